@@ -1,0 +1,40 @@
+// vixo: the command-line tool over the editor and converter cores.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Info.h"
+
+namespace {
+
+constexpr const char kUsage[] =
+    "usage: vixo COMMAND [ARGS]\n"
+    "\n"
+    "Commands:\n"
+    "  info [--json] FILE   what a document or component file holds: paper, header,\n"
+    "                       dots per kind, dots outside the page, bounding box, figures\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help           show this help\n"
+    "  --version            show the version\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const std::string command = argv[1];
+    if (command == "-h" || command == "--help" || command == "help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (command == "--version") {
+        std::printf("vixo (Vixo NQ) %s\n", VIXO_VERSION);
+        return 0;
+    }
+    if (command == "info") return vixo::cli::RunInfo(argc - 2, argv + 2);
+    std::fprintf(stderr, "vixo: unknown command '%s'\n\n%s", command.c_str(), kUsage);
+    return 2;
+}

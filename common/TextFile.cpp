@@ -1,0 +1,68 @@
+#include "TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace vixo {
+
+namespace {
+QString Q(const std::string& path) { return QString::fromUtf8(path.data(), qsizetype(path.size())); }
+
+std::size_t FileNameStart(const std::string& path) {
+    std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? 0 : slash + 1;
+}
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& data) {
+    QFile file(Q(path));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return false;
+    data.assign(bytes.constData(), std::size_t(bytes.size()));
+    return true;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& data,
+                         const std::string& backupPath) {
+    QSaveFile file(Q(path));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(data.data(), qint64(data.size())) != qint64(data.size())) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    if (!backupPath.empty() && QFileInfo::exists(Q(path))) {
+        // Backup failures are not reported: the document itself matters more.
+        QFile::remove(Q(backupPath));
+        QFile::copy(Q(path), Q(backupPath));
+    }
+    return file.commit();
+}
+
+bool FileExists(const std::string& path) {
+    QFileInfo info(Q(path));
+    return info.exists() && info.isFile();
+}
+
+bool RemoveFile(const std::string& path) {
+    QFile::remove(Q(path));
+    return !QFileInfo::exists(Q(path));
+}
+
+std::string ReplaceExtension(const std::string& path, const std::string& ext) {
+    std::size_t nameStart = FileNameStart(path);
+    std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || dot < nameStart) return path + ext;
+    return path.substr(0, dot) + ext;
+}
+
+std::string Extension(const std::string& path) {
+    std::size_t nameStart = FileNameStart(path);
+    std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || dot < nameStart) return {};
+    return path.substr(dot + 1);
+}
+
+}  // namespace vixo

@@ -1,0 +1,27 @@
+// Whole-file reading and safe whole-file writing. Paths are UTF-8.
+#pragma once
+
+#include <string>
+
+namespace vixo {
+
+// Reads the whole file into data. False (data untouched) when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string& data);
+
+// Writes data to a temporary file beside path and renames it over path, so that the old
+// content stays whole when anything fails. When backupPath is not empty and path exists,
+// path is first copied there (an older backup is replaced). False when nothing was written.
+bool WriteFileAtomically(const std::string& path, const std::string& data,
+                         const std::string& backupPath = {});
+
+bool FileExists(const std::string& path);
+// Removes a file; true when it is gone afterwards.
+bool RemoveFile(const std::string& path);
+
+// The path with its last extension (from the last dot of the file name) replaced by ext,
+// which starts with a dot. A file name without a dot gets ext appended.
+std::string ReplaceExtension(const std::string& path, const std::string& ext);
+// The file name's last extension without the dot ("" when there is none).
+std::string Extension(const std::string& path);
+
+}  // namespace vixo

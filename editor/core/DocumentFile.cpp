@@ -1,0 +1,205 @@
+#include "DocumentFile.h"
+
+#include <algorithm>
+
+#include "DotFile.h"
+#include "TextFile.h"
+#include "TextScanner.h"
+
+namespace vixo {
+
+void DotBounds::Extend(int x, int y) {
+    xMin = std::min(xMin, x);
+    xMax = std::max(xMax, x);
+    yMin = std::min(yMin, y);
+    yMax = std::max(yMax, y);
+}
+
+void ReadDocumentText(DotPage& page, std::string_view text) {
+    TextScanner scanner(text);
+    page.SetPaperSize(ReadHeader(scanner).a4 ? 1 : 0);
+    ForEachDotRecord(scanner, [&page](int kind, int x, int y) { page.PutDot(x, y, kPutLoad, kind); });
+}
+
+void ReadDotsToList(std::string_view text, bool hasHeader, DrawnDotList& list, DotBounds& bounds) {
+    TextScanner scanner(text);
+    if (hasHeader) ReadHeader(scanner);
+    ForEachDotRecord(scanner, [&](int kind, int x, int y) {
+        bounds.Extend(x, y);
+        list.Append(kind, x, y);
+    });
+}
+
+bool ReadReferenceText(DotPage& reference, std::string_view text) {
+    TextScanner scanner(text);
+    bool a4 = ReadHeader(scanner).a4;
+    ForEachDotRecord(scanner, [&reference](int kind, int x, int y) {
+        if (DotPage::IsInsideStorage(x, y)) reference.SetCellRaw(x, y, kind);
+    });
+    return a4;
+}
+
+bool LoadDocument(DotPage& page, const std::string& path) {
+    std::string text;
+    if (!ReadWholeFile(path, text)) return false;
+    page.ClearPage();
+    ReadDocumentText(page, text);
+    page.Registry().Load(FigureFilePath(path));
+    return true;
+}
+
+bool DotRowRange(const DotPage& page, int& first, int& last) {
+    const std::uint8_t* cells = page.Cells();
+    int lo = kPageRows;
+    int hi = -1;
+    // Column-major storage: scan each column once instead of row by row.
+    for (int x = 0; x < kPageColumns; ++x) {
+        const std::uint8_t* column = cells + std::size_t(x) * kPageRows;
+        for (int y = 0; y < lo; ++y) {
+            if (column[y]) {
+                lo = y;
+                break;
+            }
+        }
+        for (int y = kPageRows - 1; y > hi; --y) {
+            if (column[y]) {
+                hi = y;
+                break;
+            }
+        }
+    }
+    if (hi < 0) return false;
+    first = lo;
+    last = hi;
+    return true;
+}
+
+std::string DocumentText(const DotPage& page) {
+    int first = 0;
+    int last = 0;
+    if (!DotRowRange(page, first, last)) return {};
+    std::string out = HeaderText(page.GetPaper() == Paper::A4, first, last);
+    out.reserve(out.size() + 64 * 1024);
+    DotRecordWriter writer(out);
+    for (int y = first; y <= last; ++y) {
+        for (int x = 0; x < kPageColumns; ++x) {
+            int kind = page.Cell(x, y);
+            if (kind != kNoDot) writer.Add(kind, x, y);
+        }
+    }
+    return out;
+}
+
+std::string BackupPath(const std::string& documentPath) {
+    return ReplaceExtension(documentPath, ".bak");
+}
+
+namespace {
+bool IsOldDocumentPath(const std::string& path) {
+    std::string ext = Extension(path);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == "vxo";
+}
+}  // namespace
+
+SaveResult SaveDocument(const DotPage& page, const std::string& path, bool makeBackup) {
+    SaveResult result;
+    result.path = path;
+    std::string backup = makeBackup ? BackupPath(path) : std::string();
+    std::string text = DocumentText(page);
+    if (text.empty()) {
+        // An empty page has no file: the old one goes (to the backup first, when asked).
+        if (!backup.empty() && FileExists(path)) {
+            std::string old;
+            if (ReadWholeFile(path, old)) WriteFileAtomically(backup, old);
+        }
+        bool removed = RemoveFile(path);
+        RemoveFile(FigureFilePath(path));
+        result.outcome = removed ? SaveOutcome::RemovedEmptyPage : SaveOutcome::Failed;
+        return result;
+    }
+    if (IsOldDocumentPath(path)) result.path = ReplaceExtension(path, ".svxo");
+    if (!WriteFileAtomically(result.path, text, backup)) return result;
+    if (result.path != path) RemoveFile(path);
+    // A figure file that cannot be written is skipped: the document is safe already.
+    page.Registry().Save(FigureFilePath(result.path));
+    result.outcome = SaveOutcome::Written;
+    return result;
+}
+
+namespace {
+bool PassesFilter(int cell, int filter, int kind) {
+    if (cell == kNoDot) return false;
+    return (filter == 1 && cell == kind) || filter == 2 || (filter == 3 && cell != kind);
+}
+}  // namespace
+
+std::string RectangleRecords(const DotPage& page, AreaRectangle area, int filter, int kind,
+                             bool landscape, int* extent) {
+    int left = std::max(std::min(area.x1, area.x2), 0);
+    int right = std::min(std::max(area.x1, area.x2), page.Width() - 1);
+    int top = std::max(std::min(area.y1, area.y2), 0);
+    int bottom = std::min(std::max(area.y1, area.y2), page.Height() - 1);
+    if (extent) *extent = landscape ? right - left : bottom - top;
+    std::string out;
+    DotRecordWriter writer(out);
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            int cell = page.Cell(x, y);
+            if (!PassesFilter(cell, filter, kind)) continue;
+            if (landscape) {
+                writer.Add(cell, bottom - y, x - left);
+            } else {
+                writer.Add(cell, x - left, y - top);
+            }
+        }
+    }
+    return out;
+}
+
+std::string ListRecords(const DotPage& page, bool landscape, int* extent) {
+    const DrawnDotList& list = page.DrawnDots();
+    DotBounds bounds;
+    for (int i = 0; i < list.Count(); ++i) {
+        bounds.Extend(DrawnDotList::XOf(list[i]), DrawnDotList::YOf(list[i]));
+    }
+    if (extent) *extent = list.Count() == 0 ? 0 : landscape ? bounds.xMax - bounds.xMin
+                                                             : bounds.yMax - bounds.yMin;
+    std::string out;
+    DotRecordWriter writer(out);
+    for (int i = 0; i < list.Count(); ++i) {
+        int kind = DrawnDotList::KindOf(list[i]);
+        int x = DrawnDotList::XOf(list[i]);
+        int y = DrawnDotList::YOf(list[i]);
+        if (landscape) {
+            writer.Add(kind, bounds.yMax - y, x - bounds.xMin);
+        } else {
+            writer.Add(kind, x - bounds.xMin, y - bounds.yMin);
+        }
+    }
+    return out;
+}
+
+bool WriteClipboardFromRectangle(const DotPage& page, AreaRectangle area, int filter, int kind,
+                                 bool landscape, const std::string& path) {
+    return WriteFileAtomically(path, RectangleRecords(page, area, filter, kind, landscape));
+}
+
+bool WriteClipboardFromList(const DotPage& page, bool landscape, const std::string& path) {
+    return WriteFileAtomically(path, ListRecords(page, landscape));
+}
+
+bool WriteComponentFromRectangle(const DotPage& page, AreaRectangle area, int filter, int kind,
+                                 bool landscape, const std::string& path) {
+    int extent = 0;
+    std::string records = RectangleRecords(page, area, filter, kind, landscape, &extent);
+    return WriteFileAtomically(path, HeaderText(page.GetPaper() == Paper::A4, 0, extent) + records);
+}
+
+bool WriteComponentFromList(const DotPage& page, bool landscape, const std::string& path) {
+    int extent = 0;
+    std::string records = ListRecords(page, landscape, &extent);
+    return WriteFileAtomically(path, HeaderText(true, 0, extent) + records);
+}
+
+}  // namespace vixo

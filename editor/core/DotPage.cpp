@@ -1,0 +1,120 @@
+#include "DotPage.h"
+
+#include <algorithm>
+
+namespace vixo {
+
+void DotPage::ClearPage() {
+    cells_.fill(0);
+    registry_.Clear();
+}
+
+void DotPage::PutDot(int x, int y, int mode, int kind) {
+    if (!IsInsideStorage(x, y)) return;
+    int existing = Cell(x, y);
+    // S, M and L are never replaced by a hidden dot, by nothing or by a smaller size.
+    if (existing >= kDotS && existing <= kDotL && (kind == kDotHidden || kind < existing)) return;
+    if (mode == kPutLoad) {
+        SetCellRaw(x, y, kind);
+        if (IsInsidePage(x, y) && kind != kNoDot && observer_) observer_->PaintDot(x, y, kind);
+        modified_ = true;
+        return;
+    }
+    if (!IsInsidePage(x, y)) return;
+    SetCellRaw(x, y, kind);
+    if (observer_) {
+        // A replaced shape may be larger than the new one: take it off the view first.
+        if (existing != kNoDot && existing != kind) observer_->EraseDot(x, y, existing);
+        if (kind != kNoDot) observer_->PaintDot(x, y, kind);
+    }
+    if (mode == kPutRecord) drawn_.Append(kind, x, y);
+    SetModifiedAndShowPanel();
+}
+
+void DotPage::RemoveDot(int x, int y, int kind) {
+    if (!IsInsidePage(x, y) || Cell(x, y) != kind) return;
+    SetCellRaw(x, y, kNoDot);
+    if (observer_) observer_->EraseDot(x, y, kind);
+    SetModifiedAndShowPanel();
+}
+
+void DotPage::EraseListedDots() {
+    for (int i = 0; i < drawn_.Count(); ++i) {
+        int code = drawn_[i];
+        int x = DrawnDotList::XOf(code);
+        int y = DrawnDotList::YOf(code);
+        if (IsInsideStorage(x, y)) SetCellRaw(x, y, kNoDot);
+    }
+    ErasedArea();
+}
+
+void DotPage::EraseRectangle(int x1, int y1, int x2, int y2, int filter, int kind) {
+    int left = std::max(std::min(x1, x2), 0);
+    int right = std::min(std::max(x1, x2), width_ - 1);
+    int top = std::max(std::min(y1, y2), 0);
+    int bottom = std::min(std::max(y1, y2), height_ - 1);
+    for (int x = left; x <= right; ++x) {
+        for (int y = top; y <= bottom; ++y) {
+            int cell = Cell(x, y);
+            bool clear = (filter == 1 && cell == kind) || filter == 2 ||
+                         (filter == 3 && cell != kNoDot && cell != kind);
+            if (clear) SetCellRaw(x, y, kNoDot);
+        }
+    }
+    ErasedArea();
+}
+
+void DotPage::EraseRectangleOfCurrentKind(int x1, int y1, int x2, int y2, int currentKind) {
+    for (int x = x1; x <= x2; ++x) {
+        for (int y = y1; y <= y2; ++y) {
+            RemoveDot(x, y, currentKind);
+            // The erased shape may have covered pixels of a neighbour: paint what stays.
+            if (IsInsidePage(x, y) && Cell(x, y) != kNoDot && observer_) {
+                observer_->PaintDot(x, y, Cell(x, y));
+            }
+        }
+    }
+}
+
+void DotPage::ResetDrawnDotList(int currentKind, int targetFilter) {
+    drawn_.Clear();
+    drawn_.savedPickKind = currentKind;
+    drawn_.savedPickFilter = targetFilter;
+}
+
+void DotPage::SetPaperSize(int flag) {
+    paper_ = flag == 0 ? Paper::B5 : Paper::A4;
+    width_ = PaperWidth(paper_);
+    height_ = PaperHeight(paper_);
+    if (observer_) observer_->PaperChanged();
+    ClearModified();
+}
+
+void DotPage::MarkModified() { SetModifiedAndShowPanel(); }
+
+void DotPage::ClearModified() {
+    modified_ = false;
+    if (panelShown_) {
+        panelShown_ = false;
+        if (observer_) observer_->ModifiedPanelChanged(false);
+    }
+}
+
+bool DotPage::IsEmpty() const {
+    return std::all_of(cells_.begin(), cells_.end(), [](std::uint8_t c) { return c == 0; });
+}
+
+void DotPage::SetModifiedAndShowPanel() {
+    modified_ = true;
+    if (!panelShown_) {
+        panelShown_ = true;
+        if (observer_) observer_->ModifiedPanelChanged(true);
+    }
+}
+
+void DotPage::ErasedArea() {
+    SetModifiedAndShowPanel();
+    if (observer_) observer_->Recompose();
+}
+
+}  // namespace vixo

@@ -1,0 +1,108 @@
+// The document: one page of 600 x 910 cells, each holding a dot kind, with the put-dot rule,
+// the modified flag, the drawn-dot list and the figure registry. Knows nothing of any view;
+// an observer hears which cells changed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "DotKinds.h"
+#include "FigureRegistry.h"
+#include "PageObserver.h"
+
+namespace vixo {
+
+inline constexpr int kDrawnDotCapacity = 5000;
+
+// Dots handed from one step of a tool to the next, coded kind * 1000000 + x * 1000 + y.
+class DrawnDotList {
+public:
+    static constexpr int Code(int kind, int x, int y) { return kind * 1000000 + x * 1000 + y; }
+    static constexpr int KindOf(int code) { return code / 1000000; }
+    static constexpr int XOf(int code) { return (code % 1000000) / 1000; }
+    static constexpr int YOf(int code) { return code % 1000; }
+
+    int Count() const { return count_; }
+    int operator[](int index) const { return codes_[index]; }
+    // Appends while there is room; a full list drops the dot silently.
+    void Append(int kind, int x, int y) {
+        if (count_ < kDrawnDotCapacity) codes_[count_++] = Code(kind, x, y);
+    }
+    void Clear() { count_ = 0; }
+
+    // The dot kind and target filter at the moment of the last reset (the saved pick kind).
+    int savedPickKind = kDotM;
+    int savedPickFilter = 1;
+
+private:
+    std::array<int, kDrawnDotCapacity> codes_{};
+    int count_ = 0;
+};
+
+enum PutDotMode : int { kPutPlain = 0, kPutRecord = 1, kPutLoad = 45 };
+
+class DotPage {
+public:
+    DotPage() { cells_.fill(0); }
+
+    void SetObserver(PageObserver* observer) { observer_ = observer; }
+
+    int Cell(int x, int y) const { return cells_[std::size_t(x) * kPageRows + y]; }
+    // Direct write without the put-dot rule or painting (undo snapshots, reference pages).
+    void SetCellRaw(int x, int y, int kind) {
+        cells_[std::size_t(x) * kPageRows + y] = static_cast<std::uint8_t>(kind);
+    }
+    const std::uint8_t* Cells() const { return cells_.data(); }
+    // Sets every cell to 0 without touching anything else.
+    void ClearCellsRaw() { cells_.fill(0); }
+
+    Paper GetPaper() const { return paper_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool IsInsidePage(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
+    static bool IsInsideStorage(int x, int y) {
+        return x >= 0 && x < kPageColumns && y >= 0 && y < kPageRows;
+    }
+
+    // Every cell 0 and the figure registry emptied; the flag, view and list stay.
+    void ClearPage();
+    void PutDot(int x, int y, int mode, int kind);
+    void RemoveDot(int x, int y, int kind);
+    void EraseListedDots();
+    void EraseRectangle(int x1, int y1, int x2, int y2, int filter, int kind);
+    void EraseRectangleOfCurrentKind(int x1, int y1, int x2, int y2, int currentKind);
+    // Empties the drawn-dot list and saves the current kind and filter as the pick settings.
+    void ResetDrawnDotList(int currentKind, int targetFilter);
+    // 0 selects B5, anything else A4; clears the modified flag and hides the panel.
+    void SetPaperSize(int flag);
+
+    bool Modified() const { return modified_; }
+    bool ModifiedPanelShown() const { return panelShown_; }
+    // Sets the flag and shows the panel (a user command that changes the document).
+    void MarkModified();
+    // Clears the flag and hides the panel (after a save, open or new document).
+    void ClearModified();
+
+    bool IsEmpty() const;
+
+    DrawnDotList& DrawnDots() { return drawn_; }
+    const DrawnDotList& DrawnDots() const { return drawn_; }
+    FigureRegistry& Registry() { return registry_; }
+    const FigureRegistry& Registry() const { return registry_; }
+
+private:
+    void SetModifiedAndShowPanel();
+    void ErasedArea();
+
+    std::array<std::uint8_t, kPageCells> cells_;
+    Paper paper_ = Paper::A4;
+    int width_ = PaperWidth(Paper::A4);
+    int height_ = PaperHeight(Paper::A4);
+    bool modified_ = false;
+    bool panelShown_ = false;
+    DrawnDotList drawn_;
+    FigureRegistry registry_;
+    PageObserver* observer_ = nullptr;
+};
+
+}  // namespace vixo

@@ -1,0 +1,86 @@
+#include "FigureRegistry.h"
+
+#include <algorithm>
+
+#include "DotFile.h"
+#include "TextFile.h"
+#include "TextScanner.h"
+
+namespace vixo {
+
+void FigureRegistry::RegisterFigure(int code, int dotKind, int interval, int g3, int g4, int g5,
+                                    int g6, int g7, int g8, int lineKind) {
+    entries_[next_] = {code, dotKind, interval, g3, g4, g5, g6, g7, g8, lineKind, 0};
+    next_ = (next_ + 1) % kRegistrySize;
+}
+
+void FigureRegistry::Clear() {
+    for (auto& entry : entries_) entry.fill(0);
+    next_ = 0;
+    picked.fill(0);
+    pickedIndex = 0;
+}
+
+void FigureRegistry::RemoveByKind(int filter, int kind) {
+    for (auto& entry : entries_) {
+        bool remove = (filter == 1 && entry[1] == kind) || filter == 2 ||
+                      (filter == 3 && entry[1] != kind);
+        if (remove) entry.fill(0);
+    }
+}
+
+int FigureRegistry::UsedCount() const {
+    return int(std::count_if(entries_.begin(), entries_.end(),
+                             [](const RegisteredFigure& entry) { return entry[0] != 0; }));
+}
+
+std::string FigureRegistry::FileText() const {
+    int used = UsedCount();
+    if (used == 0) return {};
+    std::string out = std::to_string(used) + kLineEnd;
+    for (const auto& entry : entries_) {
+        if (entry[0] == 0) continue;
+        for (int value : entry) {
+            out += std::to_string(value);
+            out.push_back(' ');
+        }
+        out += kLineEnd;
+    }
+    return out;
+}
+
+void FigureRegistry::LoadText(const std::string& text) {
+    TextScanner scanner(text);
+    int count = 0;
+    if (!scanner.ReadInt(count) || count < 1) return;
+    int records = std::min(count, kRegistrySize);
+    for (int i = 0; i < records; ++i) {
+        for (int slot = 0; slot < kFigureSlots; ++slot) {
+            // A file that ends early leaves the remaining slots as they were.
+            if (!scanner.ReadInt(entries_[i][slot])) {
+                next_ = records % kRegistrySize;
+                return;
+            }
+        }
+    }
+    next_ = records % kRegistrySize;
+}
+
+bool FigureRegistry::Load(const std::string& path) {
+    std::string text;
+    if (!ReadWholeFile(path, text)) return false;
+    LoadText(text);
+    return true;
+}
+
+bool FigureRegistry::Save(const std::string& path) const {
+    std::string text = FileText();
+    if (text.empty()) return true;
+    return WriteFileAtomically(path, text);
+}
+
+std::string FigureFilePath(const std::string& documentPath) {
+    return ReplaceExtension(documentPath, ".sezi");
+}
+
+}  // namespace vixo

@@ -1,0 +1,146 @@
+#include "UndoStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLockFile>
+#include <charconv>
+
+#include "DotFile.h"
+#include "TextFile.h"
+#include "TextScanner.h"
+
+namespace vixo {
+
+namespace {
+void AppendNumber(std::string& out, int value) {
+    char buffer[16];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.append(buffer, end);
+}
+}  // namespace
+
+std::string SnapshotText(const DotPage& page, BraillePosition position) {
+    const std::uint8_t* cells = page.Cells();
+    int count = 0;
+    for (int i = 0; i < kPageCells; ++i) count += cells[i] != 0;
+    std::string out;
+    out.reserve(std::size_t(count) * 12 + 32);
+    AppendNumber(out, count);
+    out += kLineEnd;
+    for (int x = 0; x < kPageColumns; ++x) {
+        const std::uint8_t* column = cells + std::size_t(x) * kPageRows;
+        for (int y = 0; y < kPageRows; ++y) {
+            if (!column[y]) continue;
+            AppendNumber(out, x);
+            out.push_back(' ');
+            AppendNumber(out, y);
+            out.push_back(' ');
+            AppendNumber(out, column[y]);
+            out += kLineEnd;
+        }
+    }
+    AppendNumber(out, position.x);
+    out.push_back(' ');
+    AppendNumber(out, position.y);
+    return out;
+}
+
+void ReadSnapshotText(DotPage& page, const std::string& text, BraillePosition& position) {
+    page.ClearCellsRaw();
+    TextScanner scanner(text);
+    int count = 0;
+    if (!scanner.ReadInt(count)) return;
+    for (int i = 0; i < count; ++i) {
+        int x = 0;
+        int y = 0;
+        int kind = 0;
+        if (!scanner.ReadInt(x) || !scanner.ReadInt(y) || !scanner.ReadInt(kind)) return;
+        // Only real dot kinds go into the page; anything else in a damaged file is skipped.
+        if (DotPage::IsInsideStorage(x, y) && kind >= 0 && kind <= kDotLL) page.SetCellRaw(x, y, kind);
+    }
+    BraillePosition read = position;
+    if (scanner.ReadInt(read.x) && scanner.ReadInt(read.y)) position = read;
+}
+
+namespace {
+QString Q(const std::string& path) { return QString::fromStdString(path); }
+
+// Removes the undo folders whose editors are gone: their lock can be taken.
+void RemoveAbandonedFolders(const QDir& root) {
+    const auto folders = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& name : folders) {
+        QLockFile lock(root.filePath(name + QStringLiteral(".lock")));
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(0)) continue;  // a running editor owns it
+        QDir(root.filePath(name)).removeRecursively();
+        lock.unlock();
+    }
+}
+}  // namespace
+
+UndoFolder::UndoFolder(const std::string& root) {
+    QDir rootDir(Q(root));
+    if (!rootDir.mkpath(QStringLiteral("."))) return;
+    RemoveAbandonedFolders(rootDir);
+    const QString base = QStringLiteral("editor-%1").arg(QCoreApplication::applicationPid());
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        QString name = attempt == 0 ? base : base + QStringLiteral("-%1").arg(attempt);
+        if (rootDir.exists(name)) continue;
+        // The lock comes first, so that no other editor takes the new folder for abandoned.
+        auto lock = std::make_unique<QLockFile>(rootDir.filePath(name + QStringLiteral(".lock")));
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0)) continue;
+        if (!rootDir.mkdir(name)) return;
+        path_ = rootDir.filePath(name).toStdString();
+        lock_ = std::move(lock);
+        return;
+    }
+}
+
+UndoFolder::~UndoFolder() {
+    if (!path_.empty()) QDir(Q(path_)).removeRecursively();
+    if (lock_) lock_->unlock();
+}
+
+std::string UndoFolder::SnapshotPath(int number) const {
+    return path_ + "/" + std::to_string(number) + ".bak";
+}
+
+void UndoFolder::Empty() {
+    if (path_.empty()) return;
+    QDir dir(Q(path_));
+    const auto files = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString& file : files) dir.remove(file);
+}
+
+void UndoStore::WriteSnapshot(const DotPage& page, BraillePosition position) {
+    if (folder_.Path().empty()) return;
+    if (!WriteFileAtomically(folder_.SnapshotPath(undoPosition_), SnapshotText(page, position))) {
+        return;
+    }
+    ++undoPosition_;
+    newestCount_ = undoPosition_;
+}
+
+bool UndoStore::ReadSnapshot(int number, DotPage& page, BraillePosition& position) const {
+    std::string text;
+    if (folder_.Path().empty() || !ReadWholeFile(folder_.SnapshotPath(number), text)) return false;
+    ReadSnapshotText(page, text, position);
+    return true;
+}
+
+UndoStore::Step UndoStore::Undo(DotPage& page, BraillePosition& position) {
+    if (undoPosition_ < 2) return Step::NothingToDo;
+    if (!ReadSnapshot(undoPosition_ - 2, page, position)) return Step::Failed;
+    --undoPosition_;
+    return Step::Done;
+}
+
+UndoStore::Step UndoStore::Redo(DotPage& page, BraillePosition& position) {
+    if (undoPosition_ >= newestCount_) return Step::NothingToDo;
+    if (!ReadSnapshot(undoPosition_, page, position)) return Step::Failed;
+    ++undoPosition_;
+    return Step::Done;
+}
+
+}  // namespace vixo
