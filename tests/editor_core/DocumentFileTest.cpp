@@ -1,0 +1,237 @@
+#include "DocumentFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "DotFile.h"
+#include "TempHome.h"
+#include "TextFile.h"
+
+namespace vixo {
+namespace {
+
+class DocumentFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { page.SetPaperSize(1); }
+    std::string PathOf(const std::string& name) const { return home.File(name); }
+    static std::string Read(const std::string& path) {
+        std::string text;
+        EXPECT_TRUE(ReadWholeFile(path, text)) << path;
+        return text;
+    }
+    test::TempHome home;
+    DotPage page;
+};
+
+TEST_F(DocumentFileTest, WorkedExampleByteForByte) {
+    page.PutDot(37, 415, kPutPlain, kDotM);
+    page.PutDot(38, 415, kPutPlain, kDotM);
+    page.PutDot(27, 909, kPutPlain, kDotL);
+    EXPECT_EQ(DocumentText(page), "VIXOA4,415,909\r\n2AKOYALOY\r\n3AAbY");
+    auto result = SaveDocument(page, PathOf("ex.svxo"), false);
+    EXPECT_EQ(result.outcome, SaveOutcome::Written);
+    EXPECT_EQ(Read(PathOf("ex.svxo")), "VIXOA4,415,909\r\n2AKOYALOY\r\n3AAbY");
+}
+
+TEST_F(DocumentFileTest, RoundTripKeepsEveryCellPaperAndFigures) {
+    page.SetPaperSize(0);
+    const int kinds[] = {kDotS, kDotM, kDotL, kDotHidden, kDotLL};
+    for (int i = 0; i < 2000; ++i) page.SetCellRaw((i * 37) % 600, (i * 91) % 910, kinds[i % 5]);
+    page.Registry().RegisterFigure(106, 3, 7, 100, 200, 150, 200, 0, 0, 2);
+    page.Registry().RegisterFigure(101, 2, 5, 1, 2, 3, 4, 0, 0, 0);
+    const std::string path = PathOf("round.svxo");
+    ASSERT_EQ(SaveDocument(page, path, false).outcome, SaveOutcome::Written);
+
+    DotPage loaded;
+    loaded.SetCellRaw(5, 5, kDotL);  // the load clears what was there
+    ASSERT_TRUE(LoadDocument(loaded, path));
+    EXPECT_EQ(loaded.GetPaper(), Paper::B5);
+    EXPECT_TRUE(std::equal(page.Cells(), page.Cells() + kPageCells, loaded.Cells()));
+    EXPECT_EQ(loaded.Registry().UsedCount(), 2);
+    EXPECT_EQ(loaded.Registry().Entry(0), page.Registry().Entry(0));
+    EXPECT_EQ(loaded.Registry().NextIndex(), 2);
+}
+
+TEST_F(DocumentFileTest, ReaderCasesIntoThePage) {
+    struct Case {
+        const char* text;
+        Paper paper;
+        int x, y, kind;
+    } cases[] = {
+        {"VIXOB5,0,0\r\n1AAAA", Paper::B5, 27, 27, kDotS},
+        {"VIXOA4,0,0\r\n9AKOY", Paper::A4, 37, 415, kDotL},
+        {"VIXOA4,0,0\r\n7AKOY", Paper::A4, 37, 415, kNoDot},
+        {"VIXOA4,0,0 2A K\nO\tY", Paper::A4, 37, 415, kDotM},
+        {"VIXOB5,0,0 AKOY", Paper::B5, 37, 415, kNoDot},
+        // Outside the B5 page but inside the storage: kept.
+        {"VIXOB5,0,0 5SFCV", Paper::B5, 500, 100, kDotLL},
+    };
+    for (const auto& c : cases) {
+        DotPage p;
+        ReadDocumentText(p, c.text);
+        EXPECT_EQ(p.GetPaper(), c.paper) << c.text;
+        EXPECT_EQ(p.Cell(c.x, c.y), c.kind) << c.text;
+    }
+}
+
+TEST_F(DocumentFileTest, EmptyPageRemovesDocumentAndFigureFile) {
+    const std::string path = PathOf("gone.svxo");
+    page.PutDot(1, 1, kPutPlain, kDotM);
+    page.Registry().RegisterFigure(101, 2, 7, 1, 1, 5, 5, 0, 0, 0);
+    ASSERT_EQ(SaveDocument(page, path, false).outcome, SaveOutcome::Written);
+    ASSERT_TRUE(FileExists(FigureFilePath(path)));
+    page.ClearPage();
+    EXPECT_EQ(SaveDocument(page, path, false).outcome, SaveOutcome::RemovedEmptyPage);
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_FALSE(FileExists(FigureFilePath(path)));
+}
+
+TEST_F(DocumentFileTest, EmptyRegistryLeavesAnOlderFigureFile) {
+    const std::string path = PathOf("keep.svxo");
+    ASSERT_TRUE(WriteFileAtomically(FigureFilePath(path), "1\r\n101 2 7 0 0 0 0 0 0 0 0 \r\n"));
+    page.PutDot(1, 1, kPutPlain, kDotM);
+    ASSERT_EQ(SaveDocument(page, path, false).outcome, SaveOutcome::Written);
+    EXPECT_EQ(Read(FigureFilePath(path)), "1\r\n101 2 7 0 0 0 0 0 0 0 0 \r\n");
+}
+
+TEST_F(DocumentFileTest, OldExtensionIsWrittenAsNewOne) {
+    const std::string old = PathOf("legacy.vxo");
+    ASSERT_TRUE(WriteFileAtomically(old, "VIXOA4,0,0\r\n2@@@@"));
+    page.PutDot(3, 4, kPutPlain, kDotL);
+    auto result = SaveDocument(page, old, false);
+    EXPECT_EQ(result.outcome, SaveOutcome::Written);
+    EXPECT_EQ(result.path, PathOf("legacy.svxo"));
+    EXPECT_FALSE(FileExists(old));
+    EXPECT_EQ(Read(PathOf("legacy.svxo")), "VIXOA4,4,4\r\n3@C@D");
+}
+
+TEST_F(DocumentFileTest, BackupHoldsThePreviousSave) {
+    const std::string path = PathOf("b.svxo");
+    page.PutDot(1, 1, kPutPlain, kDotM);
+    ASSERT_EQ(SaveDocument(page, path, true).outcome, SaveOutcome::Written);
+    EXPECT_FALSE(FileExists(BackupPath(path))) << "nothing to back up the first time";
+    const std::string first = Read(path);
+    page.PutDot(2, 2, kPutPlain, kDotM);
+    ASSERT_EQ(SaveDocument(page, path, true).outcome, SaveOutcome::Written);
+    EXPECT_EQ(Read(PathOf("b.bak")), first);
+    EXPECT_NE(Read(path), first);
+}
+
+TEST_F(DocumentFileTest, FailedWriteKeepsTheOldDocument) {
+    const std::string folder = PathOf("locked");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    const std::string path = folder + "/doc.svxo";
+    page.PutDot(1, 1, kPutPlain, kDotM);
+    ASSERT_EQ(SaveDocument(page, path, false).outcome, SaveOutcome::Written);
+    const std::string before = Read(path);
+    QFile::setPermissions(QString::fromStdString(folder), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    page.PutDot(5, 5, kPutPlain, kDotL);
+    auto result = SaveDocument(page, path, false);
+    QFile::setPermissions(QString::fromStdString(folder),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (result.outcome == SaveOutcome::Written) GTEST_SKIP() << "running with rights that ignore permissions";
+    EXPECT_EQ(result.outcome, SaveOutcome::Failed);
+    EXPECT_EQ(Read(path), before);
+}
+
+TEST_F(DocumentFileTest, OverLongNameIsReportedAsFailure) {
+    page.PutDot(1, 1, kPutPlain, kDotM);
+    const std::string path = PathOf(std::string(300, 'n') + ".svxo");
+    EXPECT_EQ(SaveDocument(page, path, true).outcome, SaveOutcome::Failed);
+    EXPECT_EQ(SaveDocument(page, PathOf("no/such/folder/doc.svxo"), false).outcome,
+              SaveOutcome::Failed);
+}
+
+TEST_F(DocumentFileTest, MissingDocumentDoesNotTouchThePage) {
+    page.PutDot(1, 1, kPutPlain, kDotM);
+    EXPECT_FALSE(LoadDocument(page, PathOf("absent.svxo")));
+    EXPECT_EQ(page.Cell(1, 1), kDotM);
+}
+
+class AreaWriters : public DocumentFileTest {
+protected:
+    void SetUp() override {
+        DocumentFileTest::SetUp();
+        page.SetCellRaw(10, 20, kDotL);
+        page.SetCellRaw(12, 20, kDotM);
+        page.SetCellRaw(11, 25, kDotL);
+    }
+};
+
+TEST_F(AreaWriters, RectangleRecordsPortraitAndLandscapeWithFilters) {
+    struct Case {
+        int filter;
+        bool landscape;
+        const char* records;
+        int extent;
+    } cases[] = {
+        // Portrait: (x - 10, y - 20); rows ascending, x ascending within a row.
+        {2, false, "\r\n3@@@@\r\n2@B@@\r\n3@A@E", 5},
+        {1, false, "\r\n3@@@@@A@E", 5},
+        {3, false, "\r\n2@B@@", 5},
+        // Landscape: (bottom - y, x - left) with bottom 25, left 10.
+        {2, true, "\r\n3@E@@\r\n2@E@B\r\n3@@@A", 2},
+    };
+    for (const auto& c : cases) {
+        int extent = -1;
+        EXPECT_EQ(RectangleRecords(page, {12, 25, 10, 20}, c.filter, kDotL, c.landscape, &extent),
+                  c.records)
+            << "filter " << c.filter << " landscape " << c.landscape;
+        EXPECT_EQ(extent, c.extent);
+    }
+}
+
+TEST_F(AreaWriters, ListComponentCarriesA4TagOnAB5Page) {
+    page.SetPaperSize(0);
+    page.ResetDrawnDotList(kDotM, 1);
+    page.PutDot(30, 40, kPutRecord, kDotM);
+    page.PutDot(33, 47, kPutRecord, kDotM);
+    const std::string path = PathOf("part.svxo");
+    ASSERT_TRUE(WriteComponentFromList(page, false, path));
+    EXPECT_EQ(Read(path), "VIXOA4,0,7\r\n2@@@@@C@G");
+
+    // Reading it back in mode 2 leaves the paper alone and fills the list and bounds.
+    DrawnDotList list;
+    DotBounds bounds;
+    ReadDotsToList(Read(path), true, list, bounds);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list[1], DrawnDotList::Code(kDotM, 3, 7));
+    EXPECT_EQ(bounds.xMax, 3);
+    EXPECT_EQ(bounds.yMax, 7);
+    EXPECT_EQ(page.GetPaper(), Paper::B5);
+}
+
+TEST_F(AreaWriters, ClipboardFromConverterPastesAsLDots) {
+    const std::string clip = PathOf("Vixo_NQ_Clip.tmp");
+    ASSERT_TRUE(WriteFileAtomically(clip, "3AA@@@@@A"));
+    DrawnDotList list;
+    DotBounds bounds;
+    ReadDotsToList(Read(clip), false, list, bounds);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list[0], DrawnDotList::Code(kDotL, 27, 0));
+    EXPECT_EQ(list[1], DrawnDotList::Code(kDotL, 0, 1));
+}
+
+TEST_F(AreaWriters, RectangleComponentHeaderFollowsThePaper) {
+    const std::string path = PathOf("rect.svxo");
+    ASSERT_TRUE(WriteComponentFromRectangle(page, {10, 20, 12, 25}, 2, kDotL, false, path));
+    EXPECT_EQ(Read(path).rfind("VIXOA4,0,5\r\n", 0), 0u);
+    ASSERT_TRUE(WriteClipboardFromRectangle(page, {10, 20, 12, 25}, 1, kDotM, false, path));
+    EXPECT_EQ(Read(path), "\r\n2@B@@");
+}
+
+TEST_F(AreaWriters, ListBeyondCapacityStillExtendsTheBounds) {
+    std::string text;
+    DotRecordWriter writer(text);
+    for (int i = 0; i < 5100; ++i) writer.Add(kDotS, i % 600, i / 600);
+    DrawnDotList list;
+    DotBounds bounds;
+    ReadDotsToList(text, false, list, bounds);
+    EXPECT_EQ(list.Count(), kDrawnDotCapacity);
+    EXPECT_EQ(bounds.yMax, 5099 / 600);
+}
+
+}  // namespace
+}  // namespace vixo
