@@ -1,0 +1,94 @@
+// The area the user marks on the displayed picture: two corners, the default area, the
+// paper limits while dragging, the right-click reset, and the replacement of an area that a
+// paper, orientation or ratio change makes too large. The window draws the rectangle of
+// Corners(); the conversion takes Area().
+#pragma once
+
+#include "KelmoSettings.h"
+
+namespace vixo {
+
+struct KelmoCorners {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    bool operator==(const KelmoCorners&) const = default;
+};
+
+class KelmoAreaSelector {
+public:
+    // A newly opened picture of this (displayed) size: default area, idle.
+    void OpenPicture(int pictureWidth, int pictureHeight);
+
+    // Paper extent in portrait and orientation. Returns true when the area was replaced by
+    // the default area because it no longer fits.
+    bool SetPaper(bool b5);
+    bool SetLandscape(bool landscape);
+    // The displayed picture was rescaled: corners beyond it are pulled in. An area that no
+    // longer fits the paper afterwards is replaced by the default area. The normalized area
+    // is set from the corners only when setArea is true (the ratio box; not when the Screen
+    // command returns to the picture).
+    void Rescale(int pictureWidth, int pictureHeight, bool setArea);
+
+    // Mouse on the picture. Each returns true when the rectangle changed. Positions outside
+    // the picture are ignored.
+    bool LeftDown(int x, int y);
+    bool Move(int x, int y);
+    bool RightDown(int x, int y);
+
+    const KelmoCorners& Corners() const { return corners_; }
+    const KelmoArea& Area() const { return area_; }
+    bool Selecting() const { return selecting_; }
+    // |x1 - x2| and |y1 - y2| for "Specified : W=%d x H=%d".
+    int ShownWidth() const;
+    int ShownHeight() const;
+    int PictureWidth() const { return pictureWidth_; }
+    int PictureHeight() const { return pictureHeight_; }
+    bool Landscape() const { return landscape_; }
+    bool B5() const { return b5_; }
+    // The paper extent in the current orientation.
+    int UsableWidth() const;
+    int UsableHeight() const;
+
+    void ResetToDefault();
+
+private:
+    bool Inside(int x, int y) const;
+    bool FitsHorizontally(int x) const;
+    bool FitsVertically(int y) const;
+    bool ReplaceIfTooLarge();
+    void Normalize();
+
+    KelmoCorners corners_;
+    KelmoArea area_;
+    bool selecting_ = false;
+    bool b5_ = false;
+    bool landscape_ = false;
+    int pictureWidth_ = 0;
+    int pictureHeight_ = 0;
+};
+
+// Which commands are enabled, by the events of the converter's work flow.
+struct KelmoCommandState {
+    bool execute = false;
+    bool save = false;       // Save and Clipboard
+    bool print = false;      // 3D-Print
+    bool screen = false;
+
+    void PictureOpened() {
+        execute = true;
+        save = print = screen = false;
+    }
+    void ConversionFinished() { save = print = screen = true; }
+};
+
+// Status texts of panel 2.
+inline constexpr char kStatusStart[] =
+    "Open a graphics file, make a drawing yourself or load a character design.";
+inline constexpr char kStatusSpecify[] = "Specify an area, configure settings and execute.";
+inline constexpr char kStatusConverted[] =
+    "Can save these data in a sVXO-file, send them to clipboard of 'VIXO NQ', or 3D-Print "
+    "directly.";
+
+}  // namespace vixo

@@ -1,0 +1,36 @@
+// The converter's ways out: the dot file, the editor's clipboard file, and the window
+// captions that name the picture and the saved file.
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "DotFile.h"
+#include "KelmoSettings.h"
+
+namespace vixo {
+
+// The caption before anything is loaded.
+QString KelmoStartCaption();
+// " Kelmo NQ  ver.1.00", two ideographic spaces and three spaces: the caption base of a
+// picture, followed by "[ name ]".
+QString KelmoPictureCaption(const QString& fileName);
+// The caption after saving: base + "   -->   [ name ]".
+QString KelmoSavedCaption(const QString& base, const QString& fileName);
+
+// The name to save under: ".svxo" is appended unless the name holds ".svxo" or ".SVXO".
+QString SvxoSaveName(const QString& chosen);
+
+// The dot file of the grid over the paper extent (portrait; a landscape result is stored
+// turned). Written to a temporary file and renamed. False when nothing could be written.
+bool SaveConverterDocument(const std::string& path, const ConverterGrid& grid,
+                           const KelmoSettings& settings);
+std::string ConverterDocument(const ConverterGrid& grid, const KelmoSettings& settings);
+
+// The editor's clipboard file for the grid of a conversion of an area of W x H.
+std::string ConverterClipboard(const ConverterGrid& grid, char kindDigit,
+                               const KelmoSettings& settings, int areaWidth, int areaHeight);
+bool WriteConverterClipboard(const std::string& path, const ConverterGrid& grid, char kindDigit,
+                             const KelmoSettings& settings, int areaWidth, int areaHeight);
+
+}  // namespace vixo
