@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "Braille.h"
 #include "Info.h"
 
 namespace {
@@ -13,6 +14,8 @@ constexpr const char kUsage[] =
     "Commands:\n"
     "  info [--json] FILE   what a document or component file holds: paper, header,\n"
     "                       dots per kind, dots outside the page, bounding box, figures\n"
+    "  braille [--dots] TEXT  the braille cells of TEXT (patterns, or dot numbers)\n"
+    "  decode [--landscape] FILE  the braille of a document read back as text\n"
     "\n"
     "Options:\n"
     "  -h, --help           show this help\n"
@@ -35,6 +38,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "info") return vixo::cli::RunInfo(argc - 2, argv + 2);
+    if (command == "braille") return vixo::cli::RunBraille(argc - 2, argv + 2);
+    if (command == "decode") return vixo::cli::RunDecode(argc - 2, argv + 2);
     std::fprintf(stderr, "vixo: unknown command '%s'\n\n%s", command.c_str(), kUsage);
     return 2;
 }

@@ -1,0 +1,54 @@
+// Writing braille cells into the page at the writing position, word by word with wrapping,
+// as the braille writing window does after each typed text or chord sequence.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "BrailleGeometry.h"
+#include "BrailleLineList.h"
+#include "UndoStore.h"
+
+namespace vixo {
+
+// The message the window shows when the page is full.
+inline constexpr const char kCanNotWriteMoreMessage[] = "Can not write more.";
+
+// Chords waiting to be written (six-key input); the window adds one per released chord.
+inline constexpr int kPendingCellCapacity = 256;
+inline constexpr BrailleCell kWrittenAsBlank = 127;
+
+enum class WriteOutcome {
+    Written,              // every cell was handled (cells off the page are skipped)
+    CanNotWriteMore,      // the next line would lie beyond the page; the rest is not written
+    OutsideWritingRange,  // WriteBrailleText only: the position is not a writing position
+};
+
+struct WriteResult {
+    WriteOutcome outcome = WriteOutcome::Written;
+    CellOrigin position;   // the writing position for the next write
+    int cellsWritten = 0;  // cells put on the page, blanks included
+};
+
+// Called once per write with the new writing position, to store an undo snapshot.
+using SnapshotWriter = std::function<void(const DotPage&, BraillePosition)>;
+
+// Writes the cells at the writing position: the cells are split into words at blank cells (a
+// word keeps its terminating blank); a word that does not fit the rest of the line goes whole
+// to the next line; each cell first clears the M dots of its box; cells not wholly on the page
+// are skipped with the rest of their word; every written cell registers its line in the list
+// of the page orientation. All words are written, however many. One snapshot is written at
+// the end, also when the page end stopped the writing.
+WriteResult WriteCells(DotPage& page, CellOrigin position, const BrailleCells& cells,
+                       bool landscape, BrailleLineLists& lines, const SnapshotWriter& snapshot);
+WriteResult WriteCells(DotPage& page, CellOrigin position, const BrailleCells& cells,
+                       bool landscape, BrailleLineLists& lines, UndoStore& undo);
+
+// Typed text written at a free position, as the writing window does it: the UTF-8 text is
+// converted to the single-byte input, translated and written. A position outside the writing
+// range writes nothing and no snapshot.
+WriteResult WriteBrailleText(DotPage& page, int x, int y, std::string_view utf8Text,
+                             bool landscape, BrailleLineLists& lines,
+                             const SnapshotWriter& snapshot);
+
+}  // namespace vixo

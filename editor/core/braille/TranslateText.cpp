@@ -1,0 +1,334 @@
+#include "TranslateText.h"
+
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <span>
+
+namespace vixo {
+
+namespace {
+
+constexpr BrailleCell C(int dotNumbers) { return CellFromDotNumbers(dotNumbers); }
+
+// Cells of the single bytes 0xA1 (｡) .. 0xDD (ﾝ); the small kana ｧ..ｮ alone are blank.
+constexpr std::array<int, 0xDD - 0xA1 + 1> kKanaDots = {
+    256,   36,   36,    56,    5,     35,    0,     0,    0,     0,      // ｡｢｣､･ｦｧｨｩｪ
+    0,     0,    0,     0,     2,     25,    1,     12,   14,    124,    // ｫｬｭｮｯｰｱｲｳｴ
+    24,    16,   126,   146,   1246,  246,   156,   1256, 1456,  12456,  // ｵｶｷｸｹｺｻｼｽｾ
+    2456,  135,  1235,  1345,  12345, 2345,  13,    123,  134,   1234,   // ｿﾀﾁﾂﾃﾄﾅﾆﾇﾈ
+    234,   136,  1236,  1346,  12346, 2346,  1356,  12356, 13456, 123456, // ﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒ
+    23456, 34,   346,   345,   15,    125,   145,   1245, 245,   3,      // ﾓﾔﾕﾖﾗﾘﾙﾚﾛﾜ
+    356,                                                                 // ﾝ
+};
+
+constexpr std::array<int, 26> kLetterDots = {1,   12,   14,  145,  15,   124,   1245,
+                                             125, 24,   245, 13,   123,  134,   1345,
+                                             135, 1234, 12345, 1235, 234, 2345, 136,
+                                             1236, 2456, 1346, 13456, 1356};
+
+constexpr std::array<int, 10> kDigitDots = {245, 1, 12, 14, 145, 15, 124, 1245, 125, 24};
+
+bool IsDigit(int b) { return b >= '0' && b <= '9'; }
+bool IsLetter(int b) { return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'); }
+bool IsKana(int b) { return b >= 0xA6 && b <= 0xDD; }
+bool IsSmallKana(int b) { return b >= 0xA7 && b <= 0xAE; }  // ｧ..ｮ
+BrailleCell KanaCell(int b) { return C(kKanaDots[std::size_t(b - 0xA1)]); }
+
+// Kana sequences in the tables are written as half-width katakana (U+FF61..U+FF9F in UTF-8);
+// each such character is the byte code point - 0xFEC0.
+std::array<int, 3> KanaBytes(std::string_view utf8) {
+    std::array<int, 3> bytes{-1, -1, -1};
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + 2 < utf8.size() && count < bytes.size(); i += 3) {
+        const unsigned cp = ((unsigned char)utf8[i] & 0x0Fu) << 12 |
+                            ((unsigned char)utf8[i + 1] & 0x3Fu) << 6 |
+                            ((unsigned char)utf8[i + 2] & 0x3Fu);
+        bytes[count++] = int(cp - 0xFEC0u);
+    }
+    return bytes;
+}
+
+struct KanaRule {
+    const char* kana;
+    int first;
+    int second;
+};
+
+// Kana followed by a small kana.
+constexpr KanaRule kContracted[] = {
+    {"ｲｪ", 4, 124},    {"ｳｧ", 26, 0},     {"ｳｨ", 26, 12},    {"ｳｪ", 26, 124},
+    {"ｳｫ", 26, 24},    {"ｷｪ", 4, 1246},   {"ｷｬ", 4, 16},     {"ｷｭ", 4, 146},
+    {"ｷｮ", 4, 246},    {"ｸｧ", 26, 16},    {"ｸｨ", 26, 126},   {"ｸｪ", 26, 1246},
+    {"ｸｫ", 26, 246},   {"ｼｪ", 4, 12456},  {"ｼｬ", 4, 156},    {"ｼｭ", 4, 1456},
+    {"ｼｮ", 4, 2456},   {"ｽｧ", 4, 0},      {"ｽｨ", 4, 1256},   {"ﾁｪ", 4, 12345},
+    {"ﾁｬ", 4, 135},    {"ﾁｭ", 4, 1345},   {"ﾁｮ", 4, 2345},   {"ﾂｧ", 26, 135},
+    {"ﾂｨ", 26, 1235},  {"ﾂｪ", 26, 12345}, {"ﾂｫ", 26, 2345},  {"ﾃｧ", 4, 0},
+    {"ﾃｨ", 4, 1235},   {"ﾃｬ", 46, 0},     {"ﾃｭ", 46, 1345},  {"ﾃｮ", 46, 0},
+    {"ﾄｩ", 26, 1345},  {"ﾆｪ", 4, 1234},   {"ﾆｬ", 4, 13},     {"ﾆｭ", 4, 134},
+    {"ﾆｮ", 4, 234},    {"ﾋｪ", 4, 12346},  {"ﾋｬ", 4, 136},    {"ﾋｭ", 4, 1346},
+    {"ﾋｮ", 4, 2346},   {"ﾌｧ", 26, 136},   {"ﾌｨ", 26, 1236},  {"ﾌｪ", 26, 12346},
+    {"ﾌｫ", 26, 2346},  {"ﾌｬ", 46, 0},     {"ﾌｭ", 46, 346},   {"ﾌｮ", 46, 345},
+    {"ﾐｬ", 4, 1356},   {"ﾐｭ", 4, 13456},  {"ﾐｮ", 4, 23456},  {"ﾘｬ", 4, 15},
+    {"ﾘｭ", 4, 145},    {"ﾘｮ", 4, 245},
+};
+
+// Kana, ﾞ, small kana.
+constexpr KanaRule kVoicedContracted[] = {
+    {"ｳﾞｧ", 256, 136}, {"ｳﾞｨ", 256, 1236}, {"ｳﾞｩ", 256, 0},    {"ｳﾞｪ", 256, 12346},
+    {"ｳﾞｫ", 256, 2346}, {"ｳﾞｬ", 456, 0},   {"ｳﾞｭ", 456, 346},  {"ｳﾞｮ", 456, 345},
+    {"ｷﾞｬ", 45, 16},   {"ｷﾞｭ", 45, 146},   {"ｷﾞｮ", 45, 246},   {"ｸﾞｧ", 256, 16},
+    {"ｸﾞｨ", 256, 126}, {"ｸﾞｩ", 256, 0},    {"ｸﾞｪ", 256, 1246}, {"ｸﾞｫ", 256, 246},
+    {"ｼﾞｪ", 45, 12456}, {"ｼﾞｬ", 45, 156},  {"ｼﾞｭ", 45, 1456},  {"ｼﾞｮ", 45, 2456},
+    {"ｽﾞｨ", 45, 1256}, {"ﾁﾞｬ", 45, 135},   {"ﾁﾞｭ", 45, 1345},  {"ﾁﾞｮ", 45, 2345},
+    {"ﾃﾞｨ", 45, 1235}, {"ﾃﾞｬ", 456, 0},    {"ﾃﾞｭ", 456, 1345}, {"ﾃﾞｮ", 456, 0},
+    {"ﾄﾞｩ", 256, 1345}, {"ﾋﾞｬ", 45, 136},  {"ﾋﾞｭ", 45, 1346},  {"ﾋﾞｮ", 45, 2346},
+};
+
+// Lookup of (kana, small kana) -> two cells, for the plain and the voiced tables.
+class KanaPairTable {
+public:
+    KanaPairTable(std::span<const KanaRule> rules, bool voiced) {
+        for (const KanaRule& rule : rules) {
+            const auto bytes = KanaBytes(rule.kana);
+            const int small = voiced ? bytes[2] : bytes[1];
+            entries_[Index(bytes[0], small)] = {C(rule.first), C(rule.second)};
+        }
+    }
+    std::optional<std::array<BrailleCell, 2>> Find(int kana, int small) const {
+        return entries_[Index(kana, small)];
+    }
+
+private:
+    static std::size_t Index(int kana, int small) {
+        return std::size_t(kana - 0xA6) * 8 + std::size_t(small - 0xA7);
+    }
+    std::array<std::optional<std::array<BrailleCell, 2>>, (0xDD - 0xA6 + 1) * 8> entries_{};
+};
+
+const KanaPairTable& ContractedTable() {
+    static const KanaPairTable table(kContracted, false);
+    return table;
+}
+
+const KanaPairTable& VoicedContractedTable() {
+    static const KanaPairTable table(kVoicedContracted, true);
+    return table;
+}
+
+// Cells of the printable ASCII bytes other than digits, letters, "\" and "@"; the context
+// rules for ".", "?", "<=" and ">=" are applied by the scanner.
+struct AsciiRule {
+    char byte;
+    int first;
+    int second;  // -1: one cell only
+};
+
+constexpr AsciiRule kAscii[] = {
+    {' ', 0, -1},    {'!', 235, -1},  {'"', 236, -1},  {'#', 3456, -1}, {'$', 56, -1},
+    {'%', 56, 1234}, {'&', 56, 12346}, {'\'', 3, -1},  {'(', 2356, -1}, {')', 2356, -1},
+    {'*', 16, -1},   {'+', 26, -1},   {',', 2, -1},    {'-', 35, -1},   {'.', 2, -1},
+    {'/', 34, -1},   {':', 25, -1},   {';', 23, -1},   {'<', 5, 36},    {'=', 25, 25},
+    {'>', 36, 2},    {'?', 26, -1},   {'[', 5, 2356},  {']', 2356, 2},  {'^', 45, -1},
+    {'_', 36, -1},   {'`', 4, -1},    {'{', 236, -1},  {'|', 0, -1},    {'}', 356, -1},
+    {'~', 36, 36},
+};
+
+class Translator {
+public:
+    explicit Translator(std::string_view text) : text_(text) { cells_.reserve(text.size() * 2); }
+
+    BrailleCells Run() {
+        while (i_ < text_.size()) Step();
+        return std::move(cells_);
+    }
+
+private:
+    int At(std::size_t k) const { return k < text_.size() ? (unsigned char)text_[k] : -1; }
+    void Put(std::initializer_list<int> dotNumbers) {
+        for (int dots : dotNumbers) cells_.push_back(C(dots));
+    }
+
+    void Step() {
+        const int c = At(i_);
+        const int p = i_ > 0 ? At(i_ - 1) : -1;
+        const int n = At(i_ + 1);
+        if (IsDigit(c)) {
+            if (i_ == 0 || (p != '#' && p != '.' && !IsDigit(p))) Put({3456});
+            Put({kDigitDots[std::size_t(c - '0')]});
+            ++i_;
+        } else if (IsLetter(c)) {
+            Put({kLetterDots[std::size_t((c | 0x20) - 'a')]});
+            ++i_;
+        } else if (c == '\\') {
+            Backslash();
+        } else if (c == '@') {
+            AtSign();
+        } else if (c == '.') {
+            Put({i_ > 0 && !IsDigit(p) ? 256 : 2});
+            ++i_;
+        } else if (c == '?') {
+            Put({IsLetter(p) ? 236 : 26});
+            ++i_;
+        } else if (c == '<' && n == '=') {
+            Put({235, 235});
+            i_ += 2;
+        } else if (c == '>' && n == '=') {
+            Put({256, 256});
+            i_ += 2;
+        } else if (c >= 0x20 && c <= 0x7E) {
+            for (const AsciiRule& rule : kAscii) {
+                if (rule.byte != c) continue;
+                Put({rule.first});
+                if (rule.second >= 0) Put({rule.second});
+                break;
+            }
+            ++i_;
+        } else if (IsKana(c)) {
+            Kana(c);
+        } else {
+            if (c >= 0xA1 && c <= 0xA5) Put({kKanaDots[std::size_t(c - 0xA1)]});
+            ++i_;  // control bytes, 0x7F..0xA0, 0xE0..0xFF and a lone ﾞ or ﾟ give nothing
+        }
+    }
+
+    void Kana(int c) {
+        const int n = At(i_ + 1);
+        const int m = At(i_ + 2);
+        if (IsSmallKana(n)) {
+            if (auto pair = ContractedTable().Find(c, n)) Put2(*pair);
+            i_ += 2;
+        } else if (n == kKanaVoiced && IsSmallKana(m)) {
+            if (auto pair = VoicedContractedTable().Find(c, m)) Put2(*pair);
+            i_ += 3;
+        } else if (n == kKanaVoiced) {
+            cells_.push_back(C(5));
+            cells_.push_back(KanaCell(c));
+            i_ += 2;
+        } else if (n == kKanaSemiVoiced && m >= 0xAC && m <= 0xAE) {  // ﾟ + ｬ ｭ ｮ
+            static constexpr int kSecond[] = {136, 1346, 2346};
+            Put({46, kSecond[m - 0xAC]});
+            i_ += 3;
+        } else if (n == kKanaSemiVoiced) {
+            cells_.push_back(C(6));
+            cells_.push_back(KanaCell(c));
+            i_ += 2;
+        } else {
+            cells_.push_back(KanaCell(c));
+            ++i_;
+        }
+    }
+
+    void Put2(const std::array<BrailleCell, 2>& pair) {
+        cells_.push_back(pair[0]);
+        cells_.push_back(pair[1]);
+    }
+
+    void Backslash() {
+        const int n = At(i_ + 1);
+        if (n == '\\') {
+            switch (At(i_ + 2)) {
+            case kKanaOpenQuote: Put({56, 3}); break;
+            case kKanaCloseQuote: Put({6, 23}); break;
+            case '<': Put({56, 36, 36}); break;
+            case '>': Put({36, 36, 23}); break;
+            case '(': Put({5, 2356}); break;
+            case ')': Put({2356, 2}); break;
+            default:
+                // The byte after the two backslashes is translated on its own.
+                Put({0, 0});
+                i_ += 2;
+                return;
+            }
+            i_ += 3;
+            return;
+        }
+        switch (n) {
+        case kKanaOpenQuote: Put({56, 36}); break;
+        case kKanaCloseQuote: Put({36, 23}); break;
+        case '(': Put({56, 2356}); break;
+        case ')': Put({2356, 23}); break;
+        case '<': Put({5, 36, 36}); break;
+        case '>': Put({36, 36, 2}); break;
+        case '-':
+        case kKanaLongVowel: Put({35}); break;
+        default:
+            Put({0});
+            i_ += 1;
+            return;
+        }
+        i_ += 2;
+    }
+
+    void AtSign() {
+        const int n = At(i_ + 1);
+        const int m = At(i_ + 2);
+        if (n == '@') {
+            switch (m) {
+            case '*': Put({26, 26}); break;
+            case '1': Put({6, 36}); break;
+            case '2': Put({5, 2}); break;
+            case '_': Put({6, 3}); break;
+            default:
+                Put({0, 0});
+                i_ += 2;
+                return;
+            }
+            i_ += 3;
+            return;
+        }
+        if (n >= '1' && n <= '6') {
+            DirectCell();
+            return;
+        }
+        if (n == '-' || n == kKanaLongVowel) {
+            if (m == '@') {
+                Put({246, 25, 25, 135});
+                i_ += 3;
+            } else {
+                Put({0, 0});
+                i_ += 2;
+            }
+            return;
+        }
+        switch (n) {
+        case '.':
+        case kKanaFullStop: Put({2, 2, 2}); break;
+        case '<': Put({246, 25, 25}); break;
+        case '>': Put({25, 25, 135}); break;
+        case '*': Put({35, 35}); break;
+        case ':': Put({56, 23}); break;
+        case '"': Put({356}); break;
+        case '^': Put({45}); break;
+        case '_': Put({36, 36}); break;
+        default:
+            Put({0});
+            i_ += 1;
+            return;
+        }
+        i_ += 2;
+    }
+
+    // "@" digits "@": each digit 1..6 sets its dot (a repeated digit sets it once); other bytes
+    // up to the closing "@" (or the end of the text) are ignored.
+    void DirectCell() {
+        BrailleCell cell = 0;
+        std::size_t k = i_ + 1;
+        for (; k < text_.size() && text_[k] != '@'; ++k) {
+            const int b = (unsigned char)text_[k];
+            if (b >= '1' && b <= '6') cell |= BrailleCell(1u << (b - '1'));
+        }
+        cells_.push_back(cell);
+        i_ = k < text_.size() ? k + 1 : k;
+    }
+
+    std::string_view text_;
+    std::size_t i_ = 0;
+    BrailleCells cells_;
+};
+
+}  // namespace
+
+BrailleCells TranslateText(std::string_view bytes) { return Translator(bytes).Run(); }
+
+}  // namespace vixo
