@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Braille.h"
+#include "Draw.h"
 #include "Info.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr const char kUsage[] =
     "                       dots per kind, dots outside the page, bounding box, figures\n"
     "  braille [--dots] TEXT  the braille cells of TEXT (patterns, or dot numbers)\n"
     "  decode [--landscape] FILE  the braille of a document read back as text\n"
+    "  draw SCRIPT -o OUT.svxo  a document drawn from a script of figure commands\n"
     "\n"
     "Options:\n"
     "  -h, --help           show this help\n"
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     if (command == "info") return vixo::cli::RunInfo(argc - 2, argv + 2);
     if (command == "braille") return vixo::cli::RunBraille(argc - 2, argv + 2);
     if (command == "decode") return vixo::cli::RunDecode(argc - 2, argv + 2);
+    if (command == "draw") return vixo::cli::RunDraw(argc - 2, argv + 2);
     std::fprintf(stderr, "vixo: unknown command '%s'\n\n%s", command.c_str(), kUsage);
     return 2;
 }

@@ -1,0 +1,418 @@
+#include "Draw.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DocumentFile.h"
+#include "DotPage.h"
+#include "TextFile.h"
+#include "figures/DotSpacing.h"
+#include "figures/Figure.h"
+#include "figures/FigureCommit.h"
+#include "figures/Spline.h"
+#include "figures/StraightFigures.h"
+
+namespace vixo::cli {
+
+namespace {
+
+// Clicks far outside the page are still dispatched by the editor, but nothing a user can
+// point at lies this far out.
+constexpr int kCoordinateLimit = 10000;
+
+// Everything a script builds, held as the editor's main window holds it.
+struct Session {
+    Session() : context{*page, [this] { ++snapshots; }, 1, CentreDots{}} {}
+
+    std::unique_ptr<DotPage> page = std::make_unique<DotPage>();
+    // Defaults of a fresh editor: M dots, the default interval of the drawing settings, "1,0".
+    DrawingParameters parameters{kDotM, 7, 0};
+    CommitContext context;
+    int snapshots = 0;
+    std::string error;    // set by a command that fails
+    std::string warning;  // set by a command that drew nothing
+};
+
+// One script line after its command name.
+struct Arguments {
+    std::vector<std::string_view> words;
+    std::string_view rest;  // the text after the command name, for commands that take text
+};
+
+struct Command {
+    const char* name;
+    const char* usage;
+    bool (*run)(Session& session, const Arguments& arguments);
+};
+
+bool Fail(Session& session, std::string message) {
+    session.error = std::move(message);
+    return false;
+}
+
+bool ParseInt(std::string_view word, int& value) {
+    const char* begin = word.data();
+    const char* end = word.data() + word.size();
+    if (begin != end && *begin == '+') ++begin;
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    return ec == std::errc() && ptr == end && begin != end;
+}
+
+bool Number(Session& session, std::string_view word, int low, int high, const char* what,
+            int& value) {
+    if (!ParseInt(word, value)) {
+        return Fail(session, "'" + std::string(word) + "' is not a whole number");
+    }
+    if (value < low || value > high) {
+        return Fail(session, std::string(what) + " " + std::string(word) + " is outside " +
+                                 std::to_string(low) + ".." + std::to_string(high));
+    }
+    return true;
+}
+
+bool Coordinate(Session& session, std::string_view word, int& value) {
+    return Number(session, word, -kCoordinateLimit, kCoordinateLimit, "coordinate", value);
+}
+
+// Reads the points of a command that takes exactly `count` of them.
+bool Points(Session& session, const Arguments& arguments, const Command& command, int count,
+            PagePoint* points) {
+    if (int(arguments.words.size()) != 2 * count) {
+        return Fail(session, std::string("'") + command.name + "' takes " +
+                                 std::to_string(2 * count) + " numbers: " + command.usage);
+    }
+    for (int i = 0; i < count; ++i) {
+        if (!Coordinate(session, arguments.words[2 * i], points[i].x)) return false;
+        if (!Coordinate(session, arguments.words[2 * i + 1], points[i].y)) return false;
+    }
+    return true;
+}
+
+// A point list with an optional final word "closed".
+bool PointList(Session& session, const Arguments& arguments, const Command& command,
+               std::vector<PagePoint>& points, bool& closed) {
+    std::size_t words = arguments.words.size();
+    closed = words > 0 && arguments.words.back() == "closed";
+    if (closed) --words;
+    if (words % 2 != 0 || words < 4) {
+        return Fail(session, std::string("'") + command.name +
+                                 "' takes at least two points (pairs of numbers): " +
+                                 command.usage);
+    }
+    for (std::size_t i = 0; i < words; i += 2) {
+        PagePoint p;
+        if (!Coordinate(session, arguments.words[i], p.x)) return false;
+        if (!Coordinate(session, arguments.words[i + 1], p.y)) return false;
+        points.push_back(p);
+    }
+    return true;
+}
+
+bool OneWord(Session& session, const Arguments& arguments, const Command& command) {
+    if (arguments.words.size() == 1) return true;
+    return Fail(session, std::string("'") + command.name + "' takes one value: " + command.usage);
+}
+
+void Commit(Session& session, const Figure& figure) {
+    if (!CommitFigure(session.context, session.parameters, figure)) {
+        session.warning = std::string(FigureName(figure.code)) + " too small for interval " +
+                          std::to_string(session.parameters.interval) + ": nothing drawn";
+    }
+}
+
+const Command& CommandNamed(const char* name);
+
+bool RunPaper(Session& s, const Arguments& a) {
+    if (!OneWord(s, a, CommandNamed("paper"))) return false;
+    if (a.words[0] == "A4") {
+        s.page->SetPaperSize(1);
+    } else if (a.words[0] == "B5") {
+        s.page->SetPaperSize(0);
+    } else {
+        return Fail(s, "unknown paper '" + std::string(a.words[0]) + "' (A4 or B5)");
+    }
+    return true;
+}
+
+bool RunKind(Session& s, const Arguments& a) {
+    if (!OneWord(s, a, CommandNamed("kind"))) return false;
+    const int kind = DotKindFromName(std::string(a.words[0]).c_str());
+    if (kind < 0) {
+        return Fail(s, "unknown dot kind '" + std::string(a.words[0]) + "' (S, M, L, LL or hidden)");
+    }
+    s.parameters.dotKind = kind;
+    return true;
+}
+
+bool RunInterval(Session& s, const Arguments& a) {
+    if (!OneWord(s, a, CommandNamed("interval"))) return false;
+    return Number(s, a.words[0], kMinInterval, kMaxInterval, "interval", s.parameters.interval);
+}
+
+bool RunLineKind(Session& s, const Arguments& a) {
+    if (!OneWord(s, a, CommandNamed("linekind"))) return false;
+    return Number(s, a.words[0], 0, kLineKindCount - 1, "line kind", s.parameters.lineKind);
+}
+
+template <int Count, Figure (*Make)(PagePoint, PagePoint)>
+bool RunTwoPointFigure(Session& s, const Arguments& a, const char* name) {
+    PagePoint p[Count];
+    if (!Points(s, a, CommandNamed(name), Count, p)) return false;
+    Commit(s, Make(p[0], p[1]));
+    return true;
+}
+
+bool RunLine(Session& s, const Arguments& a) {
+    return RunTwoPointFigure<2, LineFigure>(s, a, "line");
+}
+bool RunHVLine(Session& s, const Arguments& a) {
+    return RunTwoPointFigure<2, HVLineFigure>(s, a, "hvline");
+}
+bool RunRectangle(Session& s, const Arguments& a) {
+    return RunTwoPointFigure<2, RectangleFigure>(s, a, "rectangle");
+}
+bool RunLattice(Session& s, const Arguments& a) {
+    return RunTwoPointFigure<2, LatticeFigure>(s, a, "lattice");
+}
+bool RunCircle(Session& s, const Arguments& a) {
+    return RunTwoPointFigure<2, CircleFigure>(s, a, "circle");
+}
+bool RunEllipse(Session& s, const Arguments& a) {
+    return RunTwoPointFigure<2, EllipseFigure>(s, a, "ellipse");
+}
+
+bool RunTriangle(Session& s, const Arguments& a) {
+    PagePoint p[3];
+    if (!Points(s, a, CommandNamed("triangle"), 3, p)) return false;
+    Commit(s, TriangleFigure(p[0], p[1], p[2]));
+    return true;
+}
+
+bool RunArc(Session& s, const Arguments& a) {
+    PagePoint p[3];
+    if (!Points(s, a, CommandNamed("arc"), 3, p)) return false;
+    Commit(s, ArcFigure(p[0], p[1], p[2]));
+    return true;
+}
+
+bool RunPie(Session& s, const Arguments& a) {
+    PagePoint p[3];
+    if (!Points(s, a, CommandNamed("pie"), 3, p)) return false;
+    Commit(s, PieFigure(p[0], p[1], p[2]));
+    return true;
+}
+
+bool RunTable(Session& s, const Arguments& a) {
+    const Command& command = CommandNamed("table");
+    if (a.words.size() != 6) {
+        return Fail(s, std::string("'table' takes 6 numbers: ") + command.usage);
+    }
+    PagePoint p[2];
+    Arguments corners{{a.words.begin(), a.words.begin() + 4}, {}};
+    if (!Points(s, corners, command, 2, p)) return false;
+    TableSettings settings;
+    if (!Number(s, a.words[4], TableSettings::kMin, TableSettings::kMax, "rows", settings.rows)) {
+        return false;
+    }
+    if (!Number(s, a.words[5], TableSettings::kMin, TableSettings::kMax, "columns",
+                settings.columns)) {
+        return false;
+    }
+    // The script draws in the portrait view.
+    Commit(s, TableFigure(p[0], p[1], DivisionsForView(settings, false)));
+    return true;
+}
+
+bool RunPolyline(Session& s, const Arguments& a) {
+    std::vector<PagePoint> points;
+    bool closed = false;
+    if (!PointList(s, a, CommandNamed("polyline"), points, closed)) return false;
+    // Each segment is its own line figure, as each click of the tool draws it; "closed" is
+    // the Ctrl key's closing segment.
+    PolylineChain chain;
+    chain.Start(points[0]);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        Commit(s, LineFigure(chain.Last(), points[i]));
+        chain.Advance(points[i]);
+    }
+    if (closed) Commit(s, LineFigure(chain.Last(), chain.First()));
+    return true;
+}
+
+bool RunSpline(Session& s, const Arguments& a) {
+    std::vector<PagePoint> points;
+    bool closed = false;
+    if (!PointList(s, a, CommandNamed("spline"), points, closed)) return false;
+    if (points.size() > std::size_t(kSplineRelayLimit)) {
+        return Fail(s, "a spline takes at most " + std::to_string(kSplineRelayLimit) +
+                           " relay points (Stop to make line longer.)");
+    }
+    std::vector<RelayPoint> relays;
+    for (PagePoint p : points) relays.push_back({double(p.x), double(p.y)});
+    if (closed) relays.push_back(relays.front());
+    if (!CommitSpline(s.context, s.parameters, relays.data(), int(relays.size()), closed)) {
+        s.warning = "spline draws nothing";
+    }
+    return true;
+}
+
+bool RunDot(Session& s, const Arguments& a) {
+    PagePoint p[1];
+    if (!Points(s, a, CommandNamed("dot"), 1, p)) return false;
+    if (!CommitSingleDot(s.context, s.parameters, p[0])) s.warning = "dot outside the page";
+    return true;
+}
+
+// Adding a command takes one entry here.
+constexpr Command kCommandTable[] = {
+    {"paper", "paper A4|B5", RunPaper},
+    {"kind", "kind S|M|L|LL|hidden", RunKind},
+    {"interval", "interval 1..19", RunInterval},
+    {"linekind", "linekind 0..12", RunLineKind},
+    {"line", "line X0 Y0 X1 Y1", RunLine},
+    {"hvline", "hvline X0 Y0 X1 Y1", RunHVLine},
+    {"polyline", "polyline X0 Y0 X1 Y1 ... [closed]", RunPolyline},
+    {"rectangle", "rectangle X0 Y0 X1 Y1", RunRectangle},
+    {"lattice", "lattice X0 Y0 X1 Y1", RunLattice},
+    {"table", "table X0 Y0 X1 Y1 ROWS COLUMNS", RunTable},
+    {"triangle", "triangle X0 Y0 X1 Y1 X2 Y2", RunTriangle},
+    {"circle", "circle CX CY PX PY", RunCircle},
+    {"ellipse", "ellipse CX CY PX PY", RunEllipse},
+    {"arc", "arc X0 Y0 X1 Y1 X2 Y2", RunArc},
+    {"pie", "pie CX CY X1 Y1 X2 Y2", RunPie},
+    {"spline", "spline X0 Y0 X1 Y1 ... [closed]", RunSpline},
+    {"dot", "dot X Y", RunDot},
+};
+
+const Command* FindCommand(std::string_view name) {
+    for (const Command& command : kCommandTable) {
+        if (name == command.name) return &command;
+    }
+    return nullptr;
+}
+
+const Command& CommandNamed(const char* name) { return *FindCommand(name); }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Splits a line (comment already removed) into its command name and arguments.
+std::string_view SplitLine(std::string_view line, Arguments& arguments) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    std::size_t afterFirst = line.size();
+    while (i < line.size()) {
+        while (i < line.size() && IsBlank(line[i])) ++i;
+        if (i >= line.size()) break;
+        std::size_t start = i;
+        while (i < line.size() && !IsBlank(line[i])) ++i;
+        words.push_back(line.substr(start, i - start));
+        if (words.size() == 1) afterFirst = i;
+    }
+    if (words.empty()) return {};
+    arguments.words.assign(words.begin() + 1, words.end());
+    std::string_view rest = line.substr(afterFirst);
+    while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+    while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
+    arguments.rest = rest;
+    return words.front();
+}
+
+constexpr const char kDrawUsage[] =
+    "usage: vixo draw SCRIPT -o OUT.svxo\n"
+    "One command per line; '#' starts a comment; numbers are page coordinates.\n";
+
+void PrintCommands(FILE* out) {
+    std::fputs("Commands:\n", out);
+    for (const Command& command : kCommandTable) std::fprintf(out, "  %s\n", command.usage);
+}
+
+}  // namespace
+
+int RunDraw(int argc, char** argv) {
+    std::string scriptPath;
+    std::string outPath;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-o") == 0) {
+            if (i + 1 >= argc) {
+                std::fputs("vixo draw: -o needs a file name\n", stderr);
+                return 2;
+            }
+            outPath = argv[++i];
+        } else if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kDrawUsage, stdout);
+            PrintCommands(stdout);
+            return 0;
+        } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
+            std::fprintf(stderr, "vixo draw: unknown option '%s'\n", argv[i]);
+            return 2;
+        } else if (scriptPath.empty()) {
+            scriptPath = argv[i];
+        } else {
+            std::fprintf(stderr, "vixo draw: only one script can be drawn at a time\n");
+            return 2;
+        }
+    }
+    if (scriptPath.empty() || outPath.empty()) {
+        std::fputs(kDrawUsage, stderr);
+        return 2;
+    }
+    std::string script;
+    if (!FileExists(scriptPath) || !ReadWholeFile(scriptPath, script)) {
+        std::fprintf(stderr, "vixo draw: cannot read the script '%s'\n", scriptPath.c_str());
+        return 1;
+    }
+
+    Session session;
+    std::string_view text = script;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        const std::size_t comment = line.find('#');
+        if (comment != std::string_view::npos) line = line.substr(0, comment);
+
+        Arguments arguments;
+        const std::string_view name = SplitLine(line, arguments);
+        if (name.empty()) continue;
+        const Command* command = FindCommand(name);
+        if (!command) {
+            std::fprintf(stderr, "%s:%d: unknown command '%.*s'\n", scriptPath.c_str(),
+                         lineNumber, int(name.size()), name.data());
+            return 1;
+        }
+        session.error.clear();
+        session.warning.clear();
+        if (!command->run(session, arguments)) {
+            std::fprintf(stderr, "%s:%d: %s\n", scriptPath.c_str(), lineNumber,
+                         session.error.c_str());
+            return 1;
+        }
+        if (!session.warning.empty()) {
+            std::fprintf(stderr, "%s:%d: warning: %s\n", scriptPath.c_str(), lineNumber,
+                         session.warning.c_str());
+        }
+    }
+
+    // Saving an empty page would delete an existing document of that name.
+    if (session.page->IsEmpty()) {
+        std::fprintf(stderr, "vixo draw: the script puts no dot on the page; nothing written\n");
+        return 1;
+    }
+    const SaveResult saved = SaveDocument(*session.page, outPath, false);
+    if (saved.outcome != SaveOutcome::Written) {
+        std::fprintf(stderr, "vixo draw: cannot write '%s'\n", outPath.c_str());
+        return 1;
+    }
+    std::printf("%s: %d figures registered, %d undo steps\n", saved.path.c_str(),
+                session.page->Registry().UsedCount(), session.snapshots);
+    return 0;
+}
+
+}  // namespace vixo::cli
