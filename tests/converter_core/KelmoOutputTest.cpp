@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "KelmoOutput.h"
+#include "KelmoPicture.h"
+#include "TactilePrint.h"
+#include "TextFile.h"
+
+namespace vixo {
+namespace {
+
+TEST(KelmoOutput, SaveNameGetsTheExtensionUnlessItHoldsOneOfTwoSpellings) {
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {{"/d/map", "/d/map.svxo"},
+                 {"/d/map.SVXO", "/d/map.SVXO"},
+                 {"/d/map.svxo", "/d/map.svxo"},
+                 {"/d/map.Svxo", "/d/map.Svxo.svxo"}};
+    for (const auto& c : cases) EXPECT_EQ(SvxoSaveName(c.typed), QString(c.saved)) << c.typed;
+}
+
+TEST(KelmoOutput, CaptionsNameThePictureAndTheSavedFile) {
+    const QString base = KelmoPictureCaption("cat.bmp");
+    EXPECT_EQ(base, QString::fromUtf8(" Kelmo NQ  ver.1.00\u3000\u3000   [ cat.bmp ]"));
+    EXPECT_EQ(KelmoSavedCaption(base, "cat.svxo"), base + "   -->   [ cat.svxo ]");
+}
+
+TEST(KelmoOutput, DocumentAndClipboardOfAGrid) {
+    auto grid = std::make_unique<ConverterGrid>();
+    for (auto& column : *grid) column.fill(0);
+    (*grid)[27][0] = kDotM;
+    (*grid)[28][0] = kDotM;
+    (*grid)[1][2] = kDotL;
+    (*grid)[0][3] = kDotM;
+    KelmoSettings settings;
+    EXPECT_EQ(ConverterDocument(*grid, settings),
+              "VIXOA4,0,3\r\n2AA@@AB@@\r\n3@A@B\r\n2@@@C");
+    settings.b5 = true;
+    EXPECT_EQ(ConverterDocument(*grid, settings).substr(0, 11), "VIXOB5,0,3\r");
+    EXPECT_EQ(ConverterClipboard(*grid, '3', KelmoSettings{}, 30, 5), "3AA@@AB@@@A@B@@@C");
+    // The clipboard only walks the converted area.
+    EXPECT_EQ(ConverterClipboard(*grid, '2', KelmoSettings{}, 10, 5), "2@A@B@@@C");
+
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/out.svxo";
+    ASSERT_TRUE(SaveConverterDocument(path, *grid, KelmoSettings{}));
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(path, text));
+    EXPECT_EQ(text, ConverterDocument(*grid, KelmoSettings{}));
+    EXPECT_FALSE(SaveConverterDocument(dir.path().toStdString() + "/missing/out.svxo", *grid,
+                                       KelmoSettings{}));
+}
+
+TEST(KelmoOutput, EmptyGridIsTheHeaderOnly) {
+    auto grid = std::make_unique<ConverterGrid>();
+    for (auto& column : *grid) column.fill(0);
+    EXPECT_EQ(ConverterDocument(*grid, KelmoSettings{}), "VIXOA4,0,899");
+}
+
+class RecordingCanvas : public PrintCanvas {
+public:
+    void Disc(const TactileDisc& box) override { discs.push_back(box); }
+    void NewPage() override { pages.push_back(int(discs.size())); }
+    std::vector<TactileDisc> discs;
+    std::vector<int> pages;  // disc count at each page break
+};
+
+TEST(TactilePrint, DiscGeometryAt600Dpi) {
+    EXPECT_EQ(TactileDiscAt(0, 0, kDotS, 600), (TactileDisc{552, 581, 568, 597}));
+    // LL at (599, 899): cx = 420 + 2875.2, cy = 442 + 4315.2, radius 30.
+    EXPECT_EQ(TactileDiscAt(599, 899, kDotLL, 450), (TactileDisc{3265, 4727, 3325, 4787}));
+    EXPECT_FALSE(TactileDiscAt(3, 3, kDotHidden, 600));
+    EXPECT_FALSE(TactileDiscAt(3, 3, kNoDot, 600));
+    EXPECT_EQ(TactileRadius(kDotM), 12);
+    EXPECT_EQ(TactileRadius(kDotL), 20);
+}
+
+TEST(TactilePrint, CopiesArePagesAndHiddenDotsNeverPrint) {
+    auto grid = std::make_unique<ConverterGrid>();
+    for (auto& column : *grid) column.fill(0);
+    (*grid)[0][0] = kDotS;
+    (*grid)[599][899] = kDotM;
+    (*grid)[10][10] = kDotHidden;
+    RecordingCanvas canvas;
+    PrintConverterGrid(*grid, 600, 2, canvas);
+    ASSERT_EQ(canvas.discs.size(), 4u);
+    EXPECT_EQ(canvas.pages, std::vector<int>{2});
+    EXPECT_EQ(canvas.discs[0], canvas.discs[2]);
+    EXPECT_EQ(canvas.discs[0], (TactileDisc{552, 581, 568, 597}));
+}
+
+class PictureFiles : public ::testing::Test {
+protected:
+    QString Path(const QString& name) { return dir.path() + "/" + name; }
+    QTemporaryDir dir;
+};
+
+TEST_F(PictureFiles, ExtensionDecidesTheLoaderInAnyCase) {
+    QImage image(7, 5, QImage::Format_RGB32);
+    image.fill(qRgb(10, 20, 30));
+    ASSERT_TRUE(image.save(Path("a.Bmp"), "BMP"));
+    ASSERT_TRUE(image.save(Path("b.JPG"), "JPEG"));
+    ASSERT_TRUE(image.save(Path("c.png"), "PNG"));
+    ASSERT_TRUE(image.save(Path("d.bmp.txt"), "BMP"));
+    ASSERT_TRUE(image.save(Path("e.jpeg"), "BMP"));  // a bitmap named as a JPEG
+
+    const struct {
+        const char* name;
+        bool loads;
+    } cases[] = {{"a.Bmp", true},     {"b.JPG", true},    {"c.png", false},
+                 {"d.bmp.txt", false}, {"e.jpeg", false}, {"missing.bmp", false}};
+    for (const auto& c : cases) {
+        QImage picture;
+        QString error;
+        EXPECT_EQ(LoadConverterPicture(Path(c.name), picture, error), c.loads) << c.name;
+        if (c.loads) {
+            EXPECT_EQ(picture.size(), QSize(7, 5));
+            EXPECT_EQ(picture.format(), QImage::Format_RGB32);
+        } else {
+            EXPECT_TRUE(picture.isNull());
+            EXPECT_TRUE(error.contains(QString(c.name))) << error.toStdString();
+        }
+    }
+}
+
+TEST_F(PictureFiles, DamagedAndEmptyFilesAreRefused) {
+    QImage keep(3, 3, QImage::Format_RGB32);
+    keep.fill(Qt::red);
+    for (const char* name : {"empty.jpg", "empty.bmp", "junk.jpeg", "junk.bmp"}) {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        if (QString(name).startsWith("junk")) file.write("\xFF\xD8 this is not a picture at all", 31);
+        file.close();
+        QImage picture = keep;
+        QString error;
+        EXPECT_FALSE(LoadConverterPicture(Path(name), picture, error)) << name;
+        EXPECT_EQ(picture, keep);
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+TEST(PictureScale, RatioScalesByIntegerDivision) {
+    QImage picture(101, 33, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    EXPECT_EQ(ScalePicture(picture, 100).size(), QSize(101, 33));
+    EXPECT_EQ(ScalePicture(picture, 30).size(), QSize(30, 9));
+    EXPECT_EQ(ScalePicture(picture, 250).size(), QSize(252, 82));
+    EXPECT_TRUE(ScalePicture(QImage(2, 2, QImage::Format_RGB32), 30).isNull());
+}
+
+}  // namespace
+}  // namespace vixo
