@@ -1,0 +1,66 @@
+// Recomposing the page view: a full A4 page of M dots at 100 % and 200 %, and a typical page
+// of 20 000 dots of mixed kinds at 200 %.
+#include <benchmark/benchmark.h>
+
+#include "view/PageView.h"
+
+namespace {
+
+using namespace vixo;
+
+DotPage& FullPage() {
+    static DotPage page = [] {
+        DotPage p;
+        p.SetPaperSize(1);
+        for (int x = 0; x < kPageColumns; ++x) {
+            for (int y = 0; y < kPageRows; ++y) p.SetCellRaw(x, y, kDotM);
+        }
+        return p;
+    }();
+    return page;
+}
+
+// 20 000 dots spread over the page, every kind represented.
+DotPage& TypicalPage() {
+    static DotPage page = [] {
+        DotPage p;
+        p.SetPaperSize(1);
+        const int kinds[] = {kDotS, kDotM, kDotL, kDotHidden, kDotLL};
+        unsigned state = 12345;
+        int placed = 0;
+        while (placed < 20000) {
+            state = state * 1103515245u + 12345u;
+            const int x = int((state >> 8) % kPageColumns);
+            state = state * 1103515245u + 12345u;
+            const int y = int((state >> 8) % kPageRows);
+            if (p.Cell(x, y) != kNoDot) continue;
+            p.SetCellRaw(x, y, kinds[placed % 5]);
+            ++placed;
+        }
+        return p;
+    }();
+    return page;
+}
+
+void Compose(benchmark::State& state, DotPage& page, int percent) {
+    PageView view(page, ZoomIndexOfPercent(percent));
+    view.flags.gridFunction = kGridOn;
+    view.flags.gridInterval = 10;
+    view.RedrawBackground();
+    for (auto _ : state) {
+        view.ComposePage();
+        benchmark::DoNotOptimize(view.PageImage().constBits());
+    }
+}
+
+void BM_ComposeFullPage100(benchmark::State& state) { Compose(state, FullPage(), 100); }
+void BM_ComposeFullPage200(benchmark::State& state) { Compose(state, FullPage(), 200); }
+void BM_ComposeTypicalPage200(benchmark::State& state) { Compose(state, TypicalPage(), 200); }
+
+BENCHMARK(BM_ComposeFullPage100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeFullPage200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeTypicalPage200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
