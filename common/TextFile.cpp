@@ -2,7 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace vixo {
 
@@ -25,20 +31,36 @@ bool ReadWholeFile(const std::string& path, std::string& data) {
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& data,
-                         const std::string& backupPath) {
-    QSaveFile file(Q(path));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(data.data(), qint64(data.size())) != qint64(data.size())) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    if (!backupPath.empty() && QFileInfo::exists(Q(path))) {
+                         const std::string& backupPath, Durability durability) {
+    const QString target = Q(path);
+    const QFileInfo targetInfo(target);
+    if (targetInfo.isDir()) return false;
+    QTemporaryFile file(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() +
+                        QStringLiteral(".XXXXXX"));
+    if (!file.open()) return false;
+    bool written = file.write(data.data(), qint64(data.size())) == qint64(data.size()) &&
+                   file.flush();
+#ifdef Q_OS_UNIX
+    if (written && durability == Durability::Synced) written = ::fsync(file.handle()) == 0;
+#endif
+    if (!written) return false;  // the temporary file removes itself
+    // A new file gets the usual rights rather than the temporary file's private ones.
+    file.setPermissions(targetInfo.exists()
+                            ? targetInfo.permissions()
+                            : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                  QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (!backupPath.empty() && targetInfo.exists()) {
         // Backup failures are not reported: the document itself matters more.
         QFile::remove(Q(backupPath));
-        QFile::copy(Q(path), Q(backupPath));
+        QFile::copy(target, Q(backupPath));
     }
-    return file.commit();
+    file.close();
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(file.fileName().toStdU16String()),
+                            std::filesystem::path(target.toStdU16String()), error);
+    if (error) return false;
+    file.setAutoRemove(false);
+    return true;
 }
 
 bool FileExists(const std::string& path) {

@@ -8,11 +8,17 @@ namespace vixo {
 // Reads the whole file into data. False (data untouched) when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& data);
 
+enum class Durability {
+    Synced,     // flushed to the disk before it replaces the old file (documents, settings)
+    Scratch,    // left to the system's cache (undo snapshots, which die with the program)
+};
+
 // Writes data to a temporary file beside path and renames it over path, so that the old
 // content stays whole when anything fails. When backupPath is not empty and path exists,
 // path is first copied there (an older backup is replaced). False when nothing was written.
 bool WriteFileAtomically(const std::string& path, const std::string& data,
-                         const std::string& backupPath = {});
+                         const std::string& backupPath = {},
+                         Durability durability = Durability::Synced);
 
 bool FileExists(const std::string& path);
 // Removes a file; true when it is gone afterwards.

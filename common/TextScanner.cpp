@@ -4,21 +4,6 @@
 
 namespace vixo {
 
-void TextScanner::SkipWhitespace() {
-    while (pos_ < text_.size() && IsScanfSpace(text_[pos_])) ++pos_;
-}
-
-bool TextScanner::NextNonSpace(char& c) {
-    SkipWhitespace();
-    return NextChar(c);
-}
-
-bool TextScanner::NextChar(char& c) {
-    if (pos_ >= text_.size()) return false;
-    c = text_[pos_++];
-    return true;
-}
-
 void TextScanner::DropOneChar() {
     if (pos_ >= text_.size()) return;
     if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;

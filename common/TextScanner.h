@@ -8,6 +8,10 @@
 
 namespace vixo {
 
+inline bool IsScanfSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
 class TextScanner {
 public:
     explicit TextScanner(std::string_view text) : text_(text) {}
@@ -15,11 +19,20 @@ public:
     bool AtEnd() const { return pos_ >= text_.size(); }
     std::size_t Position() const { return pos_; }
 
-    void SkipWhitespace();
+    void SkipWhitespace() {
+        while (pos_ < text_.size() && IsScanfSpace(text_[pos_])) ++pos_;
+    }
     // The next non-whitespace byte; false at the end of the text.
-    bool NextNonSpace(char& c);
+    bool NextNonSpace(char& c) {
+        SkipWhitespace();
+        return NextChar(c);
+    }
     // The next byte as it stands; false at the end of the text.
-    bool NextChar(char& c);
+    bool NextChar(char& c) {
+        if (pos_ >= text_.size()) return false;
+        c = text_[pos_++];
+        return true;
+    }
     // Drops one character, a CR LF pair counting as one (a text-mode line end).
     void DropOneChar();
     // scanf "%d": skips whitespace, optional sign, at least one digit. Values beyond the int
@@ -37,10 +50,6 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };
-
-inline bool IsScanfSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // Cuts text to at most maxBytes without splitting a UTF-8 sequence.
 void TruncateUtf8(std::string& text, std::size_t maxBytes);

@@ -1,6 +1,7 @@
 #include "DocumentFile.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "DotFile.h"
 #include "TextFile.h"
@@ -79,14 +80,42 @@ std::string DocumentText(const DotPage& page) {
     int last = 0;
     if (!DotRowRange(page, first, last)) return {};
     std::string out = HeaderText(page.GetPaper() == Paper::A4, first, last);
-    out.reserve(out.size() + 64 * 1024);
-    DotRecordWriter writer(out);
-    for (int y = first; y <= last; ++y) {
+    // Rows are written across the column-major storage: turn the used rows over once so that
+    // the writing pass reads memory in order.
+    const int rows = last - first + 1;
+    std::vector<std::uint8_t> byRow(std::size_t(rows) * kPageColumns);
+    const std::uint8_t* cells = page.Cells();
+    for (int x = 0; x < kPageColumns; ++x) {
+        const std::uint8_t* column = cells + std::size_t(x) * kPageRows + first;
+        for (int r = 0; r < rows; ++r) byRow[std::size_t(r) * kPageColumns + x] = column[r];
+    }
+    // Worst case: every dot opens a line (2 + 1 + 4 bytes).
+    std::size_t dots = std::size_t(std::count_if(byRow.begin(), byRow.end(), [](std::uint8_t c) { return c != 0; }));
+    const std::size_t head = out.size();
+    out.resize(head + dots * 7);
+    char* p = out.data() + head;
+    int lastKind = kNoDot;
+    for (int r = 0; r < rows; ++r) {
+        const std::uint8_t* row = byRow.data() + std::size_t(r) * kPageColumns;
+        const int y = first + r;
+        const char yHigh = static_cast<char>(y / 26 + 64);
+        const char yLow = static_cast<char>(y % 26 + 64);
         for (int x = 0; x < kPageColumns; ++x) {
-            int kind = page.Cell(x, y);
-            if (kind != kNoDot) writer.Add(kind, x, y);
+            const int kind = row[x];
+            if (kind == kNoDot) continue;
+            if (kind != lastKind) {
+                *p++ = '\r';
+                *p++ = '\n';
+                *p++ = static_cast<char>('0' + kind);
+                lastKind = kind;
+            }
+            *p++ = static_cast<char>(x / 26 + 64);
+            *p++ = static_cast<char>(x % 26 + 64);
+            *p++ = yHigh;
+            *p++ = yLow;
         }
     }
+    out.resize(std::size_t(p - out.data()));
     return out;
 }
 

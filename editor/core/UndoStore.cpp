@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <charconv>
+#include <cstring>
 
 #include "DotFile.h"
 #include "TextFile.h"
@@ -17,28 +18,47 @@ void AppendNumber(std::string& out, int value) {
     auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     out.append(buffer, end);
 }
+
+// Decimal texts of 0..909, made once: a full page is half a million lines of them.
+struct DecimalTable {
+    DecimalTable() {
+        for (int v = 0; v < kPageRows; ++v) {
+            length[v] = static_cast<std::uint8_t>(std::to_chars(text[v], text[v] + 4, v).ptr - text[v]);
+        }
+    }
+    char text[kPageRows][4];
+    std::uint8_t length[kPageRows];
+};
 }  // namespace
 
 std::string SnapshotText(const DotPage& page, BraillePosition position) {
+    static const DecimalTable decimals;
     const std::uint8_t* cells = page.Cells();
     int count = 0;
     for (int i = 0; i < kPageCells; ++i) count += cells[i] != 0;
     std::string out;
-    out.reserve(std::size_t(count) * 12 + 32);
     AppendNumber(out, count);
     out += kLineEnd;
+    // Each line is at most "599 909 5\r\n": 11 bytes.
+    const std::size_t head = out.size();
+    out.resize(head + std::size_t(count) * 11);
+    char* p = out.data() + head;
     for (int x = 0; x < kPageColumns; ++x) {
         const std::uint8_t* column = cells + std::size_t(x) * kPageRows;
         for (int y = 0; y < kPageRows; ++y) {
             if (!column[y]) continue;
-            AppendNumber(out, x);
-            out.push_back(' ');
-            AppendNumber(out, y);
-            out.push_back(' ');
-            AppendNumber(out, column[y]);
-            out += kLineEnd;
+            std::memcpy(p, decimals.text[x], 4);
+            p += decimals.length[x];
+            *p++ = ' ';
+            std::memcpy(p, decimals.text[y], 4);
+            p += decimals.length[y];
+            *p++ = ' ';
+            *p++ = static_cast<char>('0' + column[y]);
+            *p++ = '\r';
+            *p++ = '\n';
         }
     }
+    out.resize(std::size_t(p - out.data()));
     AppendNumber(out, position.x);
     out.push_back(' ');
     AppendNumber(out, position.y);
@@ -115,7 +135,8 @@ void UndoFolder::Empty() {
 
 void UndoStore::WriteSnapshot(const DotPage& page, BraillePosition position) {
     if (folder_.Path().empty()) return;
-    if (!WriteFileAtomically(folder_.SnapshotPath(undoPosition_), SnapshotText(page, position))) {
+    if (!WriteFileAtomically(folder_.SnapshotPath(undoPosition_), SnapshotText(page, position),
+                             {}, Durability::Scratch)) {
         return;
     }
     ++undoPosition_;
