@@ -6,6 +6,7 @@
 #include "Braille.h"
 #include "Draw.h"
 #include "Info.h"
+#include "Render.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr const char kUsage[] =
     "  braille [--dots] TEXT  the braille cells of TEXT (patterns, or dot numbers)\n"
     "  decode [--landscape] FILE  the braille of a document read back as text\n"
     "  draw SCRIPT -o OUT.svxo  a document drawn from a script of figure commands\n"
+    "  render FILE -o OUT.png [options]  the page as the editor shows it (--help: options)\n"
     "\n"
     "Options:\n"
     "  -h, --help           show this help\n"
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "info") return vixo::cli::RunInfo(argc - 2, argv + 2);
+    if (command == "render") return vixo::cli::RunRender(argc - 2, argv + 2);
     if (command == "braille") return vixo::cli::RunBraille(argc - 2, argv + 2);
     if (command == "decode") return vixo::cli::RunDecode(argc - 2, argv + 2);
     if (command == "draw") return vixo::cli::RunDraw(argc - 2, argv + 2);
