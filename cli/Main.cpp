@@ -5,6 +5,7 @@
 
 #include "Braille.h"
 #include "Draw.h"
+#include "Convert.h"
 #include "Info.h"
 #include "Render.h"
 
@@ -16,6 +17,7 @@ constexpr const char kUsage[] =
     "Commands:\n"
     "  info [--json] FILE   what a document or component file holds: paper, header,\n"
     "                       dots per kind, dots outside the page, bounding box, figures\n"
+    "  convert PICTURE -o OUT.svxo [options]   a bmp or jpeg picture to dots (--help: options)\n"
     "  braille [--dots] TEXT  the braille cells of TEXT (patterns, or dot numbers)\n"
     "  decode [--landscape] FILE  the braille of a document read back as text\n"
     "  draw SCRIPT -o OUT.svxo  a document drawn from a script of figure commands\n"
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     }
     if (command == "info") return vixo::cli::RunInfo(argc - 2, argv + 2);
     if (command == "render") return vixo::cli::RunRender(argc - 2, argv + 2);
+    if (command == "convert") return vixo::cli::RunConvert(argc - 2, argv + 2);
     if (command == "braille") return vixo::cli::RunBraille(argc - 2, argv + 2);
     if (command == "decode") return vixo::cli::RunDecode(argc - 2, argv + 2);
     if (command == "draw") return vixo::cli::RunDraw(argc - 2, argv + 2);

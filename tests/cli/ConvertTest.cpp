@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "KelmoAnalysis.h"
+#include "KelmoOutput.h"
+#include "KelmoPicture.h"
+#include "RunVixo.h"
+#include "TempHome.h"
+#include "TextFile.h"
+
+namespace vixo {
+namespace {
+
+using test::RunVixo;
+
+class VixoConvert : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Lines, a filled shape and a grey band, so that every type and level matters.
+        QImage picture(260, 180, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawLine(10, 20, 240, 30);
+        painter.drawEllipse(20, 50, 90, 70);
+        painter.fillRect(140, 60, 60, 60, Qt::black);
+        painter.fillRect(0, 140, 260, 30, QColor(150, 150, 150));
+        painter.end();
+        picturePath = dir.path() + "/figure.bmp";
+        ASSERT_TRUE(picture.save(picturePath, "BMP"));
+    }
+    std::string Out(const char* name) { return dir.path().toStdString() + "/" + name; }
+
+    QTemporaryDir dir;
+    QString picturePath;
+};
+
+TEST_F(VixoConvert, OptionsReachTheAnalysisAsTheWindowWouldSetThem) {
+    const struct {
+        QStringList args;
+        KelmoSettings settings;
+        int ratio;
+        KelmoArea area;  // left, top, right, bottom
+    } cases[] = {
+        {{}, KelmoSettings{}, 100, {0, 0, 259, 179}},
+        {{"--type", "0", "--kind", "L", "--interval", "8", "--sensitivity", "2"},
+         KelmoSettings{0, 1, 8, 2, false, false}, 100, {0, 0, 259, 179}},
+        {{"--type", "2", "--kind", "hidden", "--paper", "B5", "--landscape", "--ratio", "50"},
+         KelmoSettings{2, 3, 6, 4, true, true}, 50, {0, 0, 129, 89}},
+        {{"--area", "200,150,20,10", "--kind", "LL"}, KelmoSettings{1, 3, 6, 3, false, false},
+         100, {20, 10, 200, 150}},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Out("out.svxo");
+        QStringList args = {"convert", picturePath, "-o", QString::fromStdString(out)};
+        args += c.args;
+        auto run = RunVixo(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::string written;
+        ASSERT_TRUE(ReadWholeFile(out, written));
+
+        QImage picture;
+        QString error;
+        ASSERT_TRUE(LoadConverterPicture(picturePath, picture, error));
+        KelmoAnalysis analysis;
+        ASSERT_TRUE(analysis.PictureConversion(ScalePicture(picture, c.ratio), c.area, c.settings));
+        EXPECT_EQ(written, ConverterDocument(analysis.Grid(), c.settings))
+            << args.join(' ').toStdString();
+        EXPECT_GT(written.size(), 20u);
+        RemoveFile(out);
+    }
+}
+
+TEST_F(VixoConvert, ClipboardGoesToTheSharedFolder) {
+    test::TempHome home;
+    auto run = RunVixo({"convert", picturePath, "--clipboard", "--kind", "L", "--landscape"},
+                       QString::fromStdString(home.Path()));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string clip;
+    ASSERT_TRUE(ReadWholeFile(home.File("Vixo_NQ_Clip.tmp"), clip));
+    ASSERT_GT(clip.size(), 5u);
+    EXPECT_EQ(clip[0], '3');
+    EXPECT_EQ((clip.size() - 1) % 4, 0u);
+    EXPECT_EQ(clip.find('\n'), std::string::npos);
+}
+
+TEST_F(VixoConvert, RefusesBadOptionsAndPicturesWithStatusOne) {
+    QFile(picturePath).copy(dir.path() + "/figure.png");
+    QFile empty(dir.path() + "/empty.jpg");
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile junk(dir.path() + "/junk.jpeg");
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("\xFF\xD8\xFF\xE0 damaged");
+    junk.close();
+    const QString out = QString::fromStdString(Out("bad.svxo"));
+
+    const struct {
+        QStringList args;
+        const char* message;
+    } cases[] = {
+        {{picturePath, "-o", out, "--type", "3"}, "--type"},
+        {{picturePath, "-o", out, "--sensitivity", "0"}, "--sensitivity"},
+        {{picturePath, "-o", out, "--interval", "13"}, "--interval"},
+        {{picturePath, "-o", out, "--interval", "6x"}, "--interval"},
+        {{picturePath, "-o", out, "--kind", "XL"}, "--kind"},
+        {{picturePath, "-o", out, "--paper", "A3"}, "--paper"},
+        {{picturePath, "-o", out, "--ratio", "25"}, "--ratio"},
+        {{picturePath, "-o", out, "--area", "1,2,3"}, "--area"},
+        {{picturePath, "-o", out, "--area", "0,0,260,10"}, "outside the picture"},
+        {{picturePath, "-o", out, "--ratio", "300", "--area", "0,0,601,10"}, "larger than the paper"},
+        {{picturePath}, "-o"},
+        {{dir.path() + "/figure.png", "-o", out}, "not a bmp or jpeg"},
+        {{dir.path() + "/empty.jpg", "-o", out}, "Can not read"},
+        {{dir.path() + "/junk.jpeg", "-o", out}, "Can not read"},
+        {{dir.path() + "/none.bmp", "-o", out}, "Can not read"},
+    };
+    for (const auto& c : cases) {
+        auto run = RunVixo(QStringList{"convert"} + c.args);
+        EXPECT_EQ(run.exitCode, 1) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(FileExists(Out("bad.svxo"))) << c.message;
+    }
+}
+
+}  // namespace
+}  // namespace vixo
