@@ -1,0 +1,87 @@
+#include "Allimage.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "Main.h"
+#include "PageImageWidget.h"
+
+using namespace vixo;
+
+TAllImageForm::TAllImageForm(TForm1& form)
+    : QWidget(&form, Qt::Tool | Qt::WindowStaysOnTopHint), form_(form) {
+    setObjectName(QStringLiteral("AllImageForm"));
+    setWindowTitle(QStringLiteral("  The image of entire area"));
+    image1_ = QImage(1000, 1000, QImage::Format_RGB32);
+    image1_.fill(qRgb(0, 0, 255));
+    imageWidget_ = new PageImageWidget(this);
+    imageWidget_->setObjectName(QStringLiteral("Image1"));
+    imageWidget_->SetImage(&image1_);
+    imageWidget_->move(0, 0);
+    imageWidget_->onMouseDown = [this](QMouseEvent* e) { Image1MouseDown(e); };
+    setMinimumSize(80, 80);
+    const Settings& s = form.settings;
+    setGeometry(s.wholePageLeft, s.wholePageTop, std::max(s.wholePageWidth, 80),
+                std::max(s.wholePageHeight, 80));
+}
+
+void TAllImageForm::Relayout() {
+    PageView& view = form_.View();
+    const DotPage& page = form_.Page();
+    layout_ = ComputeWholePageLayout(width(), height(), page.Width(), page.Height(),
+                                     view.Landscape());
+    view.SetWholePage(&image1_, layout_);
+    // Recomposing the page repaints every dot into both pictures.
+    view.ComposePage();
+    imageWidget_->update();
+}
+
+void TAllImageForm::ImageChanged() { imageWidget_->update(); }
+
+void TAllImageForm::StoreGeometry() {
+    Settings& s = form_.settings;
+    s.wholePageLeft = x();
+    s.wholePageTop = y();
+    s.wholePageWidth = width();
+    s.wholePageHeight = height();
+}
+
+void TAllImageForm::Image1MouseDown(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    int x = 0;
+    int y = 0;
+    const QPoint at = event->position().toPoint();
+    WholePageCell(layout_, form_.Page().Height(), form_.View().Landscape(), at.x(), at.y(), x, y);
+    // The put-dot rule decides: an S, M or L dot there stays.
+    form_.Page().PutDot(x, y, kPutPlain, kDotHidden);
+}
+
+void TAllImageForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Relayout();
+}
+
+void TAllImageForm::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Hidden: the view stops painting into the picture.
+    form_.View().ClearWholePage();
+}
+
+void TAllImageForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (isVisible()) Relayout();
+}
+
+void TAllImageForm::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_F11:
+            hide();
+            form_.activateWindow();
+            break;
+        case Qt::Key_F3:
+            form_.HiddenDotMClick();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}

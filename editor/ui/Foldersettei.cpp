@@ -1,0 +1,121 @@
+#include "Foldersettei.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Dialogs.h"
+#include "Main.h"
+
+namespace {
+
+std::string WithSeparator(const QString& folder) {
+    std::string text = folder.trimmed().toStdString();
+    if (!text.empty() && text.back() != '/') text.push_back('/');
+    return text;
+}
+
+}  // namespace
+
+TFolderSetteiForm::TFolderSetteiForm(TForm1& form) : QDialog(&form), form_(form) {
+    setObjectName(QStringLiteral("FolderSetteiForm"));
+    setWindowTitle(QStringLiteral("Settings about file-folders"));
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* folders = new QGroupBox(QStringLiteral("Default folder to store data"), this);
+    auto* grid = new QGridLayout(folders);
+    grid->setHorizontalSpacing(6);
+    VXO_E = new QLineEdit(folders);
+    Buhin_E = new QLineEdit(folders);
+    VXO_E->setMinimumWidth(320);
+    Buhin_E->setMinimumWidth(320);
+    vxoSearchB = new QPushButton(QStringLiteral("Search"), folders);
+    buhinSearchB = new QPushButton(QStringLiteral("Search"), folders);
+    auto yesNo = [folders] {
+        auto* box = new QComboBox(folders);
+        box->addItems({QStringLiteral("Invalid"), QStringLiteral("Valid")});
+        box->setToolTip(QStringLiteral("The open dialog starts in this folder when Valid"));
+        return box;
+    };
+    VXOymCB = yesNo();
+    BuhinymCB = yesNo();
+    grid->addWidget(new QLabel(QStringLiteral("Start the open dialog here :"), folders), 0, 3);
+    grid->addWidget(new QLabel(QStringLiteral("sVXO-files :"), folders), 1, 0, Qt::AlignRight);
+    grid->addWidget(VXO_E, 1, 1);
+    grid->addWidget(vxoSearchB, 1, 2);
+    grid->addWidget(VXOymCB, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Components :\nand Marks"), folders), 2, 0,
+                    Qt::AlignRight);
+    grid->addWidget(Buhin_E, 2, 1);
+    grid->addWidget(buhinSearchB, 2, 2);
+    grid->addWidget(BuhinymCB, 2, 3);
+    layout->addWidget(folders);
+
+    auto* backup = new QHBoxLayout;
+    backup->addWidget(new QLabel(QStringLiteral("At the time of overwrite saving sVXO-file,"), this));
+    BackUpECB = new QComboBox(this);
+    BackUpECB->addItems({QStringLiteral("make"), QStringLiteral("don't make")});
+    backup->addWidget(BackUpECB);
+    backup->addWidget(new QLabel(QStringLiteral("it's backup-file."), this));
+    backup->addStretch(1);
+    layout->addLayout(backup);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    okB = new QPushButton(QStringLiteral("OK"), this);
+    okB->setDefault(true);
+    cancelB = new QPushButton(QStringLiteral("Cancel"), this);
+    buttons->addWidget(okB);
+    buttons->addWidget(cancelB);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(vxoSearchB, &QPushButton::clicked, this, [this] { VxoSearchBClick(); });
+    connect(buhinSearchB, &QPushButton::clicked, this, [this] { BuhinSearchBClick(); });
+    connect(okB, &QPushButton::clicked, this, [this] {
+        OKBClick();
+        accept();
+    });
+    connect(cancelB, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFolderSetteiForm::showEvent(QShowEvent* event) {
+    LoadValues();
+    QDialog::showEvent(event);
+}
+
+void TFolderSetteiForm::LoadValues() {
+    const vixo::Settings& s = form_.settings;
+    VXO_E->setText(QString::fromStdString(s.documentFolder));
+    Buhin_E->setText(QString::fromStdString(s.componentFolder));
+    BackUpECB->setCurrentIndex(s.noBackup != 0 ? 1 : 0);
+    VXOymCB->setCurrentIndex(s.documentFolderValid != 0 ? 1 : 0);
+    BuhinymCB->setCurrentIndex(s.componentFolderValid != 0 ? 1 : 0);
+}
+
+void TFolderSetteiForm::VxoSearchBClick() {
+    const QString folder = vixo::AppDialogs().ChooseFolder(
+        this, QStringLiteral("The folder to store sVXO-files"), VXO_E->text());
+    if (!folder.isEmpty()) VXO_E->setText(folder);
+}
+
+void TFolderSetteiForm::BuhinSearchBClick() {
+    const QString folder = vixo::AppDialogs().ChooseFolder(
+        this, QStringLiteral("The folder to store component data"), Buhin_E->text());
+    if (!folder.isEmpty()) Buhin_E->setText(folder);
+}
+
+void TFolderSetteiForm::OKBClick() {
+    vixo::Settings& s = form_.settings;
+    s.documentFolder = WithSeparator(VXO_E->text());
+    s.componentFolder = WithSeparator(Buhin_E->text());
+    s.noBackup = BackUpECB->currentIndex() == 1 ? 1 : 0;
+    s.documentFolderValid = VXOymCB->currentIndex() == 1 ? 1 : 0;
+    s.componentFolderValid = BuhinymCB->currentIndex() == 1 ? 1 : 0;
+}

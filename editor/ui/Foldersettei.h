@@ -1,0 +1,38 @@
+// TFolderSetteiForm, "Settings about file-folders": the document and component folders, the
+// backup on overwrite, and whether the open dialogs start in those folders. "OK" stores.
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class TForm1;
+
+class TFolderSetteiForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFolderSetteiForm(TForm1& form);
+
+    void LoadValues();
+    void VxoSearchBClick();
+    void BuhinSearchBClick();
+    // Stores the folders (each ending in a separator) and the three choices.
+    void OKBClick();
+
+    QLineEdit* VXO_E = nullptr;
+    QLineEdit* Buhin_E = nullptr;
+    QPushButton* vxoSearchB = nullptr;
+    QPushButton* buhinSearchB = nullptr;
+    QComboBox* BackUpECB = nullptr;
+    QComboBox* VXOymCB = nullptr;
+    QComboBox* BuhinymCB = nullptr;
+    QPushButton* okB = nullptr;
+    QPushButton* cancelB = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TForm1& form_;
+};

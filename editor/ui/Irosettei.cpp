@@ -1,0 +1,129 @@
+#include "Irosettei.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Dialogs.h"
+#include "Main.h"
+
+using namespace vixo;
+
+namespace {
+
+struct ColourButton {
+    const char* caption;
+    int settingsIndex;  // row 2 colour, or -1 / -2 for the two colours of row 12
+};
+constexpr int kPreDrawn = -1;
+constexpr int kUnderlay = -2;
+constexpr ColourButton kButtons[TIroSetteiForm::kColourCount] = {
+    {"Back ground", kColourBackground},
+    {"Frame", kColourFrame},
+    {"Center line", kColourCentreLine},
+    {"Grid , Cells of Braille", kColourGrid},
+    {"S-size dot", kColourDotS},
+    {"M-size dot", kColourDotM},
+    {"L-size dot", kColourDotL},
+    {"LL-size dot", kColourDotLL},
+    {"Hidden dot", kColourDotHidden},
+    {"Pre-drawed figure", kPreDrawn},
+    {"Character under the screen", kUnderlay},
+    {"Difference of the figure", kColourDifference},
+};
+
+}  // namespace
+
+TIroSetteiForm::TIroSetteiForm(TForm1& form)
+    : QDialog(&form, Qt::Dialog | Qt::WindowStaysOnTopHint), form_(form) {
+    setObjectName(QStringLiteral("IroSetteiForm"));
+    setWindowTitle(QStringLiteral("  Settings about the screen"));
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("These settings are saved as default values. "), this));
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    for (int i = 0; i < kColourCount; ++i) {
+        colourButtons[i] = new QPushButton(QString::fromLatin1(kButtons[i].caption), this);
+        colourEdits[i] = new QLineEdit(this);
+        colourEdits[i]->setReadOnly(true);
+        colourEdits[i]->setFocusPolicy(Qt::NoFocus);
+        colourEdits[i]->setFixedWidth(60);
+        // Two columns of six colours.
+        const int row = i % 6;
+        const int column = (i / 6) * 2;
+        grid->addWidget(colourButtons[i], row, column);
+        grid->addWidget(colourEdits[i], row, column + 1);
+        connect(colourButtons[i], &QPushButton::clicked, this, [this, i] { ColourButtonClick(i); });
+    }
+    grid->setColumnMinimumWidth(2, 8);
+    layout->addLayout(grid);
+
+    centreLineCB = new QCheckBox(QStringLiteral("Display the center line"), this);
+    inheritPictureCB = new QCheckBox(QStringLiteral("Inherit the under screen picture "), this);
+    inheritSettingsCB = new QCheckBox(QStringLiteral("Inherit the settings about under screen"), this);
+    layout->addWidget(centreLineCB);
+    layout->addWidget(inheritPictureCB);
+    layout->addWidget(inheritSettingsCB);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setDefault(true);
+    layout->addWidget(okButton, 0, Qt::AlignRight);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(centreLineCB, &QCheckBox::toggled, this, [this](bool on) {
+        if (loading_) return;
+        form_.settings.view[1] = on ? 0 : 1;
+        form_.SetCentreLineHidden(!on);
+    });
+    connect(inheritPictureCB, &QCheckBox::toggled, this, [this](bool on) {
+        if (!loading_) form_.settings.inheritBackground = on ? 1 : 0;
+    });
+    connect(inheritSettingsCB, &QCheckBox::toggled, this, [this](bool on) {
+        if (!loading_) form_.settings.inheritBackgroundSettings = on ? 1 : 0;
+    });
+}
+
+int& TIroSetteiForm::ColourSlot(int index) {
+    Settings& s = form_.settings;
+    const int slot = kButtons[index].settingsIndex;
+    if (slot == kPreDrawn) return s.preDrawnColour;
+    if (slot == kUnderlay) return s.underlayColour;
+    return s.colours[std::size_t(slot)];
+}
+
+void TIroSetteiForm::PaintEdit(int index) {
+    const QColor colour = QColor::fromRgb(QRgbFromWindowsRgb(ColourSlot(index)));
+    colourEdits[index]->setStyleSheet(
+        QStringLiteral("QLineEdit { background-color: %1; }").arg(colour.name()));
+}
+
+void TIroSetteiForm::showEvent(QShowEvent* event) {
+    LoadValues();
+    QDialog::showEvent(event);
+}
+
+void TIroSetteiForm::LoadValues() {
+    loading_ = true;
+    for (int i = 0; i < kColourCount; ++i) PaintEdit(i);
+    centreLineCB->setChecked(form_.settings.view[1] == 0);
+    inheritPictureCB->setChecked(form_.settings.inheritBackground != 0);
+    inheritSettingsCB->setChecked(form_.settings.inheritBackgroundSettings != 0);
+    loading_ = false;
+}
+
+void TIroSetteiForm::ColourButtonClick(int index) {
+    int& slot = ColourSlot(index);
+    const auto chosen = AppDialogs().ChooseColour(
+        this, QColor::fromRgb(QRgbFromWindowsRgb(slot)), QString::fromLatin1(kButtons[index].caption));
+    if (!chosen) return;
+    slot = WindowsRgbFrom(chosen->rgb());
+    PaintEdit(index);
+    // The difference marks lie on top of the dots only: the background layer stays.
+    form_.ColoursChanged(kButtons[index].settingsIndex != kColourDifference);
+}

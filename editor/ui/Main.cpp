@@ -1,0 +1,508 @@
+#include "Main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "Allimage.h"
+#include "Dialogs.h"
+#include "Foldersettei.h"
+#include "Irosettei.h"
+#include "PageImageWidget.h"
+#include "Paths.h"
+#include "Sakuzusettei.h"
+#include "Version.h"
+
+using namespace vixo;
+
+namespace {
+
+// Digits as the form's full-width captions show them.
+QString FullWidthNumber(int number) {
+    QString text;
+    for (QChar digit : QString::number(number)) text += QChar(0xFF10 + digit.digitValue());
+    return text;
+}
+
+// Focus holder while no text entry is active: takes the focus, shows nothing.
+class FocusHolder : public QWidget {
+public:
+    explicit FocusHolder(QWidget* parent) : QWidget(parent) {
+        setFocusPolicy(Qt::StrongFocus);
+        setFixedSize(1, 1);
+    }
+};
+
+QString ToolModeName(int mode) {
+    switch (mode) {
+        case 1: return QStringLiteral("Freehand");
+        case 2: return QStringLiteral("Line");
+        case 3: return QStringLiteral("H/V line");
+        case 7: return QStringLiteral("Rectangle");
+        case 31: return QStringLiteral("NON");
+        default: return QString();
+    }
+}
+
+}  // namespace
+
+TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setGeometry(14, 14, 850, 696);
+    setMinimumSize(560, 400);
+
+    // Defaults, then the settings file over them.
+    settings = DefaultSettings(DefaultDocumentFolder());
+    ReadSettingsFile(settings, SettingsFilePath());
+
+    page_ = std::make_unique<DotPage>();
+    page_->ClearPage();
+    // A fresh undo folder of this editor (another running editor keeps its own).
+    undoFolder_ = std::make_unique<UndoFolder>(UndoRootPath());
+    undo_ = std::make_unique<UndoStore>(*undoFolder_);
+
+    view_ = std::make_unique<PageView>(*page_, settings.zoomIndex, settings.view[0] == 1);
+    BuildLayout();
+    BuildMenus();
+    ApplySettingsToView();
+    view_->listener = this;
+    page_->SetObserver(view_.get());
+
+    setGeometry(settings.windowLeft, settings.windowTop, std::max(settings.windowWidth, 200),
+                std::max(settings.windowHeight, 150));
+    UpdateHistoryMenu();
+
+    pageControl_->setCurrentIndex(view_->Landscape() ? 1 : 0);
+    page_->SetPaperSize(settings.paper);
+    connect(pageControl_, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
+
+    toolMode_ = previousToolMode_ = settings.basicMode;
+    clickState_ = 0;
+
+    documentPath_ = settings.documentFolder + "NewSVXO.svxo";
+    DocumentRefresh();
+    undo_->Reset();
+    WriteUndoSnapshot();
+
+    ShowToolModeName();
+    statusPanels_[1]->clear();
+
+    setAcceptDrops(true);
+    if (!arguments.isEmpty()) {
+        commandLineFlag_ = true;
+        commandLinePath_ = arguments.first();
+    }
+
+    // The other windows, created once and kept for the whole run.
+    iroSetteiForm_ = new TIroSetteiForm(*this);
+    versionForm_ = new TVersionForm(this);
+    folderSetteiForm_ = new TFolderSetteiForm(*this);
+    allImageForm_ = new TAllImageForm(*this);
+    sakuzuSetteiForm_ = new TSakuzuSetteiForm(*this);
+
+    // Key preview: this window's key handler sees every key of its controls first.
+    qApp->installEventFilter(this);
+}
+
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+    if (page_) page_->SetObserver(nullptr);
+    if (view_) {
+        view_->listener = nullptr;
+        view_->ClearWholePage();
+    }
+}
+
+void TForm1::BuildLayout() {
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(2);
+
+    // The tool panel: the tool buttons go here.
+    auto* toolPanel = new QFrame(central);
+    toolPanel->setObjectName(QStringLiteral("Panel4"));
+    toolPanel->setFrameShape(QFrame::StyledPanel);
+    toolPanel->setFixedWidth(76);
+    panel4_ = toolPanel;
+    row->addWidget(panel4_);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(2);
+    row->addLayout(right, 1);
+
+    auto* strip = new QHBoxLayout;
+    strip->setSpacing(6);
+    right->addLayout(strip);
+
+    bgBairituCB_ = new QComboBox(central);
+    bgBairituCB_->setObjectName(QStringLiteral("BGBairituCB"));
+    bgBairituCB_->setToolTip(QStringLiteral("Zoom"));
+    for (int i = 0; i < kZoomItemCount; ++i) {
+        const int percent = 50 + 5 * i;
+        QString text = FullWidthNumber(percent) + QStringLiteral(" %");
+        if (percent < 100) text.prepend(QChar(0x3000));
+        bgBairituCB_->addItem(text);
+    }
+    strip->addWidget(bgBairituCB_);
+
+    gridFunctionCB_ = new QComboBox(central);
+    gridFunctionCB_->setObjectName(QStringLiteral("GridFunctionCB"));
+    gridFunctionCB_->setToolTip(QStringLiteral("Grid function"));
+    gridFunctionCB_->addItems(
+        {QStringLiteral("Grid ON"), QStringLiteral("Display only"), QStringLiteral("Grid OFF")});
+    strip->addWidget(gridFunctionCB_);
+
+    gridKankakuCB_ = new QComboBox(central);
+    gridKankakuCB_->setObjectName(QStringLiteral("GridKankakuCB"));
+    gridKankakuCB_->setToolTip(QStringLiteral("Grid interval"));
+    for (int interval = 3; interval <= 45; ++interval) {
+        gridKankakuCB_->addItem(FullWidthNumber(interval));
+    }
+    strip->addWidget(gridKankakuCB_);
+
+    henkouP_ = new QLabel(QStringLiteral("Modified"), central);
+    henkouP_->setObjectName(QStringLiteral("HenkouP"));
+    henkouP_->setFrameShape(QFrame::Panel);
+    henkouP_->setFrameShadow(QFrame::Sunken);
+    henkouP_->setAlignment(Qt::AlignCenter);
+    henkouP_->setMinimumWidth(henkouP_->sizeHint().width() + 16);
+    // Showing and hiding the panel must not move the other controls.
+    QSizePolicy keep = henkouP_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    henkouP_->setSizePolicy(keep);
+    henkouP_->hide();
+    strip->addWidget(henkouP_);
+    strip->addStretch(1);
+
+    memo1_ = new FocusHolder(central);
+    memo1_->setObjectName(QStringLiteral("Memo1"));
+    strip->addWidget(memo1_);
+
+    pageControl_ = new QTabWidget(central);
+    pageControl_->setObjectName(QStringLiteral("PageControl"));
+    auto makeSheet = [this](const QString& name, const QString& caption, QScrollArea*& box,
+                            PageImageWidget*& image) {
+        auto* sheet = new QWidget;
+        sheet->setObjectName(name);
+        auto* layout = new QVBoxLayout(sheet);
+        layout->setContentsMargins(0, 0, 0, 0);
+        box = new QScrollArea(sheet);
+        box->setWidgetResizable(false);
+        box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        image = new PageImageWidget;
+        image->onMouseDown = [this](QMouseEvent* e) { Image1MouseDown(e); };
+        image->onMouseMove = [this](QMouseEvent* e) { Image1MouseMove(e); };
+        image->onMouseUp = [this](QMouseEvent* e) { Image1MouseUp(e); };
+        box->setWidget(image);
+        layout->addWidget(box);
+        pageControl_->addTab(sheet, caption);
+    };
+    makeSheet(QStringLiteral("TabSheet1"), QStringLiteral(" Portrait  "), scrollBox2_,
+              portraitImage_);
+    makeSheet(QStringLiteral("TabSheet2"), QStringLiteral(" Landscape   "), scrollBox3_,
+              landscapeImage_);
+    scrollBox2_->setObjectName(QStringLiteral("ScrollBox2"));
+    scrollBox3_->setObjectName(QStringLiteral("ScrollBox3"));
+    right->addWidget(pageControl_, 1);
+
+    setCentralWidget(central);
+
+    // Status bar: tool mode, pointer, prompt.
+    const int widths[3] = {140, 350, 200};
+    for (int i = 0; i < 3; ++i) {
+        statusPanels_[i] = new QLabel(statusBar());
+        statusPanels_[i]->setFrameShape(QFrame::Panel);
+        statusPanels_[i]->setFrameShadow(QFrame::Sunken);
+        if (i < 2) {
+            statusPanels_[i]->setFixedWidth(widths[i]);
+            statusBar()->addWidget(statusPanels_[i]);
+        } else {
+            statusPanels_[i]->setMinimumWidth(widths[i]);
+            statusBar()->addWidget(statusPanels_[i], 1);
+        }
+    }
+    statusBar()->setSizeGripEnabled(true);
+
+    connect(bgBairituCB_, &QComboBox::currentIndexChanged, this, [this] { BGBairituCBChange(); });
+    connect(gridFunctionCB_, &QComboBox::currentIndexChanged, this,
+            [this] { GridFunctionCBChange(); });
+    connect(gridKankakuCB_, &QComboBox::currentIndexChanged, this,
+            [this] { GridKankakuCBChange(); });
+}
+
+void TForm1::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    auto item = [this](QMenu* menu, const QString& text, auto handler) {
+        QAction* action = menu->addAction(text);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    QMenu* file = bar->addMenu(QStringLiteral("  File(&1) "));
+    item(file, QStringLiteral("Create a sVXO-file(&1)"), [this] { VxoSinkiMClick(); });
+    item(file, QStringLiteral("Open a sVXO-file(&2)"), [this] { VxoOpenMClick(); });
+    QMenu* history = file->addMenu(QStringLiteral("Open a sVXO-file from the history(&3)"));
+    for (int i = 0; i < 8; ++i) {
+        rirekiM_[i] = item(history, QString(), [this, i] { RirekiEMClick(i); });
+        rirekiM_[i]->setObjectName(QStringLiteral("RirekiE%1M").arg(i));
+    }
+    b5a4KirikaeM_ = item(file, QStringLiteral("Change the size of paper(&4)"),
+                         [this] { B5A4KirikaeMClick(); });
+    b5a4KirikaeM_->setObjectName(QStringLiteral("B5A4KirikaeM"));
+    file->addSeparator();
+    vxoUwagakiM_ = item(file, QStringLiteral("Overwrite save[F10、Ctrl+S](&6)"),
+                        [this] { VxoUwagakiMClick(); });
+    vxoUwagakiM_->setObjectName(QStringLiteral("VxoUwagakiM"));
+    item(file, QStringLiteral("Save after naming(&7)"), [this] { VxoHozonMClick(); });
+    file->addSeparator();
+    item(file, QStringLiteral("Exit after overwrite save(&A)"), [this] { Hozon_ShuuryouMClick(); });
+    item(file, QStringLiteral("Exit(&B)"), [this] { Exit1Click(); });
+
+    QMenu* edit = bar->addMenu(QStringLiteral("  Edit(&2) "));
+    item(edit, QStringLiteral("Undo [BackSpace](&1)"), [this] { ModosuMClick(); });
+    item(edit, QStringLiteral("Redo [Shift＋BackSpace](&2)"), [this] { YarinaosiMClick(); });
+
+    QMenu* display = bar->addMenu(QStringLiteral("  Display(&7) "));
+    item(display, QStringLiteral("Display the image of entire area or not(&1)"),
+         [this] { AllImageMClick(); });
+    gridM_ = item(display, QStringLiteral("Grid ON/Display only/OFF [F1] (&2)"),
+                  [this] { GridMClick(); });
+    centerLineM_ = item(display, QStringLiteral("Display the center line or not [F2] (&3)"),
+                        [this] { CenterLineMClick(); });
+    item(display, QStringLiteral("Display hidden dots or not [F3] (&4)"),
+         [this] { HiddenDotMClick(); });
+    tenjiCellM_ = item(display, QStringLiteral("Display dot-represented cells of Braille or not [F6] (&5)"),
+                       [this] { TenjiCellMClick(); });
+
+    QMenu* settingsMenu = bar->addMenu(QStringLiteral("  Settings(&9) "));
+    item(settingsMenu, QStringLiteral("Drawing(&1)"), [this] { SakuzuSetteiMClick(); });
+    item(settingsMenu, QStringLiteral("Screen(&2)"), [this] { IroSetteiMClick(); });
+    item(settingsMenu, QStringLiteral("File-folder(&3)"), [this] { FolderSetteiMClick(); });
+
+    QMenu* help = bar->addMenu(QStringLiteral("  Help(&H) "));
+    item(help, QStringLiteral("Version infomation(&5)"), [this] { VersionMClick(); });
+}
+
+void TForm1::ApplySettingsToView() {
+    view_->colours = ViewColoursFrom(settings);
+    ViewFlags& flags = view_->flags;
+    flags.centreLineHidden = settings.view[1] != 0;
+    flags.gridFunction = std::clamp(settings.view[2], 0, 2);
+    flags.gridInterval = std::clamp(settings.view[3], 3, 45);
+    flags.showHidden = true;
+    flags.brailleGuide = false;
+    const QSignalBlocker blockZoom(bgBairituCB_);
+    const QSignalBlocker blockFunction(gridFunctionCB_);
+    const QSignalBlocker blockInterval(gridKankakuCB_);
+    bgBairituCB_->setCurrentIndex(view_->ZoomIndex());
+    gridFunctionCB_->setCurrentIndex(flags.gridFunction);
+    gridKankakuCB_->setCurrentIndex(flags.gridInterval - 3);
+}
+
+PageImageWidget* TForm1::PageImageOf(bool landscape) const {
+    return landscape ? landscapeImage_ : portraitImage_;
+}
+
+void TForm1::ShowToolModeName() {
+    statusPanels_[0]->setText(QStringLiteral("  ") + ToolModeName(toolMode_));
+}
+
+void TForm1::ReturnToBasicMode() {
+    // The tools of each mode plug in here; for now the basic mode is only remembered.
+    toolMode_ = settings.basicMode;
+    clickState_ = 0;
+    ShowToolModeName();
+}
+
+void TForm1::FocusMemo() {
+    if (toolMode_ != 32) memo1_->setFocus();
+}
+
+void TForm1::FormActivate() {
+    if (commandLineFlag_) {
+        commandLineFlag_ = false;
+        OpenByPath(commandLinePath_);
+    }
+    keyRefreshCounters_ = {0, 0, 0};
+    FocusMemo();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Without a window manager the window may never be activated: open the command-line
+    // document once the window is up all the same.
+    if (commandLineFlag_) {
+        QTimer::singleShot(0, this, [this] {
+            if (commandLineFlag_) FormActivate();
+        });
+    }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty()) return;
+    event->acceptProposedAction();
+    // Only the first of several dropped files is opened.
+    OpenByPath(urls.first().toLocalFile());
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    return event->type() == QEvent::KeyPress ? FormKeyDown(key) : FormKeyUp(key);
+}
+
+bool TForm1::FormKeyDown(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            if (toolMode_ != settings.basicMode) {
+                pointerX_ = pointerY_ = -100;
+                ReturnToBasicMode();
+            } else if (AppDialogs().Message(this, QStringLiteral(" Finish 'Vixo NQ'?      "),
+                                            QStringLiteral("Attention"), Dialogs::Icon::Question,
+                                            Dialogs::Yes | Dialogs::No) == Dialogs::Yes) {
+                close();
+            }
+            return true;
+        case Qt::Key_F1:
+            SetGridFunction((view_->flags.gridFunction + 1) % 3);
+            return true;
+        case Qt::Key_F2:
+            view_->flags.centreLineHidden = !view_->flags.centreLineHidden;
+            RefreshView();
+            return true;
+        case Qt::Key_F3:
+            view_->flags.showHidden = !view_->flags.showHidden;
+            RefreshView();
+            return true;
+        case Qt::Key_F6:
+            if (toolMode_ == 32 && view_->flags.brailleStandardPosition) return true;
+            TenjiCellMClick();
+            return true;
+        case Qt::Key_F10:
+            // The keys save silently; a failure shows in the title and panel staying as they were.
+            ReplaceFile(documentPath_);
+            RefreshView();
+            return true;
+        case Qt::Key_F11:
+            AllImageMClick();
+            RefreshView();
+            return true;
+        case Qt::Key_S:
+            if (!(mods & Qt::ControlModifier)) return false;
+            ReplaceFile(documentPath_);
+            RefreshView();
+            return true;
+        case Qt::Key_Backspace:
+            if (mods & Qt::ShiftModifier) {
+                if (clickState_ == 0 && !backSpaceGuard_) {
+                    backSpaceGuard_ = true;
+                    YarinaosiMClick();
+                }
+            } else if (!backSpaceGuard_) {
+                backSpaceGuard_ = true;
+                ModosuMClick();
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool TForm1::FormKeyUp(QKeyEvent* event) {
+    // Auto-repeat sends releases too: only the real release ends the guard.
+    if (event->key() == Qt::Key_Backspace && !event->isAutoRepeat()) {
+        backSpaceGuard_ = false;
+        return true;
+    }
+    return false;
+}
+
+void TForm1::Image1MouseDown(QMouseEvent* event) {
+    mouseButtons_ = event->buttons();
+    view_->CellAt(event->position().toPoint().x(), event->position().toPoint().y(), pointerX_,
+                  pointerY_);
+    FocusMemo();
+}
+
+void TForm1::Image1MouseMove(QMouseEvent* event) {
+    view_->CellAt(event->position().toPoint().x(), event->position().toPoint().y(), pointerX_,
+                  pointerY_);
+}
+
+void TForm1::Image1MouseUp(QMouseEvent* event) {
+    mouseButtons_ = event->buttons();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!closeWithoutAsking_ && !AskSaveQuestion()) {
+        event->ignore();
+        return;
+    }
+    closeWithoutAsking_ = false;
+    settings.view[0] = view_->Landscape() ? 1 : 0;
+    const QRect frame = geometry();
+    settings.windowLeft = frame.x();
+    settings.windowTop = frame.y();
+    settings.windowWidth = frame.width();
+    settings.windowHeight = frame.height();
+    settings.zoomIndex = view_->ZoomIndex();
+    settings.paper = page_->GetPaper() == Paper::A4 ? 1 : 0;
+    allImageForm_->StoreGeometry();
+    // A settings file that cannot be written is skipped, as a missing one is at start.
+    WriteSettingsFile(settings, SettingsFilePath());
+    settingsWritten_ = true;
+    // The snapshots belong to this run only.
+    undo_.reset();
+    undoFolder_.reset();
+    allImageForm_->hide();
+    event->accept();
+}
+
+void TForm1::PageImageChanged(const QRect& area) {
+    PageImageOf(view_->Landscape())->update(area);
+}
+
+void TForm1::PageImageRecreated() {
+    portraitImage_->SetImage(&view_->PageImage());
+    landscapeImage_->SetImage(&view_->PageImage());
+    for (QScrollArea* box : {scrollBox2_, scrollBox3_}) {
+        box->horizontalScrollBar()->setValue(0);
+        box->verticalScrollBar()->setValue(0);
+    }
+    b5a4KirikaeM_->setText(page_->GetPaper() == Paper::B5
+                               ? QStringLiteral("Change the size of paper(B5-->A4)(&4)")
+                               : QStringLiteral("Change the size of paper(A4-->B5)(&4)"));
+}
+
+void TForm1::WholePageChanged() {
+    if (allImageForm_) allImageForm_->ImageChanged();
+}
+
+void TForm1::ModifiedPanelChanged(bool shown) { henkouP_->setVisible(shown); }

@@ -1,0 +1,197 @@
+// TForm1, the editor's main window: owns the document (dot page, path, history), the view,
+// the undo store and the settings, and creates the other windows at start. Split by concern:
+// Main.cpp (construction, layout, keys, activation, close), MainDocument.cpp (document
+// commands and history), MainView.cpp (view commands, zoom, orientation, undo and redo).
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "DotPage.h"
+#include "Settings.h"
+#include "UndoStore.h"
+#include "view/PageView.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QTabWidget;
+class PageImageWidget;
+class TAllImageForm;
+class TSakuzuSetteiForm;
+class TIroSetteiForm;
+class TFolderSetteiForm;
+class TVersionForm;
+
+class TForm1 : public QMainWindow, private vixo::PageViewListener {
+    Q_OBJECT
+public:
+    // arguments: the command line without the program name; the first one is opened at the
+    // first activation.
+    explicit TForm1(const QStringList& arguments = {}, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // --- state shared with the other windows ---
+    vixo::Settings settings;
+    vixo::DotPage& Page() { return *page_; }
+    vixo::PageView& View() { return *view_; }
+    const std::string& DocumentPath() const { return documentPath_; }
+    int ToolMode() const { return toolMode_; }
+    int ClickState() const { return clickState_; }
+    // Set by the tools while an operation is under way; undo and redo wait for 0.
+    void SetClickState(int state) { clickState_ = state; }
+    int UndoPosition() const { return undo_ ? undo_->UndoPosition() : 0; }
+    bool Landscape() const { return view_->Landscape(); }
+    TAllImageForm* AllImageForm() const { return allImageForm_; }
+    TSakuzuSetteiForm* SakuzuSetteiForm() const { return sakuzuSetteiForm_; }
+    TIroSetteiForm* IroSetteiForm() const { return iroSetteiForm_; }
+    TFolderSetteiForm* FolderSetteiForm() const { return folderSetteiForm_; }
+    QAction* HistoryItem(int index) const { return rirekiM_[index]; }
+    QAction* PaperItem() const { return b5a4KirikaeM_; }
+    QLabel* ModifiedPanel() const { return henkouP_; }
+    QComboBox* ZoomBox() const { return bgBairituCB_; }
+    QComboBox* GridFunctionBox() const { return gridFunctionCB_; }
+    QComboBox* GridIntervalBox() const { return gridKankakuCB_; }
+    QTabWidget* Pages() const { return pageControl_; }
+    PageImageWidget* PageImageOf(bool landscape) const;
+
+    // --- File menu ---
+    void VxoSinkiMClick();
+    void VxoOpenMClick();
+    void RirekiEMClick(int index);
+    void B5A4KirikaeMClick();
+    void VxoUwagakiMClick();
+    // True when the document was written.
+    bool VxoHozonMClick();
+    void Hozon_ShuuryouMClick();
+    void Exit1Click();
+    // --- Edit menu ---
+    void ModosuMClick();
+    void YarinaosiMClick();
+    // --- Display menu ---
+    void GridMClick();
+    void CenterLineMClick();
+    void HiddenDotMClick();
+    void TenjiCellMClick();
+    void AllImageMClick();
+    // --- Settings and Help menus ---
+    void SakuzuSetteiMClick();
+    void IroSetteiMClick();
+    void FolderSetteiMClick();
+    void VersionMClick();
+    // --- the strip above the page ---
+    void BGBairituCBChange();
+    void GridFunctionCBChange();
+    void GridKankakuCBChange();
+    void PageControlChange();
+
+    // --- life cycle ---
+    void FormActivate();
+    // Open from the command line or a drop.
+    void OpenByPath(const QString& path);
+    // The end of every command that replaces the document.
+    void DocumentRefresh();
+
+    // --- helpers for the commands and the other windows ---
+    // Asks whether to save a modified page; false when the user cancelled.
+    bool AskSaveQuestion();
+    void WriteUndoSnapshot();
+    void ReturnToBasicMode();
+    // Background, dots, the whole-page window: the redraw that ends every view command.
+    void RefreshView();
+    void SetGridFunction(int function);
+    void SetGridInterval(int interval);
+    void SetCentreLineHidden(bool hidden);
+    // The colours in the settings changed; the background layer only when withBackground.
+    void ColoursChanged(bool withBackground);
+    void UpdateTitle();
+    // Gives the keyboard focus back to the focus holder.
+    void FocusMemo();
+    // The key handler every key of this window passes first; true when it took the key.
+    bool FormKeyDown(QKeyEvent* event);
+    bool FormKeyUp(QKeyEvent* event);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // PageViewListener
+    void PageImageChanged(const QRect& area) override;
+    void PageImageRecreated() override;
+    void WholePageChanged() override;
+    void ModifiedPanelChanged(bool shown) override;
+
+    void BuildMenus();
+    void BuildLayout();
+    void ApplySettingsToView();
+    void UpdateHistoryMenu();
+    void AddToHistory(const std::string& path);
+    void RemoveFromHistory(int index);
+    // Writes the document at path (with a backup when set); false when it could not be written.
+    bool ReplaceFile(const std::string& path);
+    // Load document: the common end of every open command.
+    bool LoadDocumentFrom(const std::string& path);
+    void ShowToolModeName();
+    void Image1MouseDown(QMouseEvent* event);
+    void Image1MouseMove(QMouseEvent* event);
+    void Image1MouseUp(QMouseEvent* event);
+    void RelayoutWholePage();
+
+    std::unique_ptr<vixo::DotPage> page_;
+    std::unique_ptr<vixo::PageView> view_;
+    std::unique_ptr<vixo::UndoFolder> undoFolder_;
+    std::unique_ptr<vixo::UndoStore> undo_;
+    vixo::BraillePosition braillePosition_;
+
+    std::string documentPath_;
+    QString commandLinePath_;
+    bool commandLineFlag_ = false;
+    bool closeWithoutAsking_ = false;
+    bool settingsWritten_ = false;
+    int toolMode_ = 1;
+    int previousToolMode_ = 1;
+    int clickState_ = 0;
+    bool backSpaceGuard_ = false;
+    std::array<int, 3> keyRefreshCounters_{};
+    // The last pointer position on the page image, in cells, and the buttons held.
+    int pointerX_ = -1000;
+    int pointerY_ = -1000;
+    Qt::MouseButtons mouseButtons_;
+
+    // Widgets, named as the form's controls.
+    QWidget* panel4_ = nullptr;
+    QTabWidget* pageControl_ = nullptr;
+    QScrollArea* scrollBox2_ = nullptr;
+    QScrollArea* scrollBox3_ = nullptr;
+    PageImageWidget* portraitImage_ = nullptr;
+    PageImageWidget* landscapeImage_ = nullptr;
+    QComboBox* bgBairituCB_ = nullptr;
+    QComboBox* gridFunctionCB_ = nullptr;
+    QComboBox* gridKankakuCB_ = nullptr;
+    QLabel* henkouP_ = nullptr;
+    std::array<QLabel*, 3> statusPanels_{};
+    QWidget* memo1_ = nullptr;
+
+    QAction* vxoUwagakiM_ = nullptr;
+    QAction* b5a4KirikaeM_ = nullptr;
+    QAction* gridM_ = nullptr;
+    QAction* centerLineM_ = nullptr;
+    QAction* tenjiCellM_ = nullptr;
+    std::array<QAction*, 8> rirekiM_{};
+
+    TAllImageForm* allImageForm_ = nullptr;
+    TSakuzuSetteiForm* sakuzuSetteiForm_ = nullptr;
+    TIroSetteiForm* iroSetteiForm_ = nullptr;
+    TFolderSetteiForm* folderSetteiForm_ = nullptr;
+    TVersionForm* versionForm_ = nullptr;
+};

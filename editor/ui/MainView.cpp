@@ -1,0 +1,168 @@
+// TForm1: the Display menu and its keys, zoom, grid boxes, orientation, the whole-page
+// window, undo and redo, and the settings and version windows.
+#include <QComboBox>
+#include <QScrollArea>
+#include <QTabWidget>
+
+#include "Allimage.h"
+#include "Dialogs.h"
+#include "DocumentFile.h"
+#include "Foldersettei.h"
+#include "Irosettei.h"
+#include "Main.h"
+#include "PageImageWidget.h"
+#include "Sakuzusettei.h"
+#include "Version.h"
+
+using namespace vixo;
+
+void TForm1::RefreshView() {
+    view_->RedrawBackground();
+    view_->ComposePage();
+}
+
+void TForm1::RelayoutWholePage() {
+    if (allImageForm_ && allImageForm_->isVisible()) allImageForm_->Relayout();
+}
+
+void TForm1::SetGridFunction(int function) {
+    view_->flags.gridFunction = std::clamp(function, 0, 2);
+    // The grid and the braille cell guide do not show together.
+    if (view_->flags.gridFunction != kGridOff) view_->flags.brailleGuide = false;
+    const QSignalBlocker block(gridFunctionCB_);
+    gridFunctionCB_->setCurrentIndex(view_->flags.gridFunction);
+    RefreshView();
+}
+
+void TForm1::SetGridInterval(int interval) {
+    view_->flags.gridInterval = std::clamp(interval, 3, 45);
+    const QSignalBlocker block(gridKankakuCB_);
+    gridKankakuCB_->setCurrentIndex(view_->flags.gridInterval - 3);
+    RefreshView();
+}
+
+void TForm1::SetCentreLineHidden(bool hidden) {
+    view_->flags.centreLineHidden = hidden;
+    RefreshView();
+}
+
+void TForm1::ColoursChanged(bool withBackground) {
+    view_->colours = ViewColoursFrom(settings);
+    if (withBackground) view_->RedrawBackground();
+    view_->ComposePage();
+}
+
+void TForm1::GridMClick() { SetGridFunction((view_->flags.gridFunction + 1) % 3); }
+
+void TForm1::CenterLineMClick() { SetCentreLineHidden(!view_->flags.centreLineHidden); }
+
+void TForm1::HiddenDotMClick() {
+    view_->flags.showHidden = !view_->flags.showHidden;
+    RefreshView();
+}
+
+void TForm1::TenjiCellMClick() {
+    ViewFlags& flags = view_->flags;
+    flags.brailleGuide = !flags.brailleGuide;
+    if (flags.brailleGuide) {
+        flags.gridFunction = kGridOff;
+        const QSignalBlocker block(gridFunctionCB_);
+        gridFunctionCB_->setCurrentIndex(kGridOff);
+    }
+    RefreshView();
+}
+
+void TForm1::AllImageMClick() {
+    if (allImageForm_->isVisible()) {
+        allImageForm_->hide();
+    } else {
+        allImageForm_->setWindowTitle(QStringLiteral("  The image of entire area"));
+        allImageForm_->show();
+        RefreshView();
+    }
+    activateWindow();
+    FocusMemo();
+}
+
+void TForm1::GridFunctionCBChange() {
+    const int index = gridFunctionCB_->currentIndex();
+    SetGridFunction(index < 0 ? kGridOff : index);
+    FocusMemo();
+}
+
+void TForm1::GridKankakuCBChange() {
+    const int index = gridKankakuCB_->currentIndex();
+    SetGridInterval(index < 0 ? 31 : index + 3);
+    FocusMemo();
+}
+
+void TForm1::BGBairituCBChange() {
+    int index = bgBairituCB_->currentIndex();
+    if (index < 0) index = kDefaultZoomIndex;
+    // New page images at the new scale; the document and its "Modified" panel stay as they are.
+    view_->SetZoomIndex(index);
+    RefreshView();
+    FocusMemo();
+}
+
+void TForm1::PageControlChange() {
+    // The document is written where it stands before the view turns (no backup, the modified
+    // flag stays); it goes through the same safe writer as every save.
+    const SaveResult result = SaveDocument(*page_, documentPath_, false);
+    if (result.outcome == SaveOutcome::Written && result.path != documentPath_) {
+        documentPath_ = result.path;
+        UpdateTitle();
+    }
+    view_->SetLandscape(pageControl_->currentIndex() == 1);
+    RefreshView();
+    RelayoutWholePage();
+    FocusMemo();
+}
+
+void TForm1::WriteUndoSnapshot() {
+    if (undo_) undo_->WriteSnapshot(*page_, braillePosition_);
+}
+
+void TForm1::ModosuMClick() {
+    // An operation under way is not interrupted, except braille writing and the reference file.
+    if (clickState_ != 0 && toolMode_ != 32 && toolMode_ != 37) return;
+    if (!undo_) return;
+    const UndoStore::Step step = undo_->Undo(*page_, braillePosition_);
+    if (step == UndoStore::Step::Failed) {
+        AppDialogs().Attention(this, QStringLiteral("Failed to Undo."));
+        return;
+    }
+    if (step != UndoStore::Step::Done) return;
+    view_->ComposePage();
+    RelayoutWholePage();
+}
+
+void TForm1::YarinaosiMClick() {
+    if (clickState_ != 0 && toolMode_ != 32 && toolMode_ != 37) return;
+    if (!undo_) return;
+    const UndoStore::Step step = undo_->Redo(*page_, braillePosition_);
+    if (step == UndoStore::Step::Failed) {
+        AppDialogs().Attention(this, QStringLiteral("Failed to ReDo."));
+        return;
+    }
+    if (step != UndoStore::Step::Done) return;
+    view_->ComposePage();
+    RelayoutWholePage();
+}
+
+void TForm1::SakuzuSetteiMClick() {
+    sakuzuSetteiForm_->exec();
+    ReturnToBasicMode();
+}
+
+void TForm1::IroSetteiMClick() {
+    iroSetteiForm_->exec();
+    ReturnToBasicMode();
+}
+
+void TForm1::FolderSetteiMClick() {
+    folderSetteiForm_->exec();
+    ReturnToBasicMode();
+}
+
+void TForm1::VersionMClick() { versionForm_->exec(); }

@@ -1,0 +1,159 @@
+#include "Sakuzusettei.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <array>
+
+#include "Main.h"
+
+namespace {
+// Basic modes of the "Basic mode :" items, in order.
+constexpr std::array<int, 5> kBasicModes = {31, 1, 2, 3, 7};
+}  // namespace
+
+TSakuzuSetteiForm::TSakuzuSetteiForm(TForm1& form) : QDialog(&form), form_(form) {
+    setObjectName(QStringLiteral("SakuzuSetteiForm"));
+    setWindowTitle(QStringLiteral("Settings about drawing"));
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(8);
+
+    JiyuuCursolCB = new QCheckBox(QStringLiteral("Use 'needle-shaped cursor' '"), this);
+    MouseKesiCB = new QCheckBox(QStringLiteral("Erase the cursor after specifying area"), this);
+    layout->addWidget(JiyuuCursolCB);
+    layout->addWidget(MouseKesiCB);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    GRONCB = new QComboBox(this);
+    GRONCB->addItems({QStringLiteral("ON"), QStringLiteral("Display only"), QStringLiteral("OFF")});
+    GridKankakuCB = new QComboBox(this);
+    for (int i = 3; i <= 45; ++i) GridKankakuCB->addItem(QStringLiteral("%1").arg(i, 2));
+    DotIntervalIniCB = new QComboBox(this);
+    for (int i = 1; i <= 19; ++i) DotIntervalIniCB->addItem(QStringLiteral("%1").arg(i, 2));
+    DotIntervalIniCB->addItem(QString());
+    DefaultModeCB = new QComboBox(this);
+    DefaultModeCB->addItems({QStringLiteral("Neutral"), QStringLiteral("Freehand"),
+                             QStringLiteral("Line"), QStringLiteral("H/V-line"),
+                             QStringLiteral("Rectangle")});
+    const std::pair<const char*, QComboBox*> rows[] = {{"Grid function :", GRONCB},
+                                                       {"Grid interval :", GridKankakuCB},
+                                                       {"Interval of dots :", DotIntervalIniCB},
+                                                       {"Basic mode :", DefaultModeCB}};
+    int row = 0;
+    for (const auto& [text, box] : rows) {
+        grid->addWidget(new QLabel(QString::fromLatin1(text), this), row, 0, Qt::AlignRight);
+        grid->addWidget(box, row, 1, Qt::AlignLeft);
+        ++row;
+    }
+    layout->addLayout(grid);
+
+    auto* centres = new QGroupBox(QStringLiteral("Draw a hidden dot at the center"), this);
+    auto* centreRow = new QHBoxLayout(centres);
+    EnnCenterCB = new QCheckBox(QStringLiteral("Circle"), centres);
+    DaennCenterCB = new QCheckBox(QStringLiteral("Ellipse"), centres);
+    PieCenterCB = new QCheckBox(QStringLiteral("Pie"), centres);
+    centreRow->addWidget(EnnCenterCB);
+    centreRow->addWidget(DaennCenterCB);
+    centreRow->addWidget(PieCenterCB);
+    centreRow->addStretch(1);
+    layout->addWidget(centres);
+
+    MigisitaCB = new QCheckBox(QStringLiteral("Validate to restrict the kind of dot \n"
+                                              "at pointing the dot\n"
+                                              "in the mode of 'Freehand"),
+                               this);
+    layout->addWidget(MigisitaCB);
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setDefault(true);
+    layout->addWidget(Button1, 0, Qt::AlignRight);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    vixo::Settings& s = form_.settings;
+    auto check = [this](QCheckBox* box, int& value) {
+        connect(box, &QCheckBox::toggled, this, [this, &value](bool on) {
+            if (!loading_) value = on ? 1 : 0;
+        });
+    };
+    check(JiyuuCursolCB, s.needleCursor);
+    check(MouseKesiCB, s.eraseCursorAfterArea);
+    check(EnnCenterCB, s.circleCentreDot);
+    check(DaennCenterCB, s.ellipseCentreDot);
+    check(PieCenterCB, s.pieCentreDot);
+    check(MigisitaCB, s.restrictFreehandKind);
+    connect(GRONCB, &QComboBox::currentIndexChanged, this, [this] { GRONCBChange(); });
+    connect(GridKankakuCB, &QComboBox::currentIndexChanged, this, [this] { GridKankakuCBChange(); });
+    connect(DotIntervalIniCB, &QComboBox::currentIndexChanged, this,
+            [this] { DotIntervalIniCBChange(); });
+    connect(DefaultModeCB, &QComboBox::currentIndexChanged, this, [this] { DefaultModeCBChange(); });
+}
+
+void TSakuzuSetteiForm::showEvent(QShowEvent* event) {
+    LoadValues();
+    QDialog::showEvent(event);
+}
+
+void TSakuzuSetteiForm::LoadValues() {
+    loading_ = true;
+    const vixo::Settings& s = form_.settings;
+    JiyuuCursolCB->setChecked(s.needleCursor != 0);
+    MouseKesiCB->setChecked(s.eraseCursorAfterArea != 0);
+    EnnCenterCB->setChecked(s.circleCentreDot != 0);
+    DaennCenterCB->setChecked(s.ellipseCentreDot != 0);
+    PieCenterCB->setChecked(s.pieCentreDot != 0);
+    MigisitaCB->setChecked(s.restrictFreehandKind != 0);
+    GRONCB->setCurrentIndex(std::clamp(s.view[2], 0, 2));
+    GridKankakuCB->setCurrentIndex(std::clamp(s.view[3], 3, 45) - 3);
+    DotIntervalIniCB->setCurrentIndex(std::clamp(s.defaultInterval, 1, 19) - 1);
+    const auto mode = std::find(kBasicModes.begin(), kBasicModes.end(), s.basicMode);
+    DefaultModeCB->setCurrentIndex(mode == kBasicModes.end() ? 1 : int(mode - kBasicModes.begin()));
+    loading_ = false;
+}
+
+void TSakuzuSetteiForm::GRONCBChange() {
+    if (loading_) return;
+    int index = GRONCB->currentIndex();
+    if (index < 0) index = std::clamp(form_.settings.view[2], 0, 2);
+    form_.settings.view[2] = index;
+    form_.SetGridFunction(index);
+}
+
+void TSakuzuSetteiForm::GridKankakuCBChange() {
+    if (loading_) return;
+    const int index = GridKankakuCB->currentIndex();
+    if (index < 0) {
+        const QSignalBlocker block(GridKankakuCB);
+        GridKankakuCB->setCurrentIndex(form_.settings.view[3] - 3);
+        return;
+    }
+    form_.settings.view[3] = index + 3;
+    form_.SetGridInterval(index + 3);
+}
+
+void TSakuzuSetteiForm::DotIntervalIniCBChange() {
+    if (loading_) return;
+    const int index = DotIntervalIniCB->currentIndex();
+    // The empty last item is no choice: the stored interval comes back.
+    if (index < 0 || index >= 19) {
+        const QSignalBlocker block(DotIntervalIniCB);
+        DotIntervalIniCB->setCurrentIndex(std::clamp(form_.settings.defaultInterval, 1, 19) - 1);
+        return;
+    }
+    form_.settings.defaultInterval = index + 1;
+}
+
+void TSakuzuSetteiForm::DefaultModeCBChange() {
+    if (loading_) return;
+    const int index = DefaultModeCB->currentIndex();
+    form_.settings.basicMode = index < 0 ? 1 : kBasicModes[std::size_t(index)];
+}
