@@ -66,6 +66,8 @@ public:
     int AreaWidth() const { return areaWidth_; }
     int AreaHeight() const { return areaHeight_; }
     int Interval() const { return interval_; }
+    // The settings of the last core run: the grid is stored by its paper and orientation.
+    const KelmoSettings& LastRunSettings() const { return run_; }
     int PlacedDots() const { return placedDots_; }
     // Where each dot was placed, in area coordinates (u, v), in placement order.
     const std::vector<std::pair<int, int>>& Placements() const { return placements_; }

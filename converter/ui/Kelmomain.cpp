@@ -1,0 +1,503 @@
+#include "Kelmomain.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Dialogs.h"
+#include "KelmoOutput.h"
+#include "KelmoPicture.h"
+#include "KelmoPictureView.h"
+#include "Paths.h"
+#include "Tenjiprint.h"
+#include "Testunit.h"
+#include "Wait.h"
+
+using namespace vixo;
+
+namespace {
+
+QComboBox* MakeCombo(QWidget* parent, const QStringList& items, int start) {
+    auto* combo = new QComboBox(parent);
+    combo->addItems(items);
+    combo->setCurrentIndex(start);
+    return combo;
+}
+
+// A caption over its control, as in the tool panel's columns.
+QWidget* Labelled(QWidget* parent, const QString& caption, QWidget* control) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    auto* label = new QLabel(caption, box);
+    layout->addWidget(label);
+    layout->addWidget(control);
+    return box;
+}
+
+// The picture or result at (10, 10) of its scroll box.
+QWidget* Framed(QWidget* content) {
+    auto* holder = new QWidget;
+    auto* layout = new QGridLayout(holder);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->addWidget(content, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->setRowStretch(1, 1);
+    layout->setColumnStretch(1, 1);
+    return holder;
+}
+
+QString SpecifiedText(int w, int h) {
+    return QStringLiteral("Specified : W=%1 x H=%2").arg(w).arg(h);
+}
+
+}  // namespace
+
+TKelmoForm::TKelmoForm(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(KelmoStartCaption());
+    BuildMenus();
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(BuildToolPanel());
+
+    Image1 = new KelmoPictureView;
+    Image1->onMouseDown = [this](int x, int y, Qt::MouseButton b) { Image1MouseDown(x, y, b); };
+    Image1->onMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
+    ScrollBox1 = new QScrollArea(central);
+    ScrollBox1->setWidgetResizable(true);
+    ScrollBox1->setWidget(Framed(Image1));
+    ResultImage = new QLabel;
+    ResultImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ScrollBox2 = new QScrollArea(central);
+    ScrollBox2->setWidgetResizable(true);
+    ScrollBox2->setWidget(Framed(ResultImage));
+    layout->addWidget(ScrollBox1, 1);
+    layout->addWidget(ScrollBox2, 1);
+    ScrollBox1->hide();
+    ScrollBox2->hide();
+    auto* filler = new QWidget(central);
+    filler->setObjectName(QStringLiteral("EmptyView"));
+    layout->addWidget(filler, 1);
+    setCentralWidget(central);
+
+    const int widths[3] = {150, 150, 50};
+    for (int i = 0; i < 3; ++i) {
+        StatusPanel[i] = new QLabel(this);
+        StatusPanel[i]->setMinimumWidth(widths[i]);
+        statusBar()->addWidget(StatusPanel[i], i == 2 ? 1 : 0);
+    }
+    StatusPanel[2]->setText(QString::fromLatin1(kStatusStart));
+
+    TestForm = new TTestForm(this);
+    TenjiPrintForm = new TTenjiPrintForm(this);
+    Wait = new WaitProgress(this);
+
+    ApplyCommandState();
+    resize(877, 433 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    if (QScreen* screen = QApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+TKelmoForm::~TKelmoForm() { delete Wait; }
+
+void TKelmoForm::BuildMenus() {
+    FileM = menuBar()->addMenu(QStringLiteral(" File (&F) "));
+    GazouM = FileM->addAction(QString::fromUtf8("Open a graphics file (bmp , jpeg) (&1)\u3000"));
+    SaveM = FileM->addAction(QStringLiteral("Save after naming as a sVXO-file (&4)"));
+    ClipM = FileM->addAction(QStringLiteral("Save to the clipboard of 'VIXO_NQ' (&5)"));
+    AepM = FileM->addAction(QStringLiteral("3D-Print (&6)"));
+    FileM->addSeparator();
+    N6 = FileM->addAction(QStringLiteral("Exit (&7)"));
+    connect(GazouM, &QAction::triggered, this, &TKelmoForm::GazouMClick);
+    connect(SaveM, &QAction::triggered, this, &TKelmoForm::SaveMClick);
+    connect(ClipM, &QAction::triggered, this, &TKelmoForm::ClipMClick);
+    connect(AepM, &QAction::triggered, this, &TKelmoForm::AepMClick);
+    connect(N6, &QAction::triggered, this, &QWidget::close);
+
+    JikkouM = menuBar()->addMenu(QStringLiteral("  Execute (&D) "));
+    N1 = JikkouM->addAction(QStringLiteral("Line + Shape (&1)"));
+    N21 = JikkouM->addAction(QStringLiteral("Line + Shape + Surface (&2)"));
+    N31 = JikkouM->addAction(QStringLiteral("Line + Surface (&3)"));
+    connect(N1, &QAction::triggered, this, [this] { TypeItemClick(0); });
+    connect(N21, &QAction::triggered, this, [this] { TypeItemClick(1); });
+    connect(N31, &QAction::triggered, this, [this] { TypeItemClick(2); });
+
+    GamenM = menuBar()->addAction(QStringLiteral("  Screen (&G) "));
+    connect(GamenM, &QAction::triggered, this, &TKelmoForm::GamenMClick);
+}
+
+QWidget* TKelmoForm::BuildToolPanel() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("ToolPanel"));
+    panel->setFixedHeight(48);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(6, 2, 6, 2);
+    row->setSpacing(6);
+
+    auto button = [panel, row](QStyle::StandardPixmap icon, const QString& hint) {
+        auto* b = new QToolButton(panel);
+        b->setIcon(panel->style()->standardIcon(icon));
+        b->setIconSize(QSize(24, 24));
+        b->setAutoRaise(true);
+        b->setToolTip(hint);
+        row->addWidget(b);
+        return b;
+    };
+    GazoSB = button(QStyle::SP_DialogOpenButton, QStringLiteral("Open a graphics file ( bmp , jpeg )"));
+    SaveSB = button(QStyle::SP_DialogSaveButton, QStringLiteral("Save data as a sVXO-file"));
+    ClipSB = button(QStyle::SP_FileDialogDetailedView,
+                    QStringLiteral("Save data to the clipboard of 'VIXO NQ'"));
+    AepSB = button(QStyle::SP_DriveHDIcon, QStringLiteral("Execute to 3D-Print"));
+    row->addSpacing(8);
+    JikkouSB = button(QStyle::SP_MediaPlay,
+                      QStringLiteral("Execute to convert the picture into dotted figure"));
+    connect(GazoSB, &QToolButton::clicked, this, &TKelmoForm::GazouMClick);
+    connect(SaveSB, &QToolButton::clicked, this, &TKelmoForm::SaveMClick);
+    connect(ClipSB, &QToolButton::clicked, this, &TKelmoForm::ClipMClick);
+    connect(AepSB, &QToolButton::clicked, this, &TKelmoForm::AepMClick);
+    connect(JikkouSB, &QToolButton::clicked, this, &TKelmoForm::JikkouSBClick);
+    row->addSpacing(8);
+
+    WakuCB = MakeCombo(panel, {"Line + Shape", "Line + Shape + Surface", "Line + Surface"}, 1);
+    KandoCB = MakeCombo(panel, {" 1", " 2", " 3", " 4", " 5", " 6", " 7"}, 3);
+    DotIntervalCB =
+        MakeCombo(panel, {" 4", " 5", " 6", " 7", " 8", " 9", "10", "11", "12"}, 2);
+    TenshuCB = MakeCombo(panel, {"S-size", "M-size", "L-size", "LL-size", "Hidden dot"}, 1);
+    BairituUD = new QSpinBox(panel);
+    BairituUD->setRange(30, 300);
+    BairituUD->setSingleStep(10);
+    BairituUD->setValue(100);
+    row->addWidget(Labelled(panel, QStringLiteral("Type"), WakuCB));
+    row->addWidget(Labelled(panel, QStringLiteral("Sensitivity"), KandoCB));
+    row->addWidget(Labelled(panel, QStringLiteral("Interval"), DotIntervalCB));
+    row->addWidget(Labelled(panel, QStringLiteral("Kind of dot"), TenshuCB));
+    row->addWidget(Labelled(panel, QStringLiteral("Ratio"), BairituUD));
+    connect(WakuCB, &QComboBox::currentIndexChanged, this, &TKelmoForm::SetTypeSelector);
+    connect(TenshuCB, &QComboBox::currentIndexChanged, this, &TKelmoForm::TenshuCBChange);
+    connect(BairituUD, &QSpinBox::valueChanged, this, &TKelmoForm::BairituEChange);
+
+    auto radioPair = [panel](const QString& caption, QRadioButton*& first, const QString& a,
+                             QRadioButton*& second, const QString& b) {
+        auto* group = new QWidget(panel);
+        auto* layout = new QVBoxLayout(group);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(1);
+        layout->addWidget(new QLabel(caption, group));
+        auto* line = new QHBoxLayout;
+        first = new QRadioButton(a, group);
+        second = new QRadioButton(b, group);
+        line->addWidget(first);
+        line->addWidget(second);
+        layout->addLayout(line);
+        auto* buttons = new QButtonGroup(group);
+        buttons->addButton(first);
+        buttons->addButton(second);
+        return group;
+    };
+    row->addWidget(radioPair(QStringLiteral("Orientation"), TateRB, QStringLiteral("Portrait"),
+                             YokoRB, QStringLiteral("Landscape")));
+    row->addWidget(radioPair(QStringLiteral("Size of paper"), B5RB, QStringLiteral("B5"), A4RB,
+                             QStringLiteral("A4")));
+    TateRB->setChecked(true);
+    A4RB->setChecked(true);
+    connect(TateRB, &QRadioButton::clicked, this, &TKelmoForm::TateRBClick);
+    connect(YokoRB, &QRadioButton::clicked, this, &TKelmoForm::YokoRBClick);
+    connect(B5RB, &QRadioButton::clicked, this, &TKelmoForm::B5RBClick);
+    connect(A4RB, &QRadioButton::clicked, this, &TKelmoForm::A4RBClick);
+    row->addStretch(1);
+    return panel;
+}
+
+void TKelmoForm::ApplyCommandState() {
+    JikkouM->setEnabled(commands_.execute);
+    JikkouSB->setEnabled(commands_.execute);
+    SaveM->setEnabled(commands_.save);
+    SaveSB->setEnabled(commands_.save);
+    ClipM->setEnabled(commands_.save);
+    ClipSB->setEnabled(commands_.save);
+    AepM->setEnabled(commands_.print);
+    AepSB->setEnabled(commands_.print);
+    GamenM->setEnabled(commands_.screen);
+}
+
+KelmoSettings TKelmoForm::ReadSettings() const {
+    KelmoSettings settings;
+    settings.type = std::max(0, WakuCB->currentIndex());
+    settings.sensitivity = std::max(0, KandoCB->currentIndex());
+    settings.interval = std::max(0, DotIntervalCB->currentIndex()) + 4;
+    settings.kindItem = std::max(0, TenshuCB->currentIndex());
+    settings.b5 = B5RB->isChecked();
+    settings.landscape = !TateRB->isChecked();
+    return settings;
+}
+
+bool TKelmoForm::PictureViewShown() const { return !ScrollBox1->isHidden(); }
+bool TKelmoForm::ResultViewShown() const { return !ScrollBox2->isHidden(); }
+
+void TKelmoForm::ShowPictureView(bool picture) {
+    ScrollBox1->setVisible(picture);
+    ScrollBox2->setVisible(!picture);
+    if (QWidget* filler = centralWidget()->findChild<QWidget*>(QStringLiteral("EmptyView"))) {
+        filler->hide();
+    }
+}
+
+void TKelmoForm::ShowAreaSize() {
+    StatusPanel[1]->setText(SpecifiedText(selector_.ShownWidth(), selector_.ShownHeight()));
+}
+
+void TKelmoForm::StoreViewGeometry() {
+    savedSize_ = size();
+    savedScrollX_ = ScrollBox1->horizontalScrollBar()->value();
+    savedScrollY_ = ScrollBox1->verticalScrollBar()->value();
+}
+
+void TKelmoForm::GazouMClick() {
+    if (TestForm->isVisible()) TestForm->hide();
+    const QString path = AppDialogs().OpenFile(
+        this, QStringLiteral("Open a graphics file"),
+        pictureFolder_.isEmpty() ? QDir::homePath() : pictureFolder_, QString(),
+        QStringLiteral("Graphics file (*.bmp,*.jpeg,*jpg)|*.BMP;*.JPEG;*.JPG"));
+    if (path.isEmpty()) return;
+    QImage picture;
+    QString error;
+    // A file that cannot be read leaves the window as it was.
+    if (!LoadConverterPicture(path, picture, error)) {
+        AppDialogs().Attention(this, error);
+        return;
+    }
+    const QImage shown = ScalePicture(picture, BairituUD->value());
+    if (shown.isNull()) {
+        AppDialogs().Attention(this, QStringLiteral("The picture is too small to be shown at "
+                                                    "this ratio."));
+        return;
+    }
+    pictureFolder_ = QFileInfo(path).absolutePath();
+    StatusPanel[0]->clear();
+    StatusPanel[1]->clear();
+    image0_ = picture;
+    Image1->SetPicture(shown);
+    StatusPanel[0]->setText(
+        QStringLiteral("Original : W=%1 x H=%2").arg(shown.width()).arg(shown.height()));
+    selector_.SetLandscape(!TateRB->isChecked());
+    selector_.SetPaper(B5RB->isChecked());
+    selector_.OpenPicture(shown.width(), shown.height());
+    ShowAreaSize();
+    Image1->SetRectangle(selector_.Corners());
+    ShowPictureView(true);
+    captionBase_ = KelmoPictureCaption(QFileInfo(path).fileName());
+    setWindowTitle(captionBase_);
+    commands_.PictureOpened();
+    ApplyCommandState();
+    StatusPanel[2]->setText(QString::fromLatin1(kStatusSpecify));
+    sourceMode_ = 0;
+}
+
+void TKelmoForm::Image1MouseDown(int x, int y, Qt::MouseButton button) {
+    if (button == Qt::LeftButton) {
+        selector_.LeftDown(x, y);
+    } else if (button == Qt::RightButton) {
+        if (!selector_.RightDown(x, y)) return;
+        ShowAreaSize();
+    } else {
+        return;
+    }
+    Image1->SetRectangle(selector_.Corners());
+}
+
+void TKelmoForm::Image1MouseMove(int x, int y) {
+    if (!selector_.Selecting()) return;
+    if (x < 0 || y < 0 || x > Image1->Picture().width() - 1 || y > Image1->Picture().height() - 1) {
+        return;
+    }
+    if (selector_.Move(x, y)) Image1->SetRectangle(selector_.Corners());
+    ShowAreaSize();
+}
+
+void TKelmoForm::B5RBClick() {
+    if (selector_.SetPaper(true)) Image1->SetRectangle(selector_.Corners());
+    ShowAreaSize();
+}
+
+void TKelmoForm::A4RBClick() {
+    if (selector_.SetPaper(false)) Image1->SetRectangle(selector_.Corners());
+    ShowAreaSize();
+}
+
+void TKelmoForm::TateRBClick() {
+    if (selector_.SetLandscape(false)) Image1->SetRectangle(selector_.Corners());
+    ShowAreaSize();
+}
+
+void TKelmoForm::YokoRBClick() {
+    if (selector_.SetLandscape(true)) Image1->SetRectangle(selector_.Corners());
+    ShowAreaSize();
+}
+
+void TKelmoForm::BairituEChange(int value) {
+    if (value < 30 || value > 300 || !PictureViewShown() || image0_.isNull()) return;
+    const QImage shown = ScalePicture(image0_, value);
+    if (shown.isNull()) return;
+    Image1->SetPicture(shown);
+    selector_.Rescale(shown.width(), shown.height(), true);
+    Image1->SetRectangle(selector_.Corners());
+}
+
+void TKelmoForm::TenshuCBChange(int index) {
+    static constexpr int kNumbers[5] = {1, 2, 3, 5, 4};
+    if (index < 0 || index > 4) {
+        TenshuCB->setCurrentIndex(1);
+        return;
+    }
+    kindNumber_ = kNumbers[index];
+}
+
+void TKelmoForm::SetTypeSelector(int index) {
+    if (index < 0) index = 0;
+    for (QComboBox* combo : {WakuCB, TestForm ? TestForm->WakuCB : nullptr}) {
+        if (!combo || combo->currentIndex() == index) continue;
+        QSignalBlocker block(combo);
+        combo->setCurrentIndex(index);
+    }
+}
+
+void TKelmoForm::TypeItemClick(int type) {
+    SetTypeSelector(type);
+    if (sourceMode_ == 0 || sourceMode_ == 1) JikkouSBClick();
+}
+
+void TKelmoForm::JikkouSBClick() {
+    StoreViewGeometry();
+    // Only a loaded picture is ever converted.
+    if (sourceMode_ != 0 || Image1->Picture().isNull()) return;
+    PictureConversion();
+    if (QScreen* screen = this->screen()) {
+        const int most = screen->availableGeometry().height();
+        resize(width(), std::min(analysis_.AreaHeight() + 180, most));
+    }
+}
+
+void TKelmoForm::PictureConversion() {
+    StatusPanel[2]->clear();
+    const KelmoSettings settings = ReadSettings();
+    if (!analysis_.PictureConversion(Image1->Picture(), selector_.Area(), settings, Wait)) return;
+    PrepareTestForm();
+    ConversionFinished();
+}
+
+void TKelmoForm::PrepareTestForm() {
+    const int w = analysis_.AreaWidth();
+    const int h = analysis_.AreaHeight();
+    TestForm->IkitiCB->blockSignals(true);
+    TestForm->IkitiCB->setCurrentIndex(KandoCB->currentIndex());
+    TestForm->IkitiCB->blockSignals(false);
+    TestForm->RefreshImage();
+    QRect room = QRect(0, 0, 1280, 1024);
+    if (QScreen* screen = this->screen()) room = screen->availableGeometry();
+    const int width = std::min(std::max(TestForm->sizeHint().width(), w > 400 ? w + 72 : 472),
+                               room.width());
+    const int height = std::min(h + 123, room.height() - 50);
+    TestForm->resize(width, height);
+    TestForm->move(room.left() + std::min(w + 50, std::max(0, room.width() - width)),
+                   room.top() + 50);
+    TestForm->show();
+}
+
+void TKelmoForm::ConversionFinished() {
+    ResultImage->setPixmap(QPixmap::fromImage(analysis_.ResultImage()));
+    ResultImage->setFixedSize(analysis_.ResultImage().size());
+    ShowPictureView(false);
+    commands_.ConversionFinished();
+    ApplyCommandState();
+    StatusPanel[2]->setText(QString::fromLatin1(kStatusConverted));
+    clipKindDigit_ = static_cast<char>('0' + analysis_.LastRunSettings().DotKind());
+}
+
+void TKelmoForm::GamenMClick() {
+    if (PictureViewShown()) {
+        StoreViewGeometry();
+        ShowPictureView(false);
+        StatusPanel[2]->setText(QString::fromLatin1(kStatusConverted));
+        return;
+    }
+    const int ratio = BairituUD->value();
+    if (ratio >= 30 && ratio <= 300 && !image0_.isNull()) {
+        const QImage shown = ScalePicture(image0_, ratio);
+        if (!shown.isNull()) {
+            Image1->SetPicture(shown);
+            selector_.Rescale(shown.width(), shown.height(), false);
+            Image1->SetRectangle(selector_.Corners());
+        }
+    }
+    if (sourceMode_ == 0) resize(savedSize_);
+    ShowPictureView(true);
+    ScrollBox1->horizontalScrollBar()->setValue(savedScrollX_);
+    ScrollBox1->verticalScrollBar()->setValue(savedScrollY_);
+    StatusPanel[2]->setText(QString::fromLatin1(kStatusSpecify));
+}
+
+void TKelmoForm::SaveMClick() {
+    if (!analysis_.HasResult()) return;
+    QString name;
+    for (;;) {
+        const QString chosen = AppDialogs().SaveFile(
+            this, QStringLiteral("Save as a sVXO-file"),
+            savePath_.isEmpty() ? pictureFolder_ : QFileInfo(savePath_).absolutePath(),
+            QString(), QStringLiteral("sVXO-file (*.svxo)|*.SVXO"), QString());
+        if (chosen.isEmpty()) return;
+        name = SvxoSaveName(chosen);
+        if (!QFileInfo::exists(name)) break;
+        const int answer = AppDialogs().Message(
+            this, QStringLiteral("sVXO-file with the same name already exists. Overwrite?"),
+            QStringLiteral("Attention"), Dialogs::Icon::Question,
+            Dialogs::Yes | Dialogs::No | Dialogs::Cancel);
+        if (answer == Dialogs::Cancel) return;
+        if (answer == Dialogs::Yes) break;
+    }
+    if (!SaveConverterDocument(name.toStdString(), analysis_.Grid(), analysis_.LastRunSettings())) {
+        AppDialogs().Message(this, QStringLiteral("Failed to save the sVXO-file."),
+                             QStringLiteral("Attention"), Dialogs::Icon::Warning, Dialogs::Ok);
+        return;
+    }
+    savePath_ = name;
+    setWindowTitle(KelmoSavedCaption(captionBase_, QFileInfo(name).fileName()));
+}
+
+void TKelmoForm::ClipMClick() {
+    if (!analysis_.HasResult()) return;
+    // A clipboard file that cannot be written is skipped without a message.
+    WriteConverterClipboard(ClipboardFilePath(), analysis_.Grid(), clipKindDigit_,
+                            analysis_.LastRunSettings(), analysis_.AreaWidth(),
+                            analysis_.AreaHeight());
+}
+
+void TKelmoForm::AepMClick() {
+    if (!analysis_.HasResult()) return;
+    TenjiPrintForm->Prepare(&analysis_.Grid(), B5RB->isChecked());
+    TenjiPrintForm->exec();
+}
+
+void TKelmoForm::closeEvent(QCloseEvent* event) {
+    TestForm->close();
+    event->accept();
+}

@@ -1,0 +1,35 @@
+// The wait window ("  Information"): one text and a progress bar, shown while a long
+// operation runs. WaitProgress creates it for each operation and frees it at the end.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+#include "KelmoProgress.h"
+
+class QLabel;
+class QProgressBar;
+
+class TWaitForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TWaitForm(QWidget* parent = nullptr);
+    QLabel* Label1;
+    QProgressBar* ProgressBar1;
+};
+
+class WaitProgress : public vixo::KelmoProgress {
+public:
+    explicit WaitProgress(QWidget* owner) : owner_(owner) {}
+    ~WaitProgress() override;
+    void Begin(const char* text) override;
+    void Step() override;
+    void ProcessEvents() override;
+    void End() override;
+    // Texts shown so far, for tests.
+    QStringList shown;
+
+private:
+    QWidget* owner_;
+    std::unique_ptr<TWaitForm> form_;
+};

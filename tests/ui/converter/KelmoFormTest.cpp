@@ -1,0 +1,361 @@
+// The converter's main window, its treat window and its print dialog, driven offscreen with
+// scripted dialogs.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "Kelmomain.h"
+#include "KelmoOutput.h"
+#include "KelmoPictureView.h"
+#include "RunVixo.h"
+#include "ScriptedDialogs.h"
+#include "TempHome.h"
+#include "Tenjiprint.h"
+#include "Testunit.h"
+#include "TextFile.h"
+#include "Wait.h"
+
+using namespace vixo;
+
+class KelmoFormTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<TKelmoForm> form;
+
+    QString Picture(const QString& name, int w, int h) {
+        QImage picture(w, h, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawLine(10, 15, w - 20, 25);
+        painter.drawEllipse(20, 40, w / 3, h / 3);
+        painter.fillRect(w / 2, h / 2, 50, 40, Qt::black);
+        painter.fillRect(w / 2 + 15, h / 2 + 10, 3, 3, Qt::white);
+        painter.fillRect(5, h - 20, 3, 3, Qt::black);  // a speck
+        painter.end();
+        const QString path = dir.path() + "/" + name;
+        picture.save(path, name.endsWith("bmp", Qt::CaseInsensitive) ? "BMP" : "JPEG");
+        return path;
+    }
+    void Open(const QString& path) {
+        dialogs->Push(path);
+        form->GazouMClick();
+    }
+    bool ExecuteOn() const { return form->JikkouSB->isEnabled() && form->JikkouM->isEnabled(); }
+    bool OutputsOn() const {
+        return form->SaveM->isEnabled() && form->SaveSB->isEnabled() &&
+               form->ClipM->isEnabled() && form->ClipSB->isEnabled() &&
+               form->AepM->isEnabled() && form->AepSB->isEnabled();
+    }
+    bool OutputsOff() const {
+        return !form->SaveM->isEnabled() && !form->SaveSB->isEnabled() &&
+               !form->ClipM->isEnabled() && !form->ClipSB->isEnabled() &&
+               !form->AepM->isEnabled() && !form->AepSB->isEnabled();
+    }
+    // Moves the pointer over the picture (delivered straight to the view, so that no window
+    // frame offset gets in between).
+    static void MoveOver(QWidget* view, QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(view->mapToGlobal(at)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &move);
+    }
+    QString Panel(int i) const { return form->StatusPanel[i]->text(); }
+
+private slots:
+    void init() {
+        auto scripted = std::make_unique<ScriptedDialogs>();
+        dialogs = scripted.get();
+        SetAppDialogs(std::move(scripted));
+        form = std::make_unique<TKelmoForm>();
+        form->show();
+    }
+    void cleanup() {
+        form.reset();
+        SetAppDialogs(nullptr);
+    }
+
+    void startsWithEverythingOff() {
+        QCOMPARE(form->windowTitle(), QStringLiteral(" Kelmo NQ   ver.1.00"));
+        QVERIFY(!ExecuteOn());
+        QVERIFY(OutputsOff());
+        QVERIFY(!form->GamenM->isEnabled());
+        QCOMPARE(Panel(2), QString(kStatusStart));
+        QCOMPARE(form->WakuCB->currentIndex(), 1);
+        QCOMPARE(form->KandoCB->currentText(), QStringLiteral(" 4"));
+        QCOMPARE(form->DotIntervalCB->currentText(), QStringLiteral(" 6"));
+        QCOMPARE(form->TenshuCB->currentText(), QStringLiteral("M-size"));
+        QCOMPARE(form->BairituUD->value(), 100);
+        QVERIFY(form->TateRB->isChecked() && form->A4RB->isChecked());
+    }
+
+    void openingAPictureSetsTheDefaultAreaAndEnablesExecute() {
+        Open(Picture("big.BMP", 1000, 700));
+        QCOMPARE(dialogs->asked.back().text, QStringLiteral("Open a graphics file"));
+        QCOMPARE(form->SourceMode(), 0);
+        QVERIFY(ExecuteOn());
+        QVERIFY(OutputsOff());
+        QVERIFY(!form->GamenM->isEnabled());
+        QCOMPARE(Panel(0), QStringLiteral("Original : W=1000 x H=700"));
+        QCOMPARE(Panel(1), QStringLiteral("Specified : W=599 x H=699"));
+        QCOMPARE(Panel(2), QString(kStatusSpecify));
+        QCOMPARE(form->windowTitle(), KelmoPictureCaption("big.BMP"));
+        QVERIFY(form->PictureViewShown());
+
+        form->YokoRB->click();
+        QCOMPARE(Panel(1), QStringLiteral("Specified : W=899 x H=599"));
+        form->TateRB->click();
+        QCOMPARE(Panel(1), QStringLiteral("Specified : W=599 x H=699"));
+        form->B5RB->click();
+        QCOMPARE(Panel(1), QStringLiteral("Specified : W=479 x H=683"));
+    }
+
+    void areaIsMarkedWithTheMouseWithinThePaper() {
+        Open(Picture("big.bmp", 1000, 700));
+        QWidget* view = form->Image1;
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(10, 10));
+        MoveOver(view, QPoint(200, 100));
+        QCOMPARE(Panel(1), QStringLiteral("Specified : W=190 x H=90"));
+        MoveOver(view, QPoint(700, 150));  // beyond 600 across: only the bottom moves
+        QCOMPARE(form->Selector().Corners(), (KelmoCorners{10, 10, 200, 150}));
+        QCOMPARE(Panel(1), QStringLiteral("Specified : W=190 x H=140"));
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(300, 250));
+        QCOMPARE(form->Selector().Area().Width(), 290);
+        QCOMPARE(form->Selector().Area().Height(), 240);
+
+        // A right click while marking restores the default area.
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(50, 50));
+        MoveOver(view, QPoint(80, 80));
+        QTest::mouseClick(view, Qt::RightButton, {}, QPoint(80, 80));
+        QCOMPARE(form->Selector().Corners(), (KelmoCorners{0, 0, 599, 699}));
+        QCOMPARE(Panel(1), QStringLiteral("Specified : W=599 x H=699"));
+
+        // The ratio rescales the picture and pulls the corners in.
+        form->BairituUD->setValue(50);
+        QCOMPARE(form->Image1->Picture().size(), QSize(500, 350));
+        QCOMPARE(form->Selector().Corners(), (KelmoCorners{0, 0, 500, 350}));
+        QCOMPARE(Panel(0), QStringLiteral("Original : W=1000 x H=700"));
+    }
+
+    void unreadablePicturesAreRefusedAndChangeNothing() {
+        QFile empty(dir.path() + "/empty.jpg");
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        Picture("figure.png", 50, 50);
+        for (const char* name : {"empty.jpg", "figure.png", "missing.bmp"}) {
+            Open(dir.path() + "/" + name);
+            QCOMPARE(form->SourceMode(), -1);
+            QVERIFY(!ExecuteOn());
+            QCOMPARE(form->windowTitle(), QStringLiteral(" Kelmo NQ   ver.1.00"));
+        }
+        QCOMPARE(dialogs->Messages().size(), 3);
+        // Execute with nothing loaded converts nothing.
+        form->JikkouSBClick();
+        QVERIFY(OutputsOff());
+
+        // With a picture loaded, a bad second file keeps the first one.
+        Open(Picture("ok.jpg", 120, 90));
+        Open(dir.path() + "/empty.jpg");
+        QCOMPARE(form->windowTitle(), KelmoPictureCaption("ok.jpg"));
+        QVERIFY(ExecuteOn());
+    }
+
+    void executeShowsTheResultAndEnablesTheOutputs() {
+        Open(Picture("fig.bmp", 300, 200));
+        form->TenshuCB->setCurrentIndex(2);  // L
+        form->JikkouSBClick();
+        QVERIFY(form->Analysis().PlacedDots() > 0);
+        QVERIFY(OutputsOn());
+        QVERIFY(form->GamenM->isEnabled());
+        QVERIFY(form->ResultViewShown());
+        QVERIFY(!form->PictureViewShown());
+        QCOMPARE(Panel(2), QString(kStatusConverted));
+        QCOMPARE(form->ClipKindDigit(), '3');
+        QCOMPARE(form->ResultImage->pixmap().size(), QSize(299, 199));
+        QVERIFY(form->Wait->shown.contains("Now doing 'image binarization'. Wait a moment."));
+        QVERIFY(form->Wait->shown.contains("    Now treating. Wait a moment."));
+        // The treat window shows the level of the main window.
+        QVERIFY(form->TestForm->isVisible());
+        QCOMPARE(form->TestForm->IkitiCB->currentIndex(), 3);
+
+        form->GamenMClick();
+        QVERIFY(form->PictureViewShown());
+        QCOMPARE(Panel(2), QString(kStatusSpecify));
+        form->GamenMClick();
+        QVERIFY(form->ResultViewShown());
+        QCOMPARE(Panel(2), QString(kStatusConverted));
+
+        // Opening another picture turns the outputs off again.
+        Open(Picture("fig2.bmp", 100, 100));
+        QVERIFY(OutputsOff());
+        QVERIFY(!form->GamenM->isEnabled());
+    }
+
+    void typeSelectorIsSharedAndMenuItemsConvert() {
+        form->N1->trigger();  // nothing loaded: only sets the type (the menu is off, so call)
+        form->TypeItemClick(0);
+        QCOMPARE(form->WakuCB->currentIndex(), 0);
+        QCOMPARE(form->TestForm->WakuCB->currentIndex(), 0);
+        QVERIFY(OutputsOff());
+        form->TestForm->WakuCB->setCurrentIndex(2);
+        QCOMPARE(form->WakuCB->currentIndex(), 2);
+        Open(Picture("fig.bmp", 200, 150));
+        form->TypeItemClick(1);
+        QCOMPARE(form->WakuCB->currentIndex(), 1);
+        QVERIFY(OutputsOn());
+    }
+
+    void treatWindowReRunsWithoutTouchingTheMainLevel() {
+        Open(Picture("fig.bmp", 300, 200));
+        form->JikkouSBClick();
+        const auto before = form->Analysis().Placements();
+        TTestForm* test = form->TestForm;
+        const int blackAtFour = form->Analysis().TreatImage().BlackCount();
+        test->IkitiCB->setCurrentIndex(6);
+        QVERIFY(form->Analysis().TreatImage().BlackCount() >= blackAtFour);
+        test->SpeedButton1->click();
+        QVERIFY(form->Wait->shown.contains("Now getting off detached points. Wait a moment."));
+        test->SpeedButton3->click();
+        QVERIFY(form->Wait->shown.contains("Now fattening. Wait a moment."));
+        test->SpeedButton2->click();
+        QVERIFY(form->Wait->shown.contains("Now contracting. Wait a moment."));
+        test->JikkouSB->click();
+        QCOMPARE(form->KandoCB->currentIndex(), 3);
+        QVERIFY(form->Analysis().Placements() != before);
+        QVERIFY(form->ResultViewShown());
+    }
+
+    void saveAsksBeforeOverwritingAndNamesTheFileInTheCaption() {
+        Open(Picture("fig.bmp", 300, 200));
+        form->JikkouSBClick();
+        const QString target = dir.path() + "/result";
+        dialogs->Push(target);
+        form->SaveMClick();
+        QVERIFY(QFile::exists(target + ".svxo"));
+        QCOMPARE(form->windowTitle(), KelmoSavedCaption(KelmoPictureCaption("fig.bmp"), "result.svxo"));
+        QCOMPARE(dialogs->asked.back().text, QStringLiteral("Save as a sVXO-file"));
+        std::string text;
+        QVERIFY(ReadWholeFile((target + ".svxo").toStdString(), text));
+        QCOMPARE(text, ConverterDocument(form->Analysis().Grid(), form->ReadSettings()));
+
+        // Existing: No shows the dialog again, Cancel there stops; nothing is written.
+        QVERIFY(WriteFileAtomically((target + ".svxo").toStdString(), "old"));
+        dialogs->Push(target + ".svxo");
+        dialogs->Push(int(Dialogs::No));
+        dialogs->Push(QString());
+        form->SaveMClick();
+        QVERIFY(ReadWholeFile((target + ".svxo").toStdString(), text));
+        QCOMPARE(text, std::string("old"));
+        QCOMPARE(dialogs->Messages().back(),
+                 QStringLiteral("sVXO-file with the same name already exists. Overwrite?"));
+        // Cancel at the question stops too; Yes overwrites.
+        dialogs->Push(target);
+        dialogs->Push(int(Dialogs::Cancel));
+        form->SaveMClick();
+        QVERIFY(ReadWholeFile((target + ".svxo").toStdString(), text));
+        QCOMPARE(text, std::string("old"));
+        dialogs->Push(target);
+        dialogs->Push(int(Dialogs::Yes));
+        form->SaveMClick();
+        QVERIFY(ReadWholeFile((target + ".svxo").toStdString(), text));
+        QVERIFY(text.rfind("VIXOA4,", 0) == 0);
+
+        // A folder that does not exist: the failure message, no file.
+        dialogs->Push(dir.path() + "/nowhere/x.svxo");
+        form->SaveMClick();
+        QCOMPARE(dialogs->Messages().back(), QStringLiteral("Failed to save the sVXO-file."));
+        QCOMPARE(dialogs->unexpected, 0);
+    }
+
+    void clipboardFileTakesTheKindOfTheConversion() {
+        test::TempHome home;
+        Open(Picture("fig.bmp", 300, 200));
+        form->TenshuCB->setCurrentIndex(3);  // LL
+        form->YokoRB->click();
+        form->JikkouSBClick();
+        form->TenshuCB->setCurrentIndex(0);  // changed after converting: not used
+        form->TateRB->click();
+        form->ClipMClick();
+        std::string clip;
+        QVERIFY(ReadWholeFile(home.File("Vixo_NQ_Clip.tmp"), clip));
+        QCOMPARE(clip[0], '5');
+        KelmoSettings run = form->ReadSettings();
+        run.kindItem = 3;
+        run.landscape = true;
+        QCOMPARE(clip, ConverterClipboard(form->Analysis().Grid(), '5', run,
+                                          form->Analysis().AreaWidth(),
+                                          form->Analysis().AreaHeight()));
+    }
+
+    void windowAndCommandLineWriteTheSameFile() {
+        const QString picture = Picture("same.bmp", 420, 300);
+        Open(picture);
+        form->WakuCB->setCurrentIndex(0);
+        form->DotIntervalCB->setCurrentIndex(4);  // 8
+        form->TenshuCB->setCurrentIndex(2);       // L
+        form->KandoCB->setCurrentIndex(5);        // 6
+        form->YokoRB->click();
+        form->BairituUD->setValue(80);
+        QWidget* view = form->Image1;
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(300, 220));
+        MoveOver(view, QPoint(12, 8));
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(12, 8));
+        form->JikkouSBClick();
+        const QString windowFile = dir.path() + "/window.svxo";
+        dialogs->Push(windowFile);
+        form->SaveMClick();
+
+        const QString cliFile = dir.path() + "/cli.svxo";
+        auto run = test::RunVixo({"convert", picture, "-o", cliFile, "--type", "0", "--interval",
+                                  "8", "--kind", "L", "--sensitivity", "6", "--landscape",
+                                  "--ratio", "80", "--area", "300,220,12,8"});
+        QCOMPARE(run.exitCode, 0);
+        std::string fromWindow;
+        std::string fromCli;
+        QVERIFY(ReadWholeFile(windowFile.toStdString(), fromWindow));
+        QVERIFY(ReadWholeFile(cliFile.toStdString(), fromCli));
+        QVERIFY(fromWindow.size() > 30);
+        QCOMPARE(fromWindow, fromCli);
+    }
+
+    void printDialogPrintsOnePagePerCopy() {
+        Open(Picture("fig.bmp", 300, 200));
+        form->JikkouSBClick();
+        TTenjiPrintForm* print = form->TenjiPrintForm;
+        const QString pdf = dir.path() + "/print.pdf";
+        print->Printer().setOutputFormat(QPrinter::PdfFormat);
+        print->Printer().setOutputFileName(pdf);
+        print->Printer().setPageSize(QPageSize(QPageSize::JisB5));
+        print->Prepare(&form->Analysis().Grid(), true);
+        print->FormActivate();
+        QCOMPARE(print->KataRyouE->text(), QStringLiteral("B5"));
+        QCOMPARE(print->YousiE->text(), QStringLiteral("B5"));
+        QCOMPARE(print->PrintMukiE->text(), QStringLiteral("Portrait"));
+        QCOMPARE(print->BusuUD->value(), 1);
+        print->BusuUD->setValue(2);
+        print->PrintB->click();
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray data = file.readAll();
+        QCOMPARE(data.count("/Type /Page\n") + data.count("/Type /Page\r") +
+                     data.count("/Type /Page ") + data.count("/Type /Page/"),
+                 2);
+        QCOMPARE(TTenjiPrintForm::PaperName(QPageSize(QPageSize::Letter)), QStringLiteral("Others"));
+        QCOMPARE(TTenjiPrintForm::PaperName(QPageSize(QPageSize::A3)), QStringLiteral("A3"));
+    }
+};
+
+QTEST_MAIN(KelmoFormTest)
+#include "KelmoFormTest.moc"
