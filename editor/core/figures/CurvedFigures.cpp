@@ -189,9 +189,7 @@ WalkResult WalkPie(PagePoint centre, PagePoint start, PagePoint end, DotStyle st
     if (d > u) return WalkResult::Nothing;
     if (end == centre) return WalkResult::Nothing;
     const double alpha = std::atan2(double(start.y) - centre.y, double(start.x) - centre.x);
-    double beta = std::atan2(double(end.y) - centre.y, double(end.x) - centre.x);
-    if (beta <= alpha) beta += kFullTurnPie;
-    const double sweep = beta - alpha;
+    const double sweep = PieSweep(centre, start, end);
     const double j = std::asin(d / u);
     const int count = Round(sweep / j);
     if (count <= 0) return WalkResult::Nothing;
@@ -202,6 +200,13 @@ WalkResult WalkPie(PagePoint centre, PagePoint start, PagePoint end, DotStyle st
              Round(centre.y + u * std::sin(alpha + i * step)), i);
     }
     return WalkResult::Drawn;
+}
+
+double PieSweep(PagePoint centre, PagePoint start, PagePoint end) {
+    const double alpha = std::atan2(double(start.y) - centre.y, double(start.x) - centre.x);
+    double beta = std::atan2(double(end.y) - centre.y, double(end.x) - centre.x);
+    if (beta <= alpha) beta += kFullTurnPie;
+    return beta - alpha;
 }
 
 PagePoint ArcThirdPointOffset(PagePoint p0, PagePoint p1) {

@@ -30,6 +30,9 @@ WalkResult WalkArc(PagePoint p0, PagePoint p1, PagePoint p2, DotStyle style, Dot
 WalkResult WalkPie(PagePoint centre, PagePoint start, PagePoint end, DotStyle style,
                    DotSink sink);
 
+// The pie's clockwise angle from the start point to the end direction, in (0, 6.283184].
+double PieSweep(PagePoint centre, PagePoint start, PagePoint end);
+
 // Page vector from the second point toward the suggested third point of an arc (15 dots
 // right of and below the chord midpoint).
 PagePoint ArcThirdPointOffset(PagePoint p0, PagePoint p1);
