@@ -362,11 +362,16 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty()) return;
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) paths << url.toLocalFile();
+    if (paths.isEmpty()) return;
     event->acceptProposedAction();
+    DropFiles(paths);
+}
+
+void TForm1::DropFiles(const QStringList& paths) {
     // Only the first of several dropped files is opened.
-    OpenByPath(urls.first().toLocalFile());
+    if (!paths.isEmpty()) OpenByPath(paths.first());
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

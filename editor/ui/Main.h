@@ -94,6 +94,8 @@ public:
     void FormActivate();
     // Open from the command line or a drop.
     void OpenByPath(const QString& path);
+    // Files dropped on the window: the first one is opened.
+    void DropFiles(const QStringList& paths);
     // The end of every command that replaces the document.
     void DocumentRefresh();
 

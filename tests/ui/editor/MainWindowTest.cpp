@@ -1,0 +1,316 @@
+// The main window's life: start with a document, drops, close, keys of the view, zoom,
+// orientation and the whole-page window.
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "Allimage.h"
+#include "EditorTestSupport.h"
+#include "PageImageWidget.h"
+#include "Paths.h"
+#include "Settings.h"
+
+using namespace vixo;
+using namespace vixo::test;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<EditorEnvironment> env;
+
+    // A drop reaches a window only through the platform's drag machinery: the window's
+    // handler of the dropped paths is called as its drop event calls it.
+    void Drop(TForm1& form, const QStringList& paths) { form.DropFiles(paths); }
+
+private slots:
+    void init() { env = std::make_unique<EditorEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    void StartsWithDefaultsWithoutSettingsFile() {
+        TForm1 form;
+        QCOMPARE(form.DocumentPath(), env->Path("NewSVXO.svxo"));
+        QCOMPARE(form.windowTitle(),
+                 QString::fromStdString("  Vixo NQ ver.1.02 -- " + env->Path("NewSVXO.svxo") +
+                                        "  [A4]"));
+        QCOMPARE(form.View().flags.gridFunction, int(kGridOff));
+        QCOMPARE(form.View().flags.gridInterval, 31);
+        QCOMPARE(form.ZoomBox()->count(), 31);
+        QCOMPARE(form.ZoomBox()->currentText(), QStringLiteral("１００ %"));
+        QCOMPARE(form.ZoomBox()->itemText(0), QStringLiteral("　５０ %"));
+        QCOMPARE(form.GridIntervalBox()->itemText(0), QStringLiteral("３"));
+        QCOMPARE(form.Pages()->tabText(0), QStringLiteral(" Portrait  "));
+        QCOMPARE(form.Pages()->tabText(1), QStringLiteral(" Landscape   "));
+        QVERIFY(!form.ModifiedPanel()->isVisibleTo(&form));
+        QCOMPARE(form.ToolMode(), 1);
+        QCOMPARE(form.ClickState(), 0);
+        QCOMPARE(form.UndoPosition(), 1);  // the first snapshot
+        QCOMPARE(form.PaperItem()->text(), QStringLiteral("Change the size of paper(A4-->B5)(&4)"));
+        QCOMPARE(form.HistoryItem(2)->text(), QStringLiteral("(&3)--"));
+        QVERIFY(!form.HistoryItem(2)->isEnabled());
+    }
+
+    void OpensTheCommandLineDocumentAtFirstActivation_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("svxo") << "doc.svxo";
+        QTest::newRow("capital VXO") << "OLD.VXO";
+    }
+    void OpensTheCommandLineDocumentAtFirstActivation() {
+        QFETCH(QString, name);
+        const std::string path = env->WriteFile(name.toStdString(), kB5Document);
+        TForm1 form({QString::fromStdString(path)});
+        // Nothing is opened before the window is up.
+        QCOMPARE(form.Page().Cell(27, 27), 0);
+        form.show();
+        QTRY_COMPARE(form.DocumentPath(), path);
+        QCOMPARE(form.Page().Cell(27, 27), int(kDotS));
+        QCOMPARE(form.Page().GetPaper(), Paper::B5);
+        QVERIFY(form.windowTitle().endsWith(QStringLiteral("  [B5]")));
+        QCOMPARE(form.HistoryItem(0)->text(), QString::fromStdString("(&1)--" + path));
+        QVERIFY(form.HistoryItem(0)->isEnabled());
+        QVERIFY(!form.Page().Modified());
+        QCOMPARE(PixelOfCell(form, 27, 27), form.View().colours.dotS | 0xFF000000u);
+        QVERIFY(env->dialogs->asked.empty());
+    }
+
+    void CommandLinePathThatCannotBeOpenedIsReported() {
+        TForm1 missing({QString::fromStdString(env->Path("gone.svxo"))});
+        missing.FormActivate();
+        QCOMPARE(env->dialogs->Messages(), QStringList{"Failed to open the sVXO-file."});
+        QCOMPARE(missing.DocumentPath(), env->Path("NewSVXO.svxo"));
+
+        env->dialogs->asked.clear();
+        TForm1 text({QString::fromStdString(env->WriteFile("notes.txt", "hello"))});
+        text.FormActivate();
+        QCOMPARE(env->dialogs->Messages(),
+                 QStringList{QStringLiteral("VixoＮＱで扱えるデータではありません。")});
+        // A second activation opens nothing again.
+        env->dialogs->asked.clear();
+        text.FormActivate();
+        QVERIFY(env->dialogs->asked.empty());
+    }
+
+    void DropOpensOnlyTheFirstFile() {
+        const std::string first = env->WriteFile("first.svxo", kB5Document);
+        const std::string second = env->WriteFile("second.svxo", kSampleDocument);
+        TForm1 form;
+        Drop(form, {QString::fromStdString(first), QString::fromStdString(second)});
+        QCOMPARE(form.DocumentPath(), first);
+        QCOMPARE(form.HistoryItem(1)->text(), QStringLiteral("(&2)--"));
+    }
+
+    void DroppedTextFileLeavesTheDocumentUnasked() {
+        TForm1 form;
+        form.Page().PutDot(10, 10, kPutPlain, kDotM);
+        Drop(form, {QString::fromStdString(env->WriteFile("notes.txt", "x"))});
+        QCOMPARE(env->dialogs->Messages(),
+                 QStringList{QStringLiteral("VixoＮＱで扱えるデータではありません。")});
+        QCOMPARE(form.Page().Cell(10, 10), int(kDotM));
+        QVERIFY(form.Page().Modified());
+    }
+
+    void DroppedUnreadableFileKeepsTheCurrentDocument() {
+        const std::string doc = env->WriteFile("doc.svxo", kSampleDocument);
+        TForm1 form({QString::fromStdString(doc)});
+        form.FormActivate();
+        Drop(form, {QString::fromStdString(env->Path("missing.svxo"))});
+        QCOMPARE(env->dialogs->Messages(), QStringList{"Failed to open the sVXO-file."});
+        QCOMPARE(form.DocumentPath(), doc);
+        QCOMPARE(form.Page().Cell(37, 415), int(kDotM));
+    }
+
+    void CloseAsksOnceWritesSettingsAndRemovesUndoFolder() {
+        auto form = std::make_unique<TForm1>();
+        form->show();
+        form->Page().PutDot(5, 5, kPutPlain, kDotL);
+        const QString undoRoot = QString::fromStdString(UndoRootPath());
+        QCOMPARE(QDir(undoRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+
+        env->dialogs->Push(int(Dialogs::Cancel));
+        QVERIFY(!form->close());
+        QVERIFY(form->isVisible());
+        QVERIFY(!FileExists(SettingsFilePath()));
+
+        // "Exit" asks, and the close that follows does not ask again.
+        env->dialogs->Push(int(Dialogs::No));
+        form->resize(700, 500);
+        form->Exit1Click();
+        QVERIFY(!form->isVisible());
+        QCOMPARE(env->dialogs->asked.size(), std::size_t(2));
+        QCOMPARE(env->dialogs->unexpected, 0);
+        QCOMPARE(QDir(undoRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 0);
+
+        Settings saved = DefaultSettings("/");
+        QVERIFY(ReadSettingsFile(saved, SettingsFilePath()));
+        QCOMPARE(saved.windowWidth, 700);
+        QCOMPARE(saved.windowHeight, 500);
+        QCOMPARE(saved.paper, 1);
+    }
+
+    void SettingsOfTheLastRunComeBack() {
+        {
+            TForm1 form;
+            form.ZoomBox()->setCurrentIndex(20);
+            form.Pages()->setCurrentIndex(1);
+            form.settings.view[2] = kGridOn;
+            form.B5A4KirikaeMClick();
+            env->dialogs->Push(int(Dialogs::No));
+            QVERIFY(form.close());
+        }
+        TForm1 again;
+        QCOMPARE(again.View().ZoomIndex(), 20);
+        QVERIFY(again.Landscape());
+        QCOMPARE(again.Pages()->currentIndex(), 1);
+        QCOMPARE(again.View().flags.gridFunction, int(kGridOn));
+        QCOMPARE(again.Page().GetPaper(), Paper::B5);
+        QCOMPARE(again.View().PageImage().size(), QSize(int((684 + 30) * 1.5f), int((480 + 30) * 1.5f)));
+    }
+
+    void DotPixelPositionInBothOrientations() {
+        TForm1 form;
+        form.Page().PutDot(100, 200, kPutPlain, kDotLL);
+        const QRgb ll = form.View().colours.dotLL | 0xFF000000u;
+        QCOMPARE(form.View().PageImage().pixel(115, 215) | 0xFF000000u, ll);
+        form.Pages()->setCurrentIndex(1);
+        QVERIFY(form.Landscape());
+        // Landscape: (trunc(s (H - 1 - y + 15)), trunc(s (x + 15))) at s = 1.
+        QCOMPARE(form.View().PageImage().size(), QSize(940, 630));
+        QCOMPARE(form.View().PageImage().pixel(724, 115) | 0xFF000000u, ll);
+        QCOMPARE(form.PageImageOf(true)->size(), QSize(940, 630));
+    }
+
+    void OrientationChangeWritesTheDocumentWhereItStands() {
+        const std::string doc = env->WriteFile("doc.svxo", kSampleDocument);
+        TForm1 form({QString::fromStdString(doc)});
+        form.FormActivate();
+        form.Page().PutDot(50, 60, kPutPlain, kDotS);
+        form.Pages()->setCurrentIndex(1);
+        std::string text;
+        QVERIFY(ReadWholeFile(doc, text));
+        QVERIFY(text.find("1AXBH") != std::string::npos);  // (50, 60)
+        // Not a save: no backup, the document stays modified.
+        QVERIFY(!FileExists(env->Path("doc.bak")));
+        QVERIFY(form.Page().Modified());
+        QVERIFY(form.ModifiedPanel()->isVisibleTo(&form));
+
+        // An empty page has no file: turning back removes it.
+        form.Page().ClearPage();
+        form.Pages()->setCurrentIndex(0);
+        QVERIFY(!FileExists(doc));
+    }
+
+    void ZoomKeepsTheModifiedPanel() {
+        TForm1 form;
+        form.Page().PutDot(20, 30, kPutPlain, kDotM);
+        QVERIFY(form.ModifiedPanel()->isVisibleTo(&form));
+        form.ZoomBox()->setCurrentIndex(30);
+        QCOMPARE(form.View().Scale(), 2.0f);
+        QCOMPARE(form.View().PageImage().size(), QSize(1260, 1880));
+        QCOMPARE(form.PageImageOf(false)->size(), QSize(1260, 1880));
+        QVERIFY(form.ModifiedPanel()->isVisibleTo(&form));
+        QVERIFY(form.Page().Modified());
+        QCOMPARE(PixelOfCell(form, 20, 30), form.View().colours.dotM | 0xFF000000u);
+    }
+
+    void ViewKeys() {
+        TForm1 form;
+        form.show();
+        ViewFlags& flags = form.View().flags;
+        // F6 shows the braille cells and turns the grid off; F1 then turns the grid on and the
+        // cells off. The F1 cycle is not stored in the settings.
+        QTest::keyClick(&form, Qt::Key_F6);
+        QVERIFY(flags.brailleGuide);
+        QCOMPARE(flags.gridFunction, int(kGridOff));
+        QTest::keyClick(&form, Qt::Key_F1);
+        QCOMPARE(flags.gridFunction, int(kGridOn));
+        QVERIFY(!flags.brailleGuide);
+        QCOMPARE(form.GridFunctionBox()->currentIndex(), int(kGridOn));
+        QTest::keyClick(&form, Qt::Key_F1);
+        QCOMPARE(flags.gridFunction, int(kGridDisplayOnly));
+        QCOMPARE(form.settings.view[2], int(kGridOff));
+
+        const QRgb centre = form.View().colours.centreLine | 0xFF000000u;
+        QCOMPARE(PixelOfCell(form, 300, 100), centre);
+        QTest::keyClick(&form, Qt::Key_F2);
+        QVERIFY(flags.centreLineHidden);
+        QVERIFY(PixelOfCell(form, 300, 100) != centre);
+
+        form.Page().PutDot(40, 40, kPutPlain, kDotHidden);
+        QTest::keyClick(&form, Qt::Key_F3);
+        QVERIFY(!flags.showHidden);
+        QCOMPARE(PixelOfCell(form, 40, 40), form.View().colours.background | 0xFF000000u);
+        QTest::keyClick(&form, Qt::Key_F3);
+        QCOMPARE(PixelOfCell(form, 40, 40), form.View().colours.hidden | 0xFF000000u);
+
+        QTest::keyClick(&form, Qt::Key_F11);
+        QVERIFY(form.AllImageForm()->isVisible());
+        QTest::keyClick(&form, Qt::Key_F11);
+        QVERIFY(!form.AllImageForm()->isVisible());
+        QVERIFY(!form.View().HasWholePage());
+    }
+
+    void EscapeInTheBasicModeAsksToFinish() {
+        TForm1 form;
+        form.show();
+        env->dialogs->Push(int(Dialogs::No));
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QVERIFY(form.isVisible());
+        QCOMPARE(env->dialogs->Messages(), QStringList{" Finish 'Vixo NQ'?      "});
+        env->dialogs->Push(int(Dialogs::Yes));
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
+    }
+
+    void WholePageWindowClickLeavesAHiddenDot() {
+        TForm1 form;
+        form.show();
+        form.AllImageMClick();
+        TAllImageForm* whole = form.AllImageForm();
+        QVERIFY(whole->isVisible());
+        QCOMPARE(whole->windowTitle(), QStringLiteral("  The image of entire area"));
+        const WholePageLayout layout = whole->Layout();
+        QVERIFY(layout.f > 0);
+        auto* image = whole->findChild<PageImageWidget*>(QStringLiteral("Image1"));
+        QVERIFY(image);
+        // The S dot already under the pointer stays (the put-dot rule).
+        int x = 0;
+        int y = 0;
+        QPoint at(40, 80);
+        WholePageCell(layout, 910, false, at.x(), at.y(), x, y);
+        form.Page().PutDot(x, y, kPutPlain, kDotS);
+        QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(form.Page().Cell(x, y), int(kDotS));
+        // An empty cell gets a hidden dot, shown in both pictures.
+        at = QPoint(120, 160);
+        WholePageCell(layout, 910, false, at.x(), at.y(), x, y);
+        QCOMPARE(form.Page().Cell(x, y), 0);
+        QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(form.Page().Cell(x, y), int(kDotHidden));
+        QCOMPARE(PixelOfCell(form, x, y), form.View().colours.hidden | 0xFF000000u);
+        QVERIFY(form.Page().Modified());
+
+        // F3 in the window toggles the hidden dots; F11 closes it.
+        QTest::keyClick(whole, Qt::Key_F3);
+        QVERIFY(!form.View().flags.showHidden);
+        QTest::keyClick(whole, Qt::Key_F11);
+        QVERIFY(!whole->isVisible());
+    }
+
+    void WholePageWindowFollowsOrientation() {
+        TForm1 form;
+        form.show();
+        form.Page().PutDot(0, 0, kPutPlain, kDotL);
+        form.AllImageMClick();
+        TAllImageForm* whole = form.AllImageForm();
+        form.Pages()->setCurrentIndex(1);
+        const WholePageLayout layout = whole->Layout();
+        // Landscape: a = H - y + 4, b = x + 5.
+        const QPoint centre(int(float(910 - 0 + 4) * layout.f), int(5 * layout.f));
+        QCOMPARE(whole->Image1().pixel(centre) | 0xFF000000u,
+                 form.View().colours.dotL | 0xFF000000u);
+        QCOMPARE(whole->Image1().pixel(layout.width + 2, 2) | 0xFF000000u, qRgb(0, 0, 255) | 0xFF000000u);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
