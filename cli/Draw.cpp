@@ -410,6 +410,9 @@ int RunDraw(int argc, char** argv) {
         std::fprintf(stderr, "vixo draw: cannot write '%s'\n", outPath.c_str());
         return 1;
     }
+    // The document is new: a figure file left from an older document of that name would
+    // register figures that are not on this page.
+    if (session.page->Registry().UsedCount() == 0) RemoveFile(FigureFilePath(saved.path));
     std::printf("%s: %d figures registered, %d undo steps\n", saved.path.c_str(),
                 session.page->Registry().UsedCount(), session.snapshots);
     return 0;

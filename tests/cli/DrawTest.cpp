@@ -200,6 +200,20 @@ TEST_F(VixoDraw, ScriptWithoutDotsWritesNothing) {
     EXPECT_EQ(Read(out), "VIXOA4,0,0\r\n2AAAA");
 }
 
+TEST_F(VixoDraw, DocumentWithoutFiguresDropsAStaleFigureFile) {
+    const std::string out = Write("plain.svxo", "VIXOA4,0,0\r\n2AAAA");
+    Write("plain.sezi", "1\r\n105 2 7 100 100 150 100 0 0 0 0 \r\n");
+    const std::string script = Write("dots.vxs", "dot 10 10\nspline 20 20 80 20\n");
+    auto run = Draw(script, out);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(FileExists(FigureFilePath(out)));
+    auto page = std::make_unique<DotPage>();
+    ASSERT_TRUE(LoadDocument(*page, out));
+    EXPECT_EQ(page->Cell(10, 10), kDotM);
+    EXPECT_EQ(page->Cell(20, 20), kDotM);
+    EXPECT_EQ(page->Registry().UsedCount(), 0);
+}
+
 TEST_F(VixoDraw, UsageErrors) {
     EXPECT_EQ(RunVixo({"draw"}).exitCode, 2);
     EXPECT_EQ(RunVixo({"draw", "script.vxs"}).exitCode, 2);
