@@ -159,53 +159,45 @@ bool RunLineKind(Session& s, const Arguments& a) {
     return Number(s, a.words[0], 0, kLineKindCount - 1, "line kind", s.parameters.lineKind);
 }
 
-template <int Count, Figure (*Make)(PagePoint, PagePoint)>
+// Figures given by two points (the tool's two clicks).
+template <Figure (*Make)(PagePoint, PagePoint)>
 bool RunTwoPointFigure(Session& s, const Arguments& a, const char* name) {
-    PagePoint p[Count];
-    if (!Points(s, a, CommandNamed(name), Count, p)) return false;
+    PagePoint p[2];
+    if (!Points(s, a, CommandNamed(name), 2, p)) return false;
     Commit(s, Make(p[0], p[1]));
     return true;
 }
 
-bool RunLine(Session& s, const Arguments& a) {
-    return RunTwoPointFigure<2, LineFigure>(s, a, "line");
+// Figures given by three points (the tool's three clicks).
+template <Figure (*Make)(PagePoint, PagePoint, PagePoint)>
+bool RunThreePointFigure(Session& s, const Arguments& a, const char* name) {
+    PagePoint p[3];
+    if (!Points(s, a, CommandNamed(name), 3, p)) return false;
+    Commit(s, Make(p[0], p[1], p[2]));
+    return true;
 }
+
+bool RunLine(Session& s, const Arguments& a) { return RunTwoPointFigure<LineFigure>(s, a, "line"); }
 bool RunHVLine(Session& s, const Arguments& a) {
-    return RunTwoPointFigure<2, HVLineFigure>(s, a, "hvline");
+    return RunTwoPointFigure<HVLineFigure>(s, a, "hvline");
 }
 bool RunRectangle(Session& s, const Arguments& a) {
-    return RunTwoPointFigure<2, RectangleFigure>(s, a, "rectangle");
+    return RunTwoPointFigure<RectangleFigure>(s, a, "rectangle");
 }
 bool RunLattice(Session& s, const Arguments& a) {
-    return RunTwoPointFigure<2, LatticeFigure>(s, a, "lattice");
+    return RunTwoPointFigure<LatticeFigure>(s, a, "lattice");
 }
 bool RunCircle(Session& s, const Arguments& a) {
-    return RunTwoPointFigure<2, CircleFigure>(s, a, "circle");
+    return RunTwoPointFigure<CircleFigure>(s, a, "circle");
 }
 bool RunEllipse(Session& s, const Arguments& a) {
-    return RunTwoPointFigure<2, EllipseFigure>(s, a, "ellipse");
+    return RunTwoPointFigure<EllipseFigure>(s, a, "ellipse");
 }
-
 bool RunTriangle(Session& s, const Arguments& a) {
-    PagePoint p[3];
-    if (!Points(s, a, CommandNamed("triangle"), 3, p)) return false;
-    Commit(s, TriangleFigure(p[0], p[1], p[2]));
-    return true;
+    return RunThreePointFigure<TriangleFigure>(s, a, "triangle");
 }
-
-bool RunArc(Session& s, const Arguments& a) {
-    PagePoint p[3];
-    if (!Points(s, a, CommandNamed("arc"), 3, p)) return false;
-    Commit(s, ArcFigure(p[0], p[1], p[2]));
-    return true;
-}
-
-bool RunPie(Session& s, const Arguments& a) {
-    PagePoint p[3];
-    if (!Points(s, a, CommandNamed("pie"), 3, p)) return false;
-    Commit(s, PieFigure(p[0], p[1], p[2]));
-    return true;
-}
+bool RunArc(Session& s, const Arguments& a) { return RunThreePointFigure<ArcFigure>(s, a, "arc"); }
+bool RunPie(Session& s, const Arguments& a) { return RunThreePointFigure<PieFigure>(s, a, "pie"); }
 
 bool RunTable(Session& s, const Arguments& a) {
     const Command& command = CommandNamed("table");
