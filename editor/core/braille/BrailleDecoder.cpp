@@ -101,6 +101,11 @@ std::vector<DecodedCell> DecodeLine(const DotPage& page, BrailleLine line, bool 
     return cells;
 }
 
+PageRect DecodedCharacterBox(CellOrigin c, bool landscape) {
+    if (landscape) return {c.x - 3, c.y - 10, c.x + 18, c.y + 3};
+    return {c.x - 3, c.y - 3, c.x + 10, c.y + 18};
+}
+
 std::string DecodedText(const std::vector<DecodedCell>& cells) {
     std::string text;
     bool separatorPending = false;

@@ -29,6 +29,17 @@ struct DecodedCell {
 // in line order; the view draws the Shown ones.
 std::vector<DecodedCell> DecodeLine(const DotPage& page, BrailleLine line, bool landscape);
 
+// The page rectangle (corners inclusive, x1 <= x2, y1 <= y2) that the view fills behind a
+// decoded character: 3 dots around the cell, 10 across and 18 down the screen from dot 1.
+struct PageRect {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    bool operator==(const PageRect&) const = default;
+};
+PageRect DecodedCharacterBox(CellOrigin cell, bool landscape);
+
 // The characters of a decoded line as a text: each shown character, one space for each run of
 // separators between two shown characters, nothing for the other cells.
 std::string DecodedText(const std::vector<DecodedCell>& cells);

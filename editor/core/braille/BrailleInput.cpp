@@ -52,6 +52,13 @@ void AppendCodePoint(std::string& out, char32_t cp) {
         case 0x309B: AppendHalfWidth(out, u'ﾞ'); break;
         case 0x309A:  // combining semi-voiced mark
         case 0x309C: AppendHalfWidth(out, u'ﾟ'); break;
+        // What an input method in full-width mode gives for ' " - ~.
+        case 0x2018:
+        case 0x2019: out += '\''; break;
+        case 0x201C:
+        case 0x201D: out += '"'; break;
+        case 0x2212: out += '-'; break;
+        case 0x301C: out += '~'; break;
         default: break;  // no single-byte form
         }
     }

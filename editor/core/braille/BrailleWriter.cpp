@@ -114,4 +114,10 @@ WriteResult WriteBrailleText(DotPage& page, int x, int y, std::string_view utf8T
     return WriteCells(page, position, cells, landscape, lines, snapshot);
 }
 
+WriteResult WriteBrailleText(DotPage& page, int x, int y, std::string_view utf8Text,
+                             bool landscape) {
+    BrailleLineLists unused;
+    return WriteBrailleText(page, x, y, utf8Text, landscape, unused, {});
+}
+
 }  // namespace vixo

@@ -14,8 +14,7 @@ namespace vixo {
 // The message the window shows when the page is full.
 inline constexpr const char kCanNotWriteMoreMessage[] = "Can not write more.";
 
-// Chords waiting to be written (six-key input); the window adds one per released chord.
-inline constexpr int kPendingCellCapacity = 256;
+// A cell value the writer takes as the blank cell.
 inline constexpr BrailleCell kWrittenAsBlank = 127;
 
 enum class WriteOutcome {
@@ -50,5 +49,9 @@ WriteResult WriteCells(DotPage& page, CellOrigin position, const BrailleCells& c
 WriteResult WriteBrailleText(DotPage& page, int x, int y, std::string_view utf8Text,
                              bool landscape, BrailleLineLists& lines,
                              const SnapshotWriter& snapshot);
+// The same for callers without a decoding display or undo (the command-line tool): the lines
+// are not kept and no snapshot is written.
+WriteResult WriteBrailleText(DotPage& page, int x, int y, std::string_view utf8Text,
+                             bool landscape = false);
 
 }  // namespace vixo

@@ -81,6 +81,9 @@ TEST_F(BrailleDecoding, EachCellComesBackWithItsPositionAndKind) {
     EXPECT_EQ(cells[1].character, 'A');
     EXPECT_EQ(cells[4].character, '2');
     EXPECT_EQ(cells[3].code, 60);
+    // The box behind a character covers its cell in both orientations.
+    EXPECT_EQ(DecodedCharacterBox({38, 42}, false), (PageRect{35, 39, 48, 60}));
+    EXPECT_EQ(DecodedCharacterBox({42, 909}, true), (PageRect{39, 899, 60, 912}));
 }
 
 TEST_F(BrailleDecoding, OnlyMDotsAreBraille) {

@@ -23,6 +23,7 @@ TEST(BrailleInput, ConvertsTypedTextToSingleBytes) {
         {"ＡＢｃ１２３！＃＠～", "ABc123!#@~"},    // full-width ASCII
         {"a　b", "a b"},                         // ideographic space
         {"¥(￥)", "\\(\\)"},                     // yen signs are the backslash byte
+        {"’‘”“−〜", "''\"\"-~"},                // what full-width typing gives for ' " - ~
         {"あいうえお", "ｱｲｳｴｵ"},
         {"アイウエオ", "ｱｲｳｴｵ"},
         {"がぎぐげご", "ｶﾞｷﾞｸﾞｹﾞｺﾞ"},
