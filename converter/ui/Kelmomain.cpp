@@ -103,6 +103,7 @@ TKelmoForm::TKelmoForm(QWidget* parent) : QMainWindow(parent) {
     for (int i = 0; i < 3; ++i) {
         StatusPanel[i] = new QLabel(this);
         StatusPanel[i]->setMinimumWidth(widths[i]);
+        StatusPanel[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         statusBar()->addWidget(StatusPanel[i], i == 2 ? 1 : 0);
     }
     StatusPanel[2]->setText(QString::fromLatin1(kStatusStart));
@@ -152,7 +153,7 @@ QWidget* TKelmoForm::BuildToolPanel() {
     panel->setFixedHeight(48);
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(6, 2, 6, 2);
-    row->setSpacing(6);
+    row->setSpacing(4);
 
     auto button = [panel, row](QStyle::StandardPixmap icon, const QString& hint) {
         auto* b = new QToolButton(panel);
@@ -165,10 +166,10 @@ QWidget* TKelmoForm::BuildToolPanel() {
     };
     GazoSB = button(QStyle::SP_DialogOpenButton, QStringLiteral("Open a graphics file ( bmp , jpeg )"));
     SaveSB = button(QStyle::SP_DialogSaveButton, QStringLiteral("Save data as a sVXO-file"));
-    ClipSB = button(QStyle::SP_FileDialogDetailedView,
+    ClipSB = button(QStyle::SP_ArrowForward,
                     QStringLiteral("Save data to the clipboard of 'VIXO NQ'"));
     AepSB = button(QStyle::SP_DriveHDIcon, QStringLiteral("Execute to 3D-Print"));
-    row->addSpacing(8);
+    row->addSpacing(4);
     JikkouSB = button(QStyle::SP_MediaPlay,
                       QStringLiteral("Execute to convert the picture into dotted figure"));
     connect(GazoSB, &QToolButton::clicked, this, &TKelmoForm::GazouMClick);
@@ -176,7 +177,7 @@ QWidget* TKelmoForm::BuildToolPanel() {
     connect(ClipSB, &QToolButton::clicked, this, &TKelmoForm::ClipMClick);
     connect(AepSB, &QToolButton::clicked, this, &TKelmoForm::AepMClick);
     connect(JikkouSB, &QToolButton::clicked, this, &TKelmoForm::JikkouSBClick);
-    row->addSpacing(8);
+    row->addSpacing(4);
 
     WakuCB = MakeCombo(panel, {"Line + Shape", "Line + Shape + Surface", "Line + Surface"}, 1);
     KandoCB = MakeCombo(panel, {" 1", " 2", " 3", " 4", " 5", " 6", " 7"}, 3);
@@ -196,28 +197,28 @@ QWidget* TKelmoForm::BuildToolPanel() {
     connect(TenshuCB, &QComboBox::currentIndexChanged, this, &TKelmoForm::TenshuCBChange);
     connect(BairituUD, &QSpinBox::valueChanged, this, &TKelmoForm::BairituEChange);
 
-    auto radioPair = [panel](const QString& caption, QRadioButton*& first, const QString& a,
-                             QRadioButton*& second, const QString& b) {
-        auto* group = new QWidget(panel);
-        auto* layout = new QVBoxLayout(group);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(1);
-        layout->addWidget(new QLabel(caption, group));
-        auto* line = new QHBoxLayout;
-        first = new QRadioButton(a, group);
-        second = new QRadioButton(b, group);
-        line->addWidget(first);
-        line->addWidget(second);
-        layout->addLayout(line);
-        auto* buttons = new QButtonGroup(group);
+    // Orientation and paper as two compact rows, so that the panel fits the window's width.
+    auto* radios = new QWidget(panel);
+    auto* grid = new QGridLayout(radios);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(0);
+    TateRB = new QRadioButton(QStringLiteral("Portrait"), radios);
+    YokoRB = new QRadioButton(QStringLiteral("Landscape"), radios);
+    B5RB = new QRadioButton(QStringLiteral("B5"), radios);
+    A4RB = new QRadioButton(QStringLiteral("A4"), radios);
+    grid->addWidget(new QLabel(QStringLiteral("Orientation"), radios), 0, 0);
+    grid->addWidget(TateRB, 0, 1);
+    grid->addWidget(YokoRB, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Size of paper"), radios), 1, 0);
+    grid->addWidget(B5RB, 1, 1);
+    grid->addWidget(A4RB, 1, 2);
+    for (auto [first, second] : {std::pair{TateRB, YokoRB}, std::pair{B5RB, A4RB}}) {
+        auto* buttons = new QButtonGroup(radios);
         buttons->addButton(first);
         buttons->addButton(second);
-        return group;
-    };
-    row->addWidget(radioPair(QStringLiteral("Orientation"), TateRB, QStringLiteral("Portrait"),
-                             YokoRB, QStringLiteral("Landscape")));
-    row->addWidget(radioPair(QStringLiteral("Size of paper"), B5RB, QStringLiteral("B5"), A4RB,
-                             QStringLiteral("A4")));
+    }
+    row->addWidget(radios);
     TateRB->setChecked(true);
     A4RB->setChecked(true);
     connect(TateRB, &QRadioButton::clicked, this, &TKelmoForm::TateRBClick);

@@ -86,7 +86,9 @@ QString TTenjiPrintForm::PaperName(const QPageSize& size) {
 void TTenjiPrintForm::FormActivate() {
     QString name = printer_.printerName();
     if (name.isEmpty() && printer_.outputFormat() == QPrinter::PdfFormat) {
-        name = QStringLiteral("PDF: ") + printer_.outputFileName();
+        name = printer_.outputFileName().isEmpty()
+                   ? QStringLiteral("(none)")
+                   : QStringLiteral("PDF: ") + printer_.outputFileName();
     }
     PrinterMeiE->setText(name);
     YousiE->setText(PaperName(printer_.pageLayout().pageSize()));

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8("Ｋｅｌｍｏ　ＮＱ"));
     // A Japanese-capable interface font where one is installed.
-    for (const char* family : {"IPAGothic", "IPAPGothic", "Noto Sans CJK JP"}) {
+    for (const char* family : {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP"}) {
         if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
             QFont font(QString::fromLatin1(family));
             font.setPointSize(QApplication::font().pointSize());
