@@ -1,0 +1,159 @@
+// The three settings dialogs: values change at once (drawing, screen) or on OK (folders), and
+// are written at close.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "EditorTestSupport.h"
+#include "Foldersettei.h"
+#include "Irosettei.h"
+#include "Paths.h"
+#include "Sakuzusettei.h"
+#include "Settings.h"
+
+using namespace vixo;
+using namespace vixo::test;
+
+class SettingsDialogsTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<EditorEnvironment> env;
+
+private slots:
+    void init() { env = std::make_unique<EditorEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    void DrawingSettingsApplyAtOnce() {
+        TForm1 form;
+        TSakuzuSetteiForm& dialog = *form.SakuzuSetteiForm();
+        dialog.LoadValues();
+        QCOMPARE(dialog.GRONCB->currentText(), QStringLiteral("OFF"));
+        QCOMPARE(dialog.GridKankakuCB->currentText(), QStringLiteral("31"));
+        QCOMPARE(dialog.DotIntervalIniCB->currentText(), QStringLiteral(" 7"));
+        QCOMPARE(dialog.DefaultModeCB->currentText(), QStringLiteral("Freehand"));
+        QVERIFY(dialog.JiyuuCursolCB->isChecked());
+
+        dialog.GRONCB->setCurrentIndex(0);
+        QCOMPARE(form.settings.view[2], 0);
+        QCOMPARE(form.View().flags.gridFunction, int(kGridOn));
+        QCOMPARE(form.GridFunctionBox()->currentIndex(), 0);
+        dialog.GridKankakuCB->setCurrentIndex(7);
+        QCOMPARE(form.settings.view[3], 10);
+        QCOMPARE(form.View().flags.gridInterval, 10);
+        QCOMPARE(PixelOfCell(form, 10, 20), form.View().colours.grid | 0xFF000000u);
+
+        dialog.DotIntervalIniCB->setCurrentIndex(11);
+        QCOMPARE(form.settings.defaultInterval, 12);
+        // The empty item is no choice: the stored interval comes back.
+        dialog.DotIntervalIniCB->setCurrentIndex(19);
+        QCOMPARE(form.settings.defaultInterval, 12);
+        QCOMPARE(dialog.DotIntervalIniCB->currentIndex(), 11);
+
+        dialog.DefaultModeCB->setCurrentIndex(4);
+        QCOMPARE(form.settings.basicMode, 7);
+        dialog.DefaultModeCB->setCurrentIndex(0);
+        QCOMPARE(form.settings.basicMode, 31);
+        dialog.JiyuuCursolCB->setChecked(false);
+        dialog.PieCenterCB->setChecked(true);
+        dialog.MigisitaCB->setChecked(true);
+        QCOMPARE(form.settings.needleCursor, 0);
+        QCOMPARE(form.settings.pieCentreDot, 1);
+        QCOMPARE(form.settings.restrictFreehandKind, 1);
+
+        // Saved at close and read back by the next run.
+        QVERIFY(form.close());
+        TForm1 next;
+        QCOMPARE(next.View().flags.gridFunction, int(kGridOn));
+        QCOMPARE(next.View().flags.gridInterval, 10);
+        QCOMPARE(next.settings.basicMode, 31);
+        QCOMPARE(next.ToolMode(), 31);
+        QCOMPARE(next.settings.defaultInterval, 12);
+    }
+
+    void ScreenColoursRedrawThePage() {
+        TForm1 form;
+        form.Page().PutDot(50, 60, kPutPlain, kDotM);
+        TIroSetteiForm& dialog = *form.IroSetteiForm();
+        dialog.LoadValues();
+        QCOMPARE(dialog.colourButtons[5]->text(), QStringLiteral("M-size dot"));
+        env->dialogs->Push(QColor(10, 200, 30));
+        dialog.ColourButtonClick(5);
+        QCOMPARE(form.settings.colours[kColourDotM], RgbValue(10, 200, 30));
+        QCOMPARE(PixelOfCell(form, 50, 60), qRgb(10, 200, 30) | 0xFF000000u);
+        QCOMPARE(env->dialogs->asked.back().text, QStringLiteral("M-size dot"));
+
+        env->dialogs->Push(QColor(1, 2, 3));
+        dialog.ColourButtonClick(0);
+        QCOMPARE(form.settings.colours[kColourBackground], RgbValue(1, 2, 3));
+        QCOMPARE(PixelOfCell(form, 10, 10), qRgb(1, 2, 3) | 0xFF000000u);
+        // Cancelling the colour dialog changes nothing.
+        dialog.ColourButtonClick(0);
+        QCOMPARE(form.settings.colours[kColourBackground], RgbValue(1, 2, 3));
+
+        env->dialogs->Push(QColor(7, 8, 9));
+        dialog.ColourButtonClick(9);
+        QCOMPARE(form.settings.preDrawnColour, RgbValue(7, 8, 9));
+        form.View().PaintDot(80, 80, kPreviewDot);
+        QCOMPARE(PixelOfCell(form, 80, 80), qRgb(7, 8, 9) | 0xFF000000u);
+
+        QVERIFY(dialog.centreLineCB->isChecked());
+        dialog.centreLineCB->setChecked(false);
+        QCOMPARE(form.settings.view[1], 1);
+        QVERIFY(form.View().flags.centreLineHidden);
+        QCOMPARE(PixelOfCell(form, 300, 100), qRgb(1, 2, 3) | 0xFF000000u);
+        dialog.inheritSettingsCB->setChecked(true);
+        QCOMPARE(form.settings.inheritBackgroundSettings, 1);
+
+        env->dialogs->Push(int(Dialogs::No));
+        QVERIFY(form.close());
+        Settings saved = DefaultSettings("/");
+        QVERIFY(ReadSettingsFile(saved, SettingsFilePath()));
+        QCOMPARE(saved.colours[kColourDotM], RgbValue(10, 200, 30));
+        QCOMPARE(saved.preDrawnColour, RgbValue(7, 8, 9));
+        QCOMPARE(saved.view[1], 1);
+    }
+
+    void FolderSettingsStoreOnOkOnly() {
+        TForm1 form;
+        TFolderSetteiForm& dialog = *form.FolderSetteiForm();
+        dialog.LoadValues();
+        QCOMPARE(dialog.VXO_E->text(), QString::fromStdString(env->home.Path() + "/"));
+        QCOMPARE(dialog.BackUpECB->currentText(), QStringLiteral("don't make"));
+        QCOMPARE(dialog.VXOymCB->currentText(), QStringLiteral("Invalid"));
+
+        dialog.VXO_E->setText(QStringLiteral("/data/drawings"));
+        dialog.BackUpECB->setCurrentIndex(0);
+        // Cancel stores nothing.
+        dialog.cancelB->click();
+        QCOMPARE(form.settings.documentFolder, env->home.Path() + "/");
+        QCOMPARE(form.settings.noBackup, 1);
+
+        dialog.LoadValues();
+        dialog.VXO_E->setText(QStringLiteral("/data/drawings"));
+        env->dialogs->Push(QStringLiteral("/data/parts/"));
+        dialog.BuhinSearchBClick();
+        QCOMPARE(env->dialogs->asked.back().text, QStringLiteral("The folder to store component data"));
+        dialog.BackUpECB->setCurrentIndex(0);
+        dialog.VXOymCB->setCurrentIndex(1);
+        dialog.OKBClick();
+        // A folder without its final separator gets one.
+        QCOMPARE(form.settings.documentFolder, std::string("/data/drawings/"));
+        QCOMPARE(form.settings.componentFolder, std::string("/data/parts/"));
+        QCOMPARE(form.settings.noBackup, 0);
+        QCOMPARE(form.settings.documentFolderValid, 1);
+
+        // The open dialog starts in the document folder while it is "Valid".
+        form.VxoOpenMClick();
+        QCOMPARE(env->dialogs->lastFolder, QStringLiteral("/data/drawings/"));
+        // New documents go into the document folder.
+        QDir().mkpath(QString::fromStdString(env->Path("docs")));
+        dialog.VXO_E->setText(QString::fromStdString(env->Path("docs")));
+        dialog.OKBClick();
+        form.VxoSinkiMClick();
+        QCOMPARE(form.DocumentPath(), env->Path("docs/NewSVXO.svxo"));
+    }
+};
+
+QTEST_MAIN(SettingsDialogsTest)
+#include "SettingsDialogsTest.moc"
