@@ -37,4 +37,15 @@ if [ "$action" = test ]; then
 fi
 
 sample="$root/examples/sample.svxo"
-"$build/bin/vixo" info "$sample"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "tools/dev.sh run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+    echo "Start it from a desktop session, or under a virtual one: xvfb-run -a tools/dev.sh run" >&2
+    exit 1
+fi
+# The editor writes its document back (saves, turning the page): it works on a copy, so that
+# the sample in the repository stays as it is.
+work="$build/run"
+mkdir -p "$work"
+cp "$sample" "$work/sample.svxo"
+echo "Starting Vixo_NQ on a copy of examples/sample.svxo: $work/sample.svxo"
+exec "$build/bin/Vixo_NQ" "$work/sample.svxo"
