@@ -100,9 +100,9 @@ bool PointList(Session& session, const Arguments& arguments, const Command& comm
     closed = words > 0 && arguments.words.back() == "closed";
     if (closed) --words;
     if (words % 2 != 0 || words < 4) {
-        return Fail(session, std::string("'") + command.name +
-                                 "' takes at least two points (pairs of numbers): " +
-                                 command.usage);
+        return Fail(session,
+                    std::string("'") + command.name +
+                        "' takes at least two points (pairs of numbers): " + command.usage);
     }
     for (std::size_t i = 0; i < words; i += 2) {
         PagePoint p;
@@ -143,7 +143,8 @@ bool RunKind(Session& s, const Arguments& a) {
     if (!OneWord(s, a, CommandNamed("kind"))) return false;
     const int kind = DotKindFromName(std::string(a.words[0]).c_str());
     if (kind < 0) {
-        return Fail(s, "unknown dot kind '" + std::string(a.words[0]) + "' (S, M, L, LL or hidden)");
+        return Fail(s,
+                    "unknown dot kind '" + std::string(a.words[0]) + "' (S, M, L, LL or hidden)");
     }
     s.parameters.dotKind = kind;
     return true;
@@ -375,8 +376,8 @@ int RunDraw(int argc, char** argv) {
         if (name.empty()) continue;
         const Command* command = FindCommand(name);
         if (!command) {
-            std::fprintf(stderr, "%s:%d: unknown command '%.*s'\n", scriptPath.c_str(),
-                         lineNumber, int(name.size()), name.data());
+            std::fprintf(stderr, "%s:%d: unknown command '%.*s'\n", scriptPath.c_str(), lineNumber,
+                         int(name.size()), name.data());
             return 1;
         }
         session.error.clear();

@@ -27,8 +27,7 @@ protected:
         return path;
     }
     test::VixoRun Draw(const std::string& script, const std::string& out) {
-        return RunVixo({"draw", QString::fromStdString(script), "-o",
-                        QString::fromStdString(out)});
+        return RunVixo({"draw", QString::fromStdString(script), "-o", QString::fromStdString(out)});
     }
     static std::string Read(const std::string& path) {
         std::string text;
@@ -167,7 +166,8 @@ TEST_F(VixoDraw, BadLinesStopWithTheLineNumberAndWriteNothing) {
 
 TEST_F(VixoDraw, SplineOfMoreThanFiftyPointsIsRefused) {
     std::string points;
-    for (int i = 0; i < 51; ++i) points += " " + std::to_string(10 * i) + " " + std::to_string(i % 2 ? 50 : 80);
+    for (int i = 0; i < 51; ++i)
+        points += " " + std::to_string(10 * i) + " " + std::to_string(i % 2 ? 50 : 80);
     const std::string script = Write("long.vxs", "spline" + points + "\n");
     auto run = Draw(script, PathOf("long.svxo"));
     EXPECT_EQ(run.exitCode, 1);
@@ -192,7 +192,8 @@ TEST_F(VixoDraw, FailingScriptLeavesAnExistingDocumentAlone) {
 
 TEST_F(VixoDraw, ScriptWithoutDotsWritesNothing) {
     const std::string out = Write("keep.svxo", "VIXOA4,0,0\r\n2AAAA");
-    const std::string script = Write("empty.vxs", "# only settings\nkind L\ncircle 100 100 101 100\n");
+    const std::string script =
+        Write("empty.vxs", "# only settings\nkind L\ncircle 100 100 101 100\n");
     auto run = Draw(script, out);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("warning: Circle too small"), std::string::npos) << run.err;

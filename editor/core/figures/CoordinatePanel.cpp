@@ -20,9 +20,7 @@ std::string Format(const char* format, ...) {
     return buffer;
 }
 
-double Length(PagePoint a, PagePoint b) {
-    return std::hypot(double(b.x) - a.x, double(b.y) - a.y);
-}
+double Length(PagePoint a, PagePoint b) { return std::hypot(double(b.x) - a.x, double(b.y) - a.y); }
 
 }  // namespace
 
@@ -41,8 +39,8 @@ std::string LinePanelText(PagePoint start, PagePoint pointer) {
 }
 
 std::string HVLinePanelText(PagePoint start, PagePoint usedEnd) {
-    return Format(" ( %3d , %3d ) -> ( %3d , %3d )  L=%3d", start.x, start.y, usedEnd.x,
-                  usedEnd.y, Trunc(Length(start, usedEnd)));
+    return Format(" ( %3d , %3d ) -> ( %3d , %3d )  L=%3d", start.x, start.y, usedEnd.x, usedEnd.y,
+                  Trunc(Length(start, usedEnd)));
 }
 
 std::string PolylinePanelText(const PolylineChain& chain, PagePoint pointer) {
@@ -54,15 +52,14 @@ std::string PolylinePanelText(const PolylineChain& chain, PagePoint pointer) {
 }
 
 std::string BoxPanelText(PagePoint corner0, PagePoint corner1) {
-    return Format(" ( %3d , %3d ) -- ( %3d , %3d )  W=%3d x H=%3d", corner0.x, corner0.y,
-                  corner1.x, corner1.y, std::abs(corner1.x - corner0.x),
-                  std::abs(corner1.y - corner0.y));
+    return Format(" ( %3d , %3d ) -- ( %3d , %3d )  W=%3d x H=%3d", corner0.x, corner0.y, corner1.x,
+                  corner1.y, std::abs(corner1.x - corner0.x), std::abs(corner1.y - corner0.y));
 }
 
 std::string TrianglePanelText(PagePoint p0, PagePoint p1, PagePoint p2) {
-    return Format("( %3d , %3d )- %3d -( %3d , %3d )- %3d -( %3d , %3d )- %3d -( %3d , %3d )",
-                  p0.x, p0.y, Trunc(Length(p0, p1)), p1.x, p1.y, Trunc(Length(p1, p2)), p2.x,
-                  p2.y, Trunc(Length(p2, p0)), p0.x, p0.y);
+    return Format("( %3d , %3d )- %3d -( %3d , %3d )- %3d -( %3d , %3d )- %3d -( %3d , %3d )", p0.x,
+                  p0.y, Trunc(Length(p0, p1)), p1.x, p1.y, Trunc(Length(p1, p2)), p2.x, p2.y,
+                  Trunc(Length(p2, p0)), p0.x, p0.y);
 }
 
 std::string CirclePanelText(PagePoint centre, PagePoint point) {
@@ -98,8 +95,8 @@ std::string PieRadiusPanelText(PagePoint pointer, PagePoint centre) {
 
 std::string PieSweepPanelText(PagePoint centre, PagePoint start, PagePoint end) {
     const double degrees = end == centre ? 0.0 : PieSweep(centre, start, end) * 360 / 6.283;
-    return Format(" Center=( %3d , %3d )  Radius=%3d  Center angle=%3.1f\u00B0", centre.x,
-                  centre.y, Trunc(Length(centre, start)), degrees);
+    return Format(" Center=( %3d , %3d )  Radius=%3d  Center angle=%3.1f\u00B0", centre.x, centre.y,
+                  Trunc(Length(centre, start)), degrees);
 }
 
 }  // namespace vixo

@@ -50,7 +50,8 @@ WalkResult WalkEllipse(PagePoint centre, PagePoint corner, DotStyle style, DotSi
     // A figure taller than wide starts at its right end, any other at its bottom, so that the
     // closing arc lies where the curve is flattest.
     const bool tall = a < b;
-    const PagePoint first = tall ? PagePoint{int(x0 + a), int(y0)} : PagePoint{int(x0), int(y0 + b)};
+    const PagePoint first =
+        tall ? PagePoint{int(x0 + a), int(y0)} : PagePoint{int(x0), int(y0 + b)};
     double phi = tall ? 0.0 : kQuarterTurn;
     const double endAngle = tall ? 5.7 : 7.270796;
     sink(first.x, first.y, kUnpatterned);
@@ -160,8 +161,10 @@ WalkResult WalkArc(PagePoint p0, PagePoint p1, PagePoint p2, DotStyle style, Dot
     const double sinO = std::sin(o);
 
     const auto nearerEnd = [&](int x, int y) {
-        const long long to0 = (long long)(x - p0.x) * (x - p0.x) + (long long)(y - p0.y) * (y - p0.y);
-        const long long to1 = (long long)(x - p1.x) * (x - p1.x) + (long long)(y - p1.y) * (y - p1.y);
+        const long long to0 =
+            (long long)(x - p0.x) * (x - p0.x) + (long long)(y - p0.y) * (y - p0.y);
+        const long long to1 =
+            (long long)(x - p1.x) * (x - p1.x) + (long long)(y - p1.y) * (y - p1.y);
         return to0 < to1 ? p0 : p1;
     };
     for (int i = 0; i <= 2 * l; ++i) {
@@ -181,8 +184,7 @@ WalkResult WalkArc(PagePoint p0, PagePoint p1, PagePoint p2, DotStyle style, Dot
     return WalkResult::Drawn;
 }
 
-WalkResult WalkPie(PagePoint centre, PagePoint start, PagePoint end, DotStyle style,
-                   DotSink sink) {
+WalkResult WalkPie(PagePoint centre, PagePoint start, PagePoint end, DotStyle style, DotSink sink) {
     const int d = style.interval;
     if (d < 1) return WalkResult::Nothing;
     const double u = Hypot(double(start.x) - centre.x, double(start.y) - centre.y);

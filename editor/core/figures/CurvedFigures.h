@@ -27,8 +27,7 @@ WalkResult WalkArc(PagePoint p0, PagePoint p1, PagePoint p2, DotStyle style, Dot
 
 // Pie about centre from start (which fixes the radius) clockwise to the direction of end, up
 // to one full turn; only the rim is drawn.
-WalkResult WalkPie(PagePoint centre, PagePoint start, PagePoint end, DotStyle style,
-                   DotSink sink);
+WalkResult WalkPie(PagePoint centre, PagePoint start, PagePoint end, DotStyle style, DotSink sink);
 
 // The pie's clockwise angle from the start point to the end direction, in (0, 6.283184].
 double PieSweep(PagePoint centre, PagePoint start, PagePoint end);

@@ -37,9 +37,9 @@ inline constexpr int kUnpatterned = -1;
 class DotSink {
 public:
     template <typename F>
-        requires(!std::same_as<std::remove_cvref_t<F>, DotSink> &&
-                 (std::invocable<F&, int, int, int> || std::invocable<F&, int, int>))
-    DotSink(F&& callable)  // NOLINT: implicit on purpose, so walks take lambdas directly
+    requires(!std::same_as<std::remove_cvref_t<F>, DotSink> &&
+             (std::invocable<F&, int, int, int> || std::invocable<F&, int, int>))
+        DotSink(F&& callable)  // NOLINT: implicit on purpose, so walks take lambdas directly
         : object_(const_cast<void*>(static_cast<const void*>(std::addressof(callable)))),
           call_([](void* object, int x, int y, int index) {
               auto& f = *static_cast<std::remove_reference_t<F>*>(object);

@@ -7,9 +7,20 @@ namespace vixo {
 namespace {
 
 constexpr const char* kFigureNames[] = {
-    "Line",     "Arc",       "Rectangle", "Lattice", "Circle",
-    "Ellipse",  "Pie",       "Table",     "Parabola", "Hyperbola",
-    "Graph of Irrational function", "Graph of Sin", "Graph of Cos", "Graph of Tan",
+    "Line",
+    "Arc",
+    "Rectangle",
+    "Lattice",
+    "Circle",
+    "Ellipse",
+    "Pie",
+    "Table",
+    "Parabola",
+    "Hyperbola",
+    "Graph of Irrational function",
+    "Graph of Sin",
+    "Graph of Cos",
+    "Graph of Tan",
     "Triangle",
 };
 constexpr int kToolModes[] = {2, 5, 7, 8, 9, 10, 11, 12, 21, 22, 23, 24, 25, 26, 20};

@@ -47,8 +47,8 @@ bool CommitFigure(CommitContext& context, const DrawingParameters& parameters,
     const bool triangle = figure.code == kFigureTriangle;
     if (!triangle) page.ResetDrawnDotList(parameters.dotKind, context.targetFilter);
     const RegisteredFigure record = RecordOf(figure, parameters);
-    page.Registry().RegisterFigure(record[0], record[1], record[2], record[3], record[4],
-                                   record[5], record[6], record[7], record[8], record[9]);
+    page.Registry().RegisterFigure(record[0], record[1], record[2], record[3], record[4], record[5],
+                                   record[6], record[7], record[8], record[9]);
     WalkFigure(figure, style, WalkPurpose::Commit,
                [&](int x, int y) { page.PutDot(x, y, kPutRecord, parameters.dotKind); });
     if (outcome == WalkResult::Drawn && HasCentre(figure.code) &&
@@ -83,7 +83,8 @@ bool CommitSingleDot(CommitContext& context, const DrawingParameters& parameters
 
 WalkResult PreviewFigure(const DotPage& page, const DrawingParameters& parameters,
                          const Figure& figure, const PreviewDot& draw) {
-    return WalkFigure(figure, parameters.Style(), WalkPurpose::Preview, PreviewSinkOver(page, draw));
+    return WalkFigure(figure, parameters.Style(), WalkPurpose::Preview,
+                      PreviewSinkOver(page, draw));
 }
 
 WalkResult PreviewSpline(const DotPage& page, const DrawingParameters& parameters,
@@ -104,8 +105,8 @@ WalkResult RenderRegisteredFigure(DotPage& page, RenderMode mode, const Register
         case RenderMode::Erase:
             return WalkRegisteredFigure(record, [&](int x, int y) { page.RemoveDot(x, y, kind); });
         case RenderMode::Draw:
-            return WalkRegisteredFigure(
-                record, [&](int x, int y) { page.PutDot(x, y, kPutRecord, kind); });
+            return WalkRegisteredFigure(record,
+                                        [&](int x, int y) { page.PutDot(x, y, kPutRecord, kind); });
     }
     return WalkResult::Nothing;
 }

@@ -11,8 +11,7 @@ TEST(CoordinatePanel, StraightFigures) {
     EXPECT_EQ(LinePanelText({10, 20}, {40, 60}),
               " (  10 ,  20 ) -> (  40 ,  60 )  W= 30 x H= 40  L= 50");
     EXPECT_EQ(HVLinePanelText({10, 20}, {10, 5}), " (  10 ,  20 ) -> (  10 ,   5 )  L= 15");
-    EXPECT_EQ(BoxPanelText({120, 20}, {10, 300}),
-              " ( 120 ,  20 ) -- (  10 , 300 )  W=110 x H=280");
+    EXPECT_EQ(BoxPanelText({120, 20}, {10, 300}), " ( 120 ,  20 ) -- (  10 , 300 )  W=110 x H=280");
     EXPECT_EQ(TrianglePanelText({0, 0}, {30, 40}, {30, 0}),
               "(   0 ,   0 )-  50 -(  30 ,  40 )-  40 -(  30 ,   0 )-  30 -(   0 ,   0 )");
 }

@@ -46,22 +46,32 @@ TEST_F(FigureCommitTest, EachFigureRegistersItsCodeAndSlotsAndPutsItsWalk) {
     parameters = {kDotL, 7, 3};
     const RecordCase cases[] = {
         {"line", LineFigure({10, 20}, {200, 90}), {101, 3, 7, 10, 20, 200, 90, 0, 0, 3, 0}},
-        {"h/v line stores the corner used", HVLineFigure({10, 20}, {200, 90}),
+        {"h/v line stores the corner used",
+         HVLineFigure({10, 20}, {200, 90}),
          {101, 3, 7, 10, 20, 200, 20, 0, 0, 3, 0}},
-        {"rectangle", RectangleFigure({30, 40}, {130, 100}),
+        {"rectangle",
+         RectangleFigure({30, 40}, {130, 100}),
          {103, 3, 7, 30, 40, 130, 100, 0, 0, 3, 0}},
-        {"lattice stores no line kind", LatticeFigure({30, 40}, {130, 100}),
+        {"lattice stores no line kind",
+         LatticeFigure({30, 40}, {130, 100}),
          {104, 3, 7, 30, 40, 130, 100, 0, 0, 0, 0}},
-        {"table stores its divisions", TableFigure({30, 40}, {130, 100}, {4, 2}),
+        {"table stores its divisions",
+         TableFigure({30, 40}, {130, 100}, {4, 2}),
          {108, 3, 7, 30, 40, 130, 100, 4, 2, 3, 0}},
-        {"triangle", TriangleFigure({50, 50}, {150, 60}, {90, 140}),
+        {"triangle",
+         TriangleFigure({50, 50}, {150, 60}, {90, 140}),
          {115, 3, 7, 50, 50, 150, 60, 90, 140, 3, 0}},
-        {"circle", CircleFigure({200, 200}, {240, 230}), {105, 3, 7, 200, 200, 240, 230, 0, 0, 3, 0}},
-        {"ellipse", EllipseFigure({200, 200}, {120, 150}),
+        {"circle",
+         CircleFigure({200, 200}, {240, 230}),
+         {105, 3, 7, 200, 200, 240, 230, 0, 0, 3, 0}},
+        {"ellipse",
+         EllipseFigure({200, 200}, {120, 150}),
          {106, 3, 7, 200, 200, 120, 150, 0, 0, 3, 0}},
-        {"arc", ArcFigure({100, 300}, {200, 300}, {150, 260}),
+        {"arc",
+         ArcFigure({100, 300}, {200, 300}, {150, 260}),
          {102, 3, 7, 100, 300, 200, 300, 150, 260, 3, 0}},
-        {"pie", PieFigure({300, 300}, {360, 300}, {300, 200}),
+        {"pie",
+         PieFigure({300, 300}, {360, 300}, {300, 200}),
          {107, 3, 7, 300, 300, 360, 300, 300, 200, 3, 0}},
     };
     for (const RecordCase& c : cases) {
@@ -105,12 +115,12 @@ TEST_F(FigureCommitTest, DrawnDotListHoldsTheFigureButATriangleEmptiesIt) {
 TEST_F(FigureCommitTest, FigureThatDrawsNothingChangesNothing) {
     page->DrawnDots().Append(kDotS, 1, 1);
     const Figure nothing[] = {
-        CircleFigure({100, 100}, {102, 100}),              // diameter below the interval
-        EllipseFigure({100, 100}, {102, 150}),             // narrower than half the interval
-        ArcFigure({100, 100}, {110, 100}, {105, 90}),      // chord below two intervals
-        PieFigure({100, 100}, {150, 100}, {100, 100}),     // end at the centre
-        PieFigure({100, 100}, {103, 100}, {100, 150}),     // radius below the interval
-        TableFigure({0, 0}, {100, 100}, {0, 3}),           // no divisions
+        CircleFigure({100, 100}, {102, 100}),           // diameter below the interval
+        EllipseFigure({100, 100}, {102, 150}),          // narrower than half the interval
+        ArcFigure({100, 100}, {110, 100}, {105, 90}),   // chord below two intervals
+        PieFigure({100, 100}, {150, 100}, {100, 100}),  // end at the centre
+        PieFigure({100, 100}, {103, 100}, {100, 150}),  // radius below the interval
+        TableFigure({0, 0}, {100, 100}, {0, 3}),        // no divisions
     };
     for (const Figure& figure : nothing) {
         EXPECT_FALSE(CommitFigure(context, parameters, figure)) << FigureName(figure.code);
@@ -207,8 +217,9 @@ TEST_F(FigureCommitTest, PreviewShowsOnlyEmptyCellsOnThePage) {
 
     std::vector<PagePoint> splineShown;
     const RelayPoint relays[] = {{50, 50}, {150, 50}};
-    PreviewSpline(*page, parameters, relays, 2, false,
-                  [&](int x, int y) { splineShown.push_back({x, y}); });
+    PreviewSpline(*page, parameters, relays, 2, false, [&](int x, int y) {
+        splineShown.push_back({x, y});
+    });
     for (PagePoint p : splineShown) EXPECT_NE(p, (PagePoint{100, 50}));
     EXPECT_FALSE(splineShown.empty());
 }
@@ -223,8 +234,9 @@ TEST_F(FigureCommitTest, RegisteredFigureIsErasedAndRedrawnOverTheSameWalk) {
     page->PutDot(covered.x, covered.y, kPutPlain, kDotL);
 
     std::vector<PagePoint> highlighted;
-    RenderRegisteredFigure(*page, RenderMode::Highlight, record,
-                           [&](int x, int y) { highlighted.push_back({x, y}); });
+    RenderRegisteredFigure(*page, RenderMode::Highlight, record, [&](int x, int y) {
+        highlighted.push_back({x, y});
+    });
     std::sort(highlighted.begin(), highlighted.end(),
               [](PagePoint a, PagePoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
     EXPECT_EQ(Unique(highlighted), drawn);  // covers the L dot too
@@ -242,15 +254,15 @@ TEST_F(FigureCommitTest, RegisteredFigureIsErasedAndRedrawnOverTheSameWalk) {
 TEST_F(FigureCommitTest, DamagedRecordsRenderNothing) {
     page->PutDot(5, 5, kPutPlain, kDotM);
     const RegisteredFigure damaged[] = {
-        {101, 2, 0, 0, 0, 100, 0, 0, 0, 0, 0},            // interval 0
-        {101, 2, 25, 0, 0, 100, 0, 0, 0, 0, 0},           // interval beyond the buttons
-        {101, 9, 7, 0, 0, 100, 0, 0, 0, 0, 0},            // no dot kind
-        {101, 2, 1, 0, 0, 2000000000, 0, 0, 0, 0, 0},     // a line of two billion steps
-        {108, 2, 7, 0, 0, 100, 100, 0, 5, 0, 0},          // table without columns
-        {108, 2, 7, 0, 0, 100, 100, 1000000, 5, 0, 0},    // table of a million columns
-        {109, 2, 7, 0, 0, 100, 100, 0, 0, 0, 0},          // a graph: not a walk of these tools
-        {0, 2, 7, 0, 0, 100, 100, 0, 0, 0, 0},            // empty entry
-        {102, 2, 7, 0, 100, 100, 100, 50, 100, 0, 0},     // arc with its width point on the chord
+        {101, 2, 0, 0, 0, 100, 0, 0, 0, 0, 0},          // interval 0
+        {101, 2, 25, 0, 0, 100, 0, 0, 0, 0, 0},         // interval beyond the buttons
+        {101, 9, 7, 0, 0, 100, 0, 0, 0, 0, 0},          // no dot kind
+        {101, 2, 1, 0, 0, 2000000000, 0, 0, 0, 0, 0},   // a line of two billion steps
+        {108, 2, 7, 0, 0, 100, 100, 0, 5, 0, 0},        // table without columns
+        {108, 2, 7, 0, 0, 100, 100, 1000000, 5, 0, 0},  // table of a million columns
+        {109, 2, 7, 0, 0, 100, 100, 0, 0, 0, 0},        // a graph: not a walk of these tools
+        {0, 2, 7, 0, 0, 100, 100, 0, 0, 0, 0},          // empty entry
+        {102, 2, 7, 0, 100, 100, 100, 50, 100, 0, 0},   // arc with its width point on the chord
     };
     for (const RegisteredFigure& record : damaged) {
         EXPECT_EQ(RenderRegisteredFigure(*page, RenderMode::Draw, record), WalkResult::Nothing)

@@ -96,8 +96,8 @@ TEST(Spline, FiftyRelayPointsClosedUseTheFiftyFirstSlot) {
     for (int i = 0; i < kSplineRelayLimit; ++i) {
         const double angle = i * 2 * 3.14159265 / kSplineRelayLimit;
         const PagePoint p{Round(300 + 200 * std::cos(angle)), Round(400 + 200 * std::sin(angle))};
-        EXPECT_EQ(relays.LeftClick(p), i == 0 ? SplineRelays::Click::Started
-                                              : SplineRelays::Click::Added);
+        EXPECT_EQ(relays.LeftClick(p),
+                  i == 0 ? SplineRelays::Click::Started : SplineRelays::Click::Added);
     }
     EXPECT_EQ(relays.LeftClick({300, 300}), SplineRelays::Click::Refused);
     EXPECT_EQ(relays.Count(), kSplineRelayLimit);

@@ -17,11 +17,22 @@ TEST(HVLine, DominantAxisWithTiesHorizontal) {
 TEST(Rectangle, EdgesStepAndShareCornersWithTheVerticalEdges) {
     WalkRecorder walk;
     EXPECT_EQ(WalkRectangle({0, 0}, {20, 10}, {5, 0}, false, walk), WalkResult::Drawn);
-    const std::vector<PagePoint> expected = {
-        // horizontal edges, far corner left out
-        {0, 0}, {0, 10}, {5, 0}, {5, 10}, {10, 0}, {10, 10}, {15, 0}, {15, 10},
-        // vertical edges, both ends
-        {0, 0}, {20, 0}, {0, 5}, {20, 5}, {0, 10}, {20, 10}};
+    const std::vector<PagePoint> expected = {// horizontal edges, far corner left out
+                                             {0, 0},
+                                             {0, 10},
+                                             {5, 0},
+                                             {5, 10},
+                                             {10, 0},
+                                             {10, 10},
+                                             {15, 0},
+                                             {15, 10},
+                                             // vertical edges, both ends
+                                             {0, 0},
+                                             {20, 0},
+                                             {0, 5},
+                                             {20, 5},
+                                             {0, 10},
+                                             {20, 10}};
     EXPECT_EQ(walk.points, expected);
 }
 
@@ -31,7 +42,8 @@ TEST(Rectangle, PreviewLeavesOutTheFirstHorizontalStep) {
     WalkRectangle({0, 0}, {20, 10}, {5, 0}, false, commit);
     WalkRectangle({0, 0}, {20, 10}, {5, 0}, true, preview);
     ASSERT_EQ(preview.points.size() + 2, commit.points.size());
-    EXPECT_TRUE(std::equal(preview.points.begin(), preview.points.end(), commit.points.begin() + 2));
+    EXPECT_TRUE(
+        std::equal(preview.points.begin(), preview.points.end(), commit.points.begin() + 2));
 }
 
 TEST(Rectangle, PatternRestartsForTheVerticalEdges) {
@@ -86,8 +98,9 @@ TEST(Table, RowsThenColumnsWithoutRepeatingCellCorners) {
         }
     }
     const std::vector<PagePoint> columns(walk.points.begin() + 21, walk.points.end());
-    EXPECT_EQ(columns, (std::vector<PagePoint>{
-                           {0, 5}, {0, 15}, {10, 5}, {10, 15}, {20, 5}, {20, 15}, {30, 5}, {30, 15}}));
+    EXPECT_EQ(columns,
+              (std::vector<PagePoint>{
+                  {0, 5}, {0, 15}, {10, 5}, {10, 15}, {20, 5}, {20, 15}, {30, 5}, {30, 15}}));
     // Row starts are unpatterned; one index runs on through rows and columns.
     EXPECT_EQ(walk.indexes[0], kUnpatterned);
     EXPECT_EQ(walk.indexes[1], 1);
@@ -130,10 +143,10 @@ TEST(Table, ZeroDivisionsFromADamagedFileDrawNothing) {
 TEST(Triangle, ThreeSidesEachWithoutItsEnd) {
     WalkRecorder walk;
     EXPECT_EQ(WalkTriangle({0, 0}, {20, 0}, {0, 20}, {5, 0}, walk), WalkResult::Drawn);
-    const std::vector<PagePoint> expected = {
-        {0, 0},  {5, 0},  {10, 0},  {15, 0},                       // P0 -> P1, n = 4
-        {20, 0}, {17, 3}, {13, 7},  {10, 10}, {7, 13}, {3, 17},    // P1 -> P2, n = 6
-        {0, 20}, {0, 15}, {0, 10},  {0, 5}};                       // P2 -> P0, n = 4
+    const std::vector<PagePoint> expected = {{0, 0},  {5, 0},  {10, 0}, {15, 0},  // P0 -> P1, n = 4
+                                             {20, 0}, {17, 3}, {13, 7}, {10, 10},
+                                             {7, 13}, {3, 17},                    // P1 -> P2, n = 6
+                                             {0, 20}, {0, 15}, {0, 10}, {0, 5}};  // P2 -> P0, n = 4
     EXPECT_EQ(walk.points, expected);
     EXPECT_EQ(walk.indexes[4], 0);  // the pattern restarts on every side
 }
@@ -151,7 +164,7 @@ TEST(Triangle, PreviewShowsTheTwoMovingSides) {
     WalkRecorder walk;
     WalkTrianglePreview({0, 0}, {20, 0}, {0, 20}, {5, 0}, walk);
     const std::vector<PagePoint> expected = {{17, 3}, {13, 7}, {10, 10}, {7, 13}, {3, 17},
-                                             {0, 20}, {0, 15}, {0, 10}, {0, 5}};
+                                             {0, 20}, {0, 15}, {0, 10},  {0, 5}};
     EXPECT_EQ(walk.points, expected);
     EXPECT_EQ(walk.indexes[0], 0);  // position 1 of the side carries pattern index 0
 }
