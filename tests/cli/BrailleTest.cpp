@@ -36,9 +36,8 @@ TEST(VixoBraille, PrintsPatternsOrDotNumbers) {
 }
 
 TEST(VixoBraille, UsageErrors) {
-    for (const QStringList& arguments :
-         {QStringList{"braille"}, QStringList{"braille", "--dots"},
-          QStringList{"braille", "--frobnicate", "a"}}) {
+    for (const QStringList& arguments : {QStringList{"braille"}, QStringList{"braille", "--dots"},
+                                         QStringList{"braille", "--frobnicate", "a"}}) {
         const auto run = RunVixo(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(run.out.empty());

@@ -10,9 +10,9 @@ namespace {
 // The decoder's letters by cell code (0 = no letter).
 constexpr std::array<char, 64> MakeLetterTable() {
     std::array<char, 64> table{};
-    constexpr int kDots[26] = {1,    12,  14,  145,  15,   124,  1245, 125,  24,
-                               245,  13,  123, 134,  1345, 135,  1234, 12345, 1235,
-                               234,  2345, 136, 1236, 2456, 1346, 13456, 1356};
+    constexpr int kDots[26] = {1,   12,   14,  145,  15,   124,  1245,  125,   24,
+                               245, 13,   123, 134,  1345, 135,  1234,  12345, 1235,
+                               234, 2345, 136, 1236, 2456, 1346, 13456, 1356};
     for (int i = 0; i < 26; ++i) table[CellFromDotNumbers(kDots[i])] = char('a' + i);
     return table;
 }
@@ -26,11 +26,11 @@ char DigitOf(BrailleCell code) {
     return 0;
 }
 
-constexpr BrailleCell kDot6 = CellFromDotNumbers(6);              // 32
-constexpr BrailleCell kDots56 = CellFromDotNumbers(56);           // 48
-constexpr BrailleCell kNumberSign = CellFromDotNumbers(3456);     // 60
-constexpr BrailleCell kDots36 = CellFromDotNumbers(36);           // 36
-constexpr BrailleCell kDots2356 = CellFromDotNumbers(2356);       // 54
+constexpr BrailleCell kDot6 = CellFromDotNumbers(6);           // 32
+constexpr BrailleCell kDots56 = CellFromDotNumbers(56);        // 48
+constexpr BrailleCell kNumberSign = CellFromDotNumbers(3456);  // 60
+constexpr BrailleCell kDots36 = CellFromDotNumbers(36);        // 36
+constexpr BrailleCell kDots2356 = CellFromDotNumbers(2356);    // 54
 
 bool InsideLine(const DotPage& page, CellOrigin c, int end, bool landscape) {
     if (landscape) return c.y >= end && c.y <= page.Height() && c.x <= page.Width() - 19;

@@ -10,6 +10,7 @@ namespace {
 
 // Half-width forms of the katakana U+30A1 (ァ) .. U+30FA (ヺ), as half-width code points.
 // Kana without a half-width form of their own take the nearest one (ヰ -> ｲ, ヵ -> ｶ).
+// clang-format off
 constexpr std::array<std::u16string_view, 0x30FA - 0x30A1 + 1> kKatakana = {
     u"ｧ",  u"ｱ",  u"ｨ",  u"ｲ",  u"ｩ",  u"ｳ",  u"ｪ",  u"ｴ",  u"ｫ",  u"ｵ",   // ァ..オ
     u"ｶ",  u"ｶﾞ", u"ｷ",  u"ｷﾞ", u"ｸ",  u"ｸﾞ", u"ｹ",  u"ｹﾞ", u"ｺ",  u"ｺﾞ",  // カ..ゴ
@@ -21,6 +22,7 @@ constexpr std::array<std::u16string_view, 0x30FA - 0x30A1 + 1> kKatakana = {
     u"ｮ",  u"ﾖ",  u"ﾗ",  u"ﾘ",  u"ﾙ",  u"ﾚ",  u"ﾛ",  u"ﾜ",  u"ﾜ",  u"ｲ",   // ョ..ヰ
     u"ｴ",  u"ｦ",  u"ﾝ",  u"ｳﾞ", u"ｶ",  u"ｹ",  u"ﾜﾞ", u"ｲﾞ", u"ｴﾞ", u"ｦﾞ",  // ヱ..ヺ
 };
+// clang-format on
 
 void AppendHalfWidth(std::string& out, char32_t halfWidth) {
     out += char(static_cast<unsigned char>(halfWidth - 0xFEC0));
@@ -42,24 +44,49 @@ void AppendCodePoint(std::string& out, char32_t cp) {
         for (char16_t half : kKatakana[katakana - 0x30A1]) AppendHalfWidth(out, half);
     } else {
         switch (cp) {
-        case 0x3001: AppendHalfWidth(out, u'､'); break;
-        case 0x3002: AppendHalfWidth(out, u'｡'); break;
-        case 0x300C: AppendHalfWidth(out, u'｢'); break;
-        case 0x300D: AppendHalfWidth(out, u'｣'); break;
-        case 0x30FB: AppendHalfWidth(out, u'･'); break;
-        case 0x30FC: AppendHalfWidth(out, u'ｰ'); break;
-        case 0x3099:  // combining voiced mark
-        case 0x309B: AppendHalfWidth(out, u'ﾞ'); break;
-        case 0x309A:  // combining semi-voiced mark
-        case 0x309C: AppendHalfWidth(out, u'ﾟ'); break;
-        // What an input method in full-width mode gives for ' " - ~.
-        case 0x2018:
-        case 0x2019: out += '\''; break;
-        case 0x201C:
-        case 0x201D: out += '"'; break;
-        case 0x2212: out += '-'; break;
-        case 0x301C: out += '~'; break;
-        default: break;  // no single-byte form
+            case 0x3001:
+                AppendHalfWidth(out, u'､');
+                break;
+            case 0x3002:
+                AppendHalfWidth(out, u'｡');
+                break;
+            case 0x300C:
+                AppendHalfWidth(out, u'｢');
+                break;
+            case 0x300D:
+                AppendHalfWidth(out, u'｣');
+                break;
+            case 0x30FB:
+                AppendHalfWidth(out, u'･');
+                break;
+            case 0x30FC:
+                AppendHalfWidth(out, u'ｰ');
+                break;
+            case 0x3099:  // combining voiced mark
+            case 0x309B:
+                AppendHalfWidth(out, u'ﾞ');
+                break;
+            case 0x309A:  // combining semi-voiced mark
+            case 0x309C:
+                AppendHalfWidth(out, u'ﾟ');
+                break;
+            // What an input method in full-width mode gives for ' " - ~.
+            case 0x2018:
+            case 0x2019:
+                out += '\'';
+                break;
+            case 0x201C:
+            case 0x201D:
+                out += '"';
+                break;
+            case 0x2212:
+                out += '-';
+                break;
+            case 0x301C:
+                out += '~';
+                break;
+            default:
+                break;  // no single-byte form
         }
     }
 }

@@ -45,7 +45,9 @@ struct BrailleLineLists {
     BrailleLineList landscape{true};
 
     BrailleLineList& For(bool isLandscape) { return isLandscape ? landscape : portrait; }
-    const BrailleLineList& For(bool isLandscape) const { return isLandscape ? landscape : portrait; }
+    const BrailleLineList& For(bool isLandscape) const {
+        return isLandscape ? landscape : portrait;
+    }
     void Clear() {
         portrait.Clear();
         landscape.Clear();

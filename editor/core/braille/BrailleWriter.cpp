@@ -10,8 +10,7 @@ namespace {
 class CellWriter {
 public:
     CellWriter(DotPage& page, CellOrigin position, bool landscape, BrailleLineList& lines)
-        : page_(page), pos_(position), landscape_(landscape), lines_(lines),
-          lineStart_(position) {}
+        : page_(page), pos_(position), landscape_(landscape), lines_(lines), lineStart_(position) {}
 
     // Moves to the start of the next line; false when that line lies beyond the page.
     bool NewLine() {
@@ -29,9 +28,7 @@ public:
         return pos_.x + kCellPitch * cellCount <= page_.Width() + 8;
     }
 
-    bool PastLineEnd() const {
-        return landscape_ ? pos_.y < 6 : pos_.x > page_.Width() - 10;
-    }
+    bool PastLineEnd() const { return landscape_ ? pos_.y < 6 : pos_.x > page_.Width() - 10; }
 
     // Writes the cells of one word, terminating blank included.
     void WriteWord(const BrailleCell* cells, std::size_t count) {
@@ -97,15 +94,13 @@ WriteResult WriteCells(DotPage& page, CellOrigin position, const BrailleCells& i
 
 WriteResult WriteCells(DotPage& page, CellOrigin position, const BrailleCells& cells,
                        bool landscape, BrailleLineLists& lines, UndoStore& undo) {
-    return WriteCells(page, position, cells, landscape, lines,
-                      [&undo](const DotPage& written, BraillePosition at) {
-                          undo.WriteSnapshot(written, at);
-                      });
+    return WriteCells(
+        page, position, cells, landscape, lines,
+        [&undo](const DotPage& written, BraillePosition at) { undo.WriteSnapshot(written, at); });
 }
 
-WriteResult WriteBrailleText(DotPage& page, int x, int y, std::string_view utf8Text,
-                             bool landscape, BrailleLineLists& lines,
-                             const SnapshotWriter& snapshot) {
+WriteResult WriteBrailleText(DotPage& page, int x, int y, std::string_view utf8Text, bool landscape,
+                             BrailleLineLists& lines, const SnapshotWriter& snapshot) {
     const CellOrigin position{x, y};
     if (!IsInWritingRange(page, position, landscape)) {
         return {WriteOutcome::OutsideWritingRange, position, 0};

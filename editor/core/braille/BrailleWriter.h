@@ -46,9 +46,8 @@ WriteResult WriteCells(DotPage& page, CellOrigin position, const BrailleCells& c
 // Typed text written at a free position, as the writing window does it: the UTF-8 text is
 // converted to the single-byte input, translated and written. A position outside the writing
 // range writes nothing and no snapshot.
-WriteResult WriteBrailleText(DotPage& page, int x, int y, std::string_view utf8Text,
-                             bool landscape, BrailleLineLists& lines,
-                             const SnapshotWriter& snapshot);
+WriteResult WriteBrailleText(DotPage& page, int x, int y, std::string_view utf8Text, bool landscape,
+                             BrailleLineLists& lines, const SnapshotWriter& snapshot);
 // The same for callers without a decoding display or undo (the command-line tool): the lines
 // are not kept and no snapshot is written.
 WriteResult WriteBrailleText(DotPage& page, int x, int y, std::string_view utf8Text,

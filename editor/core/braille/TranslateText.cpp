@@ -12,6 +12,7 @@ namespace {
 constexpr BrailleCell C(int dotNumbers) { return CellFromDotNumbers(dotNumbers); }
 
 // Cells of the single bytes 0xA1 (｡) .. 0xDD (ﾝ); the small kana ｧ..ｮ alone are blank.
+// clang-format off
 constexpr std::array<int, 0xDD - 0xA1 + 1> kKanaDots = {
     256,   36,   36,    56,    5,     35,    0,     0,    0,     0,      // ｡｢｣､･ｦｧｨｩｪ
     0,     0,    0,     0,     2,     25,    1,     12,   14,    124,    // ｫｬｭｮｯｰｱｲｳｴ
@@ -21,11 +22,14 @@ constexpr std::array<int, 0xDD - 0xA1 + 1> kKanaDots = {
     23456, 34,   346,   345,   15,    125,   145,   1245, 245,   3,      // ﾓﾔﾕﾖﾗﾘﾙﾚﾛﾜ
     356,                                                                 // ﾝ
 };
+// clang-format on
 
+// clang-format off
 constexpr std::array<int, 26> kLetterDots = {1,   12,   14,  145,  15,   124,   1245,
                                              125, 24,   245, 13,   123,  134,   1345,
                                              135, 1234, 12345, 1235, 234, 2345, 136,
                                              1236, 2456, 1346, 13456, 1356};
+// clang-format on
 
 constexpr std::array<int, 10> kDigitDots = {245, 1, 12, 14, 145, 15, 124, 1245, 125, 24};
 
@@ -56,6 +60,7 @@ struct KanaRule {
 };
 
 // Kana followed by a small kana.
+// clang-format off
 constexpr KanaRule kContracted[] = {
     {"ｲｪ", 4, 124},    {"ｳｧ", 26, 0},     {"ｳｨ", 26, 12},    {"ｳｪ", 26, 124},
     {"ｳｫ", 26, 24},    {"ｷｪ", 4, 1246},   {"ｷｬ", 4, 16},     {"ｷｭ", 4, 146},
@@ -72,8 +77,10 @@ constexpr KanaRule kContracted[] = {
     {"ﾐｬ", 4, 1356},   {"ﾐｭ", 4, 13456},  {"ﾐｮ", 4, 23456},  {"ﾘｬ", 4, 15},
     {"ﾘｭ", 4, 145},    {"ﾘｮ", 4, 245},
 };
+// clang-format on
 
 // Kana, ﾞ, small kana.
+// clang-format off
 constexpr KanaRule kVoicedContracted[] = {
     {"ｳﾞｧ", 256, 136}, {"ｳﾞｨ", 256, 1236}, {"ｳﾞｩ", 256, 0},    {"ｳﾞｪ", 256, 12346},
     {"ｳﾞｫ", 256, 2346}, {"ｳﾞｬ", 456, 0},   {"ｳﾞｭ", 456, 346},  {"ｳﾞｮ", 456, 345},
@@ -84,6 +91,7 @@ constexpr KanaRule kVoicedContracted[] = {
     {"ﾃﾞｨ", 45, 1235}, {"ﾃﾞｬ", 456, 0},    {"ﾃﾞｭ", 456, 1345}, {"ﾃﾞｮ", 456, 0},
     {"ﾄﾞｩ", 256, 1345}, {"ﾋﾞｬ", 45, 136},  {"ﾋﾞｭ", 45, 1346},  {"ﾋﾞｮ", 45, 2346},
 };
+// clang-format on
 
 // Lookup of (kana, small kana) -> two cells, for the plain and the voiced tables.
 class KanaPairTable {
@@ -124,6 +132,7 @@ struct AsciiRule {
     int second;  // -1: one cell only
 };
 
+// clang-format off
 constexpr AsciiRule kAscii[] = {
     {' ', 0, -1},    {'!', 235, -1},  {'"', 236, -1},  {'#', 3456, -1}, {'$', 56, -1},
     {'%', 56, 1234}, {'&', 56, 12346}, {'\'', 3, -1},  {'(', 2356, -1}, {')', 2356, -1},
@@ -133,6 +142,7 @@ constexpr AsciiRule kAscii[] = {
     {'_', 36, -1},   {'`', 4, -1},    {'{', 236, -1},  {'|', 0, -1},    {'}', 356, -1},
     {'~', 36, 36},
 };
+// clang-format on
 
 class Translator {
 public:
@@ -228,34 +238,60 @@ private:
         const int n = At(i_ + 1);
         if (n == '\\') {
             switch (At(i_ + 2)) {
-            case kKanaOpenQuote: Put({56, 3}); break;
-            case kKanaCloseQuote: Put({6, 23}); break;
-            case '<': Put({56, 36, 36}); break;
-            case '>': Put({36, 36, 23}); break;
-            case '(': Put({5, 2356}); break;
-            case ')': Put({2356, 2}); break;
-            default:
-                // The byte after the two backslashes is translated on its own.
-                Put({0, 0});
-                i_ += 2;
-                return;
+                case kKanaOpenQuote:
+                    Put({56, 3});
+                    break;
+                case kKanaCloseQuote:
+                    Put({6, 23});
+                    break;
+                case '<':
+                    Put({56, 36, 36});
+                    break;
+                case '>':
+                    Put({36, 36, 23});
+                    break;
+                case '(':
+                    Put({5, 2356});
+                    break;
+                case ')':
+                    Put({2356, 2});
+                    break;
+                default:
+                    // The byte after the two backslashes is translated on its own.
+                    Put({0, 0});
+                    i_ += 2;
+                    return;
             }
             i_ += 3;
             return;
         }
         switch (n) {
-        case kKanaOpenQuote: Put({56, 36}); break;
-        case kKanaCloseQuote: Put({36, 23}); break;
-        case '(': Put({56, 2356}); break;
-        case ')': Put({2356, 23}); break;
-        case '<': Put({5, 36, 36}); break;
-        case '>': Put({36, 36, 2}); break;
-        case '-':
-        case kKanaLongVowel: Put({35}); break;
-        default:
-            Put({0});
-            i_ += 1;
-            return;
+            case kKanaOpenQuote:
+                Put({56, 36});
+                break;
+            case kKanaCloseQuote:
+                Put({36, 23});
+                break;
+            case '(':
+                Put({56, 2356});
+                break;
+            case ')':
+                Put({2356, 23});
+                break;
+            case '<':
+                Put({5, 36, 36});
+                break;
+            case '>':
+                Put({36, 36, 2});
+                break;
+            case '-':
+            case kKanaLongVowel:
+                Put({35});
+                break;
+            default:
+                Put({0});
+                i_ += 1;
+                return;
         }
         i_ += 2;
     }
@@ -265,14 +301,22 @@ private:
         const int m = At(i_ + 2);
         if (n == '@') {
             switch (m) {
-            case '*': Put({26, 26}); break;
-            case '1': Put({6, 36}); break;
-            case '2': Put({5, 2}); break;
-            case '_': Put({6, 3}); break;
-            default:
-                Put({0, 0});
-                i_ += 2;
-                return;
+                case '*':
+                    Put({26, 26});
+                    break;
+                case '1':
+                    Put({6, 36});
+                    break;
+                case '2':
+                    Put({5, 2});
+                    break;
+                case '_':
+                    Put({6, 3});
+                    break;
+                default:
+                    Put({0, 0});
+                    i_ += 2;
+                    return;
             }
             i_ += 3;
             return;
@@ -292,19 +336,35 @@ private:
             return;
         }
         switch (n) {
-        case '.':
-        case kKanaFullStop: Put({2, 2, 2}); break;
-        case '<': Put({246, 25, 25}); break;
-        case '>': Put({25, 25, 135}); break;
-        case '*': Put({35, 35}); break;
-        case ':': Put({56, 23}); break;
-        case '"': Put({356}); break;
-        case '^': Put({45}); break;
-        case '_': Put({36, 36}); break;
-        default:
-            Put({0});
-            i_ += 1;
-            return;
+            case '.':
+            case kKanaFullStop:
+                Put({2, 2, 2});
+                break;
+            case '<':
+                Put({246, 25, 25});
+                break;
+            case '>':
+                Put({25, 25, 135});
+                break;
+            case '*':
+                Put({35, 35});
+                break;
+            case ':':
+                Put({56, 23});
+                break;
+            case '"':
+                Put({356});
+                break;
+            case '^':
+                Put({45});
+                break;
+            case '_':
+                Put({36, 36});
+                break;
+            default:
+                Put({0});
+                i_ += 1;
+                return;
         }
         i_ += 2;
     }

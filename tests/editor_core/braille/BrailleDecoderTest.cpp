@@ -40,24 +40,24 @@ TEST_F(BrailleDecoding, SignsCapitalsAndSeparators) {
         const char* dots;
         const char* text;
     } const cases[] = {
-        {"3456 1 12", "12"},             // number sign
+        {"3456 1 12", "12"},  // number sign
         {"1 12", "ab"},
-        {"3456 1 12 0 1 12", "12 ab"},   // a blank ends number mode
-        {"3456 1 36 1", "1 a"},          // dots 36 separate too
-        {"3456 1 2356 1", "1 a"},        // and dots 2356
-        {"3456 1 56 1", "1a"},           // dots 56 end number mode without a separator
-        {"3456 1 1346 1", "1xa"},        // a letter that is no digit ends number mode
+        {"3456 1 12 0 1 12", "12 ab"},  // a blank ends number mode
+        {"3456 1 36 1", "1 a"},         // dots 36 separate too
+        {"3456 1 2356 1", "1 a"},       // and dots 2356
+        {"3456 1 56 1", "1a"},          // dots 56 end number mode without a separator
+        {"3456 1 1346 1", "1xa"},       // a letter that is no digit ends number mode
         {"3456 245 24", "09"},
         {"6 1 1", "Aa"},                 // the single capital covers one letter
         {"6 6 1 12 14 0 145", "ABC d"},  // capital lock up to the blank
         {"6 6 1 56 1", "Aa"},            // dots 56 end the lock
         {"6 6 1 6 12 12", "ABB"},        // a capital inside the lock changes nothing
         {"6 1 6 1", "AA"},
-        {"6 0 1", "a"},                  // a separator ends the capital
-        {"6 16 1 1", "Aa"},              // a cell without a letter keeps the capital waiting
+        {"6 0 1", "a"},      // a separator ends the capital
+        {"6 16 1 1", "Aa"},  // a cell without a letter keeps the capital waiting
         {"6 3456 1 12", "12"},
-        {"0 0 1 0 0 0 12 0", "a b"},     // one space per run, none at the ends
-        {"1 0 16 0 12", "a b"},          // a cell with nothing shown joins the runs
+        {"0 0 1 0 0 0 12 0", "a b"},  // one space per run, none at the ends
+        {"1 0 16 0 12", "a b"},       // a cell with nothing shown joins the runs
         {"16 356 3456", ""},
     };
     for (const Case& c : cases) {
@@ -71,9 +71,8 @@ TEST_F(BrailleDecoding, EachCellComesBackWithItsPositionAndKind) {
     Put(19, 42, "6 1 0 3456 12");
     const auto cells = DecodeLine(page, {19, 42, 95}, false);
     ASSERT_EQ(cells.size(), 5u);
-    const DecodedKind kinds[] = {DecodedKind::NotShown, DecodedKind::Shown,
-                                 DecodedKind::Separator, DecodedKind::NotShown,
-                                 DecodedKind::Shown};
+    const DecodedKind kinds[] = {DecodedKind::NotShown, DecodedKind::Shown, DecodedKind::Separator,
+                                 DecodedKind::NotShown, DecodedKind::Shown};
     for (std::size_t i = 0; i < cells.size(); ++i) {
         EXPECT_EQ(cells[i].cell, (CellOrigin{19 + 19 * int(i), 42})) << i;
         EXPECT_EQ(cells[i].kind, kinds[i]) << i;

@@ -19,11 +19,11 @@ struct Conversion {
 
 TEST(BrailleInput, ConvertsTypedTextToSingleBytes) {
     const Conversion cases[] = {
-        {"abc XYZ 123 #!~", "abc XYZ 123 #!~"},   // ASCII as is
-        {"ＡＢｃ１２３！＃＠～", "ABc123!#@~"},    // full-width ASCII
+        {"abc XYZ 123 #!~", "abc XYZ 123 #!~"},  // ASCII as is
+        {"ＡＢｃ１２３！＃＠～", "ABc123!#@~"},  // full-width ASCII
         {"a　b", "a b"},                         // ideographic space
         {"¥(￥)", "\\(\\)"},                     // yen signs are the backslash byte
-        {"’‘”“−〜", "''\"\"-~"},                // what full-width typing gives for ' " - ~
+        {"’‘”“−〜", "''\"\"-~"},                 // what full-width typing gives for ' " - ~
         {"あいうえお", "ｱｲｳｴｵ"},
         {"アイウエオ", "ｱｲｳｴｵ"},
         {"がぎぐげご", "ｶﾞｷﾞｸﾞｹﾞｺﾞ"},
@@ -39,16 +39,15 @@ TEST(BrailleInput, ConvertsTypedTextToSingleBytes) {
         {"ヷヺ", "ﾜﾞｦﾞ"},
         {"コーヒー", "ｺｰﾋｰ"},
         {"、。「」・", "､｡｢｣･"},
-        {"ｶﾞｯｺｳ", "ｶﾞｯｺｳ"},                     // half-width stays
-        {"か\u3099は\u309A", "ｶﾞﾊﾟ"},            // combining voicing marks
-        {"か゛は゜", "ｶﾞﾊﾟ"},                    // spacing voicing marks
-        {"漢字a", "a"},                          // no single-byte form: dropped
+        {"ｶﾞｯｺｳ", "ｶﾞｯｺｳ"},            // half-width stays
+        {"か\u3099は\u309A", "ｶﾞﾊﾟ"},  // combining voicing marks
+        {"か゛は゜", "ｶﾞﾊﾟ"},          // spacing voicing marks
+        {"漢字a", "a"},                // no single-byte form: dropped
         {"é😀b", "b"},
     };
     for (const Conversion& c : cases) {
         EXPECT_EQ(BrailleInputBytesFromUtf8(c.typed), SingleByte(c.expected)) << c.typed;
-        EXPECT_EQ(BrailleInputBytes(QString::fromUtf8(c.typed)), SingleByte(c.expected))
-            << c.typed;
+        EXPECT_EQ(BrailleInputBytes(QString::fromUtf8(c.typed)), SingleByte(c.expected)) << c.typed;
     }
 }
 
@@ -68,8 +67,8 @@ TEST(BrailleInput, EveryHiraganaMatchesItsKatakana) {
 
 TEST(BrailleInput, TypedJapaneseTranslatesAsItsHalfWidthForm) {
     const Conversion cases[] = {
-        {"きゃ", "ｷｬ"},     {"ぎゃ", "ｷﾞｬ"},   {"ぴゃ", "ﾋﾟｬ"}, {"ヴァ", "ｳﾞｧ"},
-        {"ティー", "ﾃｨｰ"},  {"がっこう。", "ｶﾞｯｺｳ｡"},
+        {"きゃ", "ｷｬ"},  {"ぎゃ", "ｷﾞｬ"},   {"ぴゃ", "ﾋﾟｬ"},
+        {"ヴァ", "ｳﾞｧ"}, {"ティー", "ﾃｨｰ"}, {"がっこう。", "ｶﾞｯｺｳ｡"},
     };
     for (const Conversion& c : cases) {
         EXPECT_EQ(CellsAsDotNumbers(TranslateText(BrailleInputBytesFromUtf8(c.typed))),

@@ -105,10 +105,10 @@ TEST_F(BrailleWriting, AWordLongerThanALineIsCutAtThePageEdge) {
 
 TEST_F(BrailleWriting, RewritingReplacesMDotsInTheCellBoxesAndKeepsOtherKinds) {
     Write(0, 0, Cells("123 123"));
-    page.PutDot(7, 0, kPutPlain, kDotL);      // dot 4 of the first cell
-    page.PutDot(10, 18, kPutPlain, kDotM);    // stray M dot inside the first box
-    page.PutDot(3, 5, kPutPlain, kDotS);      // S dot inside the box
-    page.PutDot(12, 0, kPutPlain, kDotM);     // between two boxes
+    page.PutDot(7, 0, kPutPlain, kDotL);    // dot 4 of the first cell
+    page.PutDot(10, 18, kPutPlain, kDotM);  // stray M dot inside the first box
+    page.PutDot(3, 5, kPutPlain, kDotS);    // S dot inside the box
+    page.PutDot(12, 0, kPutPlain, kDotM);   // between two boxes
     Write(0, 0, Cells("145 145"));
     EXPECT_EQ(CellAt(0, 0), "15");  // dot 4 is still the L dot, which is not braille
     EXPECT_EQ(page.Cell(7, 0), kDotL);
@@ -169,9 +169,9 @@ TEST_F(BrailleWriting, EveryWordIsWrittenHoweverManyAndCode127IsABlank) {
 TEST_F(BrailleWriting, LandscapeCellsRunUpThePageAndLinesAcross) {
     const int h = page.Height();
     const WriteResult result = Write(0, h - 1, TranslateText("ab d"), true);
-    EXPECT_EQ(page.Cell(0, h - 1), kDotM);       // a: dot 1
-    EXPECT_EQ(page.Cell(0, h - 20), kDotM);      // b: dot 1 one cell further
-    EXPECT_EQ(page.Cell(8, h - 20), kDotM);      // b: dot 2 eight across
+    EXPECT_EQ(page.Cell(0, h - 1), kDotM);           // a: dot 1
+    EXPECT_EQ(page.Cell(0, h - 20), kDotM);          // b: dot 1 one cell further
+    EXPECT_EQ(page.Cell(8, h - 20), kDotM);          // b: dot 2 eight across
     EXPECT_EQ(page.Cell(0, h - 1 - 57 - 7), kDotM);  // d: dot 4 seven up
     EXPECT_EQ(CellAt(0, h - 1 - 57, true), "145");
     EXPECT_EQ(result.position, (CellOrigin{0, h - 1 - 76}));
