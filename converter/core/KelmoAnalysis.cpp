@@ -119,20 +119,31 @@ bool KelmoAnalysis::PictureConversion(const QImage& picture, const KelmoArea& ar
     lastMean_ = h > 0 ? static_cast<int>(total / h) : 0;
     const auto th = Thresholds(lastMean_);
 
-    // Binarize: level k is black where grey < th[k]; the thresholds never decrease, so a
-    // pixel is black from the first level whose threshold exceeds it.
-    for (auto& image : sensitivity_) image = BinaryImage(w, h);
-    const int modulus = w / 9;
-    for (int u = 0; u < w; ++u) {
-        if (IsProgressStep(u + kMargin, modulus)) p.Step();
-        p.ProcessEvents();
-        for (int v = 0; v < h; ++v) {
-            const int g = grey[static_cast<std::size_t>(v) * w + u];
-            for (int k = 0; k < kLevels; ++k) {
-                if (g < th[static_cast<std::size_t>(k)]) sensitivity_[static_cast<std::size_t>(k)].SetBlack(u, v, true);
-            }
-        }
+    // Binarize: level k is black where grey < th[k]. The thresholds never decrease, so a
+    // grey value is black from its first level on; the table gives that level (7: never).
+    std::array<std::uint8_t, 256> firstBlack{};
+    for (int g = 0; g < 256; ++g) {
+        int k = 0;
+        while (k < kLevels && !(g < th[static_cast<std::size_t>(k)])) ++k;
+        firstBlack[static_cast<std::size_t>(g)] = static_cast<std::uint8_t>(k);
     }
+    for (auto& image : sensitivity_) image = BinaryImage(w, h);
+    // The bar steps once per column x that is a multiple of W div 9; the work itself runs
+    // row by row, so the steps are spread over the rows.
+    const int modulus = w / 9;
+    int steps = 0;
+    for (int x = kMargin; x < w + kMargin; ++x) steps += IsProgressStep(x, modulus) ? 1 : 0;
+    int stepped = 0;
+    for (int v = 0; v < h; ++v) {
+        const std::uint8_t* in = grey.data() + static_cast<std::size_t>(v) * w;
+        for (int k = 0; k < kLevels; ++k) {
+            std::uint8_t* out = sensitivity_[static_cast<std::size_t>(k)].Row(v);
+            for (int u = 0; u < w; ++u) out[u] = firstBlack[in[u]] <= k ? 1 : 0;
+        }
+        for (const int due = (v + 1) * steps / h; stepped < due; ++stepped) p.Step();
+        p.ProcessEvents();
+    }
+    for (; stepped < steps; ++stepped) p.Step();
     hasSensitivity_ = true;
     p.End();
 
@@ -237,14 +248,18 @@ void KelmoAnalysis::MarkSurfaces(KelmoProgress* progress) {
     const int w = areaWidth_;
     const int h = areaHeight_;
     const int modulus = w / 2;
+    // Every read lies within 2 pixels of the scanned part, well inside the canvas margin.
+    const int stride = canvas_.Width();
     for (int x = kMargin; x <= w + kMargin; x += 2) {
         if (IsProgressStep(x, modulus)) progress->Step();
         for (int y = kMargin; y <= h + kMargin; y += 2) {
-            if (canvas_.At(x, y) == WorkCanvas::kWhite) continue;
+            std::uint32_t* centre = canvas_.Row(y) + x;
+            if (*centre == WorkCanvas::kWhite) continue;
             bool solid = true;
             for (int dy = -2; dy <= 2 && solid; ++dy) {
+                const std::uint32_t* row = centre + dy * stride;
                 for (int dx = -2; dx <= 2; ++dx) {
-                    if (canvas_.At(x + dx, y + dy) == WorkCanvas::kWhite) {
+                    if (row[dx] == WorkCanvas::kWhite) {
                         solid = false;
                         break;
                     }
@@ -252,7 +267,8 @@ void KelmoAnalysis::MarkSurfaces(KelmoProgress* progress) {
             }
             if (!solid) continue;
             for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) canvas_.Set(x + dx, y + dy, WorkCanvas::kBlue);
+                std::uint32_t* row = centre + dy * stride;
+                row[-1] = row[0] = row[1] = WorkCanvas::kBlue;
             }
         }
     }
@@ -262,24 +278,26 @@ void KelmoAnalysis::Pass(bool columnsOuter, std::uint32_t colour, int modulus,
                          KelmoProgress* progress) {
     const int w = areaWidth_;
     const int h = areaHeight_;
+    // The scan reads at most 3 pixels past the area, inside the canvas margin; the tracers
+    // it starts change the canvas, so each test reads the pixels as they are by then.
+    const int stride = canvas_.Width();
     if (columnsOuter) {
         // Passes A and C: columns left to right, each top to bottom; horizontal tracer.
         for (int x = kMargin; x <= w + kMargin; ++x) {
             if (IsProgressStep(x, modulus)) progress->Step();
+            const std::uint32_t* column = canvas_.Row(0) + x;
             for (int y = kMargin; y <= h + kMargin; ++y) {
-                if (canvas_.At(x, y) == colour && canvas_.At(x, y + 3) != colour) {
-                    Trace(x, y, colour, false);
-                }
+                const std::uint32_t* at = column + static_cast<std::ptrdiff_t>(y) * stride;
+                if (*at == colour && at[3 * stride] != colour) Trace(x, y, colour, false);
             }
         }
     } else {
         // Passes B and D: rows top to bottom, each left to right; vertical tracer.
         for (int y = kMargin; y <= h + kMargin; ++y) {
             if (IsProgressStep(y, modulus)) progress->Step();
+            const std::uint32_t* row = canvas_.Row(y);
             for (int x = kMargin; x <= w + kMargin; ++x) {
-                if (canvas_.At(x, y) == colour && canvas_.At(x + 3, y) != colour) {
-                    Trace(x, y, colour, true);
-                }
+                if (row[x] == colour && row[x + 3] != colour) Trace(x, y, colour, true);
             }
         }
     }

@@ -264,6 +264,7 @@ void TKelmoForm::ShowPictureView(bool picture) {
 }
 
 void TKelmoForm::ShowAreaSize() {
+    if (image0_.isNull()) return;  // no picture, no area yet
     StatusPanel[1]->setText(SpecifiedText(selector_.ShownWidth(), selector_.ShownHeight()));
 }
 

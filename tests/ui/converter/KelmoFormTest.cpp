@@ -203,6 +203,23 @@ private slots:
         QVERIFY(!form->GamenM->isEnabled());
     }
 
+    void zeroByZeroAreaConvertsToAnEmptyResult() {
+        form->B5RB->click();  // no picture yet: no area to show
+        QVERIFY(Panel(1).isEmpty());
+        Open(Picture("fig.bmp", 200, 150));
+        QCOMPARE(Panel(1), QStringLiteral("Specified : W=199 x H=149"));
+        QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(60, 60));
+        QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(60, 60));
+        QCOMPARE(form->Selector().Area().Width(), 0);
+        form->JikkouSBClick();
+        QVERIFY(form->ResultViewShown());
+        QVERIFY(OutputsOn());
+        QCOMPARE(form->Analysis().PlacedDots(), 0);
+        form->TestForm->SpeedButton1->click();
+        form->TestForm->JikkouSB->click();
+        QVERIFY(form->ResultViewShown());
+    }
+
     void typeSelectorIsSharedAndMenuItemsConvert() {
         form->N1->trigger();  // nothing loaded: only sets the type (the menu is off, so call)
         form->TypeItemClick(0);
