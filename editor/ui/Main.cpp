@@ -62,7 +62,8 @@ QString ToolModeName(int mode) {
 TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setGeometry(14, 14, 850, 696);
-    setMinimumSize(560, 400);
+    // Small enough for a small screen, large enough for the three status panels.
+    setMinimumSize(720, 480);
 
     // Defaults, then the settings file over them.
     settings = DefaultSettings(DefaultDocumentFolder());

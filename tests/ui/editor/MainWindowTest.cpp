@@ -133,7 +133,7 @@ private slots:
 
         // "Exit" asks, and the close that follows does not ask again.
         env->dialogs->Push(int(Dialogs::No));
-        form->resize(700, 500);
+        form->resize(760, 520);
         form->Exit1Click();
         QVERIFY(!form->isVisible());
         QCOMPARE(env->dialogs->asked.size(), std::size_t(2));
@@ -142,8 +142,8 @@ private slots:
 
         Settings saved = DefaultSettings("/");
         QVERIFY(ReadSettingsFile(saved, SettingsFilePath()));
-        QCOMPARE(saved.windowWidth, 700);
-        QCOMPARE(saved.windowHeight, 500);
+        QCOMPARE(saved.windowWidth, 760);
+        QCOMPARE(saved.windowHeight, 520);
         QCOMPARE(saved.paper, 1);
     }
 
