@@ -86,8 +86,9 @@ void BM_ImageMagickGreyThreshold(benchmark::State& state) {
     QTemporaryDir dir;
     const QString in = dir.path() + "/in.ppm";
     Picture().save(in, "PPM");
-    const std::string command = "convert '" + in.toStdString() + "' -colorspace Gray -threshold 50% '" +
-                                dir.path().toStdString() + "/out.pbm'";
+    const std::string command = "convert '" + in.toStdString() +
+                                "' -colorspace Gray -threshold 50% '" + dir.path().toStdString() +
+                                "/out.pbm'";
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0) {
             state.SkipWithError("convert failed");

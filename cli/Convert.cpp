@@ -92,8 +92,8 @@ int RunConvert(int argc, char** argv) {
         } else if (arg == "--landscape") {
             settings.landscape = true;
         } else if (arg == "-o" || arg == "--type" || arg == "--sensitivity" ||
-                   arg == "--interval" || arg == "--kind" || arg == "--paper" ||
-                   arg == "--ratio" || arg == "--area") {
+                   arg == "--interval" || arg == "--kind" || arg == "--paper" || arg == "--ratio" ||
+                   arg == "--area") {
             const char* v = value(arg.c_str());
             if (!v) return Fail("option " + arg + " needs a value");
             int n = 0;
@@ -188,8 +188,8 @@ int RunConvert(int argc, char** argv) {
     const char kindDigit = static_cast<char>('0' + settings.DotKind());
     if (clipboard) {
         const std::string path = ClipboardFilePath();
-        if (!WriteConverterClipboard(path, analysis.Grid(), kindDigit, settings,
-                                     area.Width(), area.Height())) {
+        if (!WriteConverterClipboard(path, analysis.Grid(), kindDigit, settings, area.Width(),
+                                     area.Height())) {
             return Fail("failed to write the clipboard file '" + path + "'");
         }
     }

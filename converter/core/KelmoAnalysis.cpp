@@ -54,7 +54,8 @@ QImage MakeSprite(int kindItem) {
 
 KelmoAnalysis::KelmoAnalysis() : grid_(std::make_unique<ConverterGrid>()) {
     for (auto& column : *grid_) column.fill(0);
-    for (int item = 0; item < 5; ++item) sprites_[static_cast<std::size_t>(item)] = MakeSprite(item);
+    for (int item = 0; item < 5; ++item)
+        sprites_[static_cast<std::size_t>(item)] = MakeSprite(item);
     stack_.reserve(1024);
 }
 
@@ -66,10 +67,10 @@ std::array<int, KelmoAnalysis::kLevels> KelmoAnalysis::Thresholds(int mean) {
 
 bool KelmoAnalysis::CopyArea(const QImage& picture, const KelmoArea& area) {
     if (picture.isNull() || area.Width() < 0 || area.Height() < 0) return false;
-    const QImage source = picture.format() == QImage::Format_RGB32 ||
-                                  picture.format() == QImage::Format_ARGB32
-                              ? picture
-                              : picture.convertToFormat(QImage::Format_RGB32);
+    const QImage source =
+        picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
+            ? picture
+            : picture.convertToFormat(QImage::Format_RGB32);
     const int w = area.Width();
     const int h = area.Height();
     canvas_.Reset(w, h);
@@ -108,7 +109,8 @@ bool KelmoAnalysis::PictureConversion(const QImage& picture, const KelmoArea& ar
         std::uint8_t* out = grey.data() + static_cast<std::size_t>(v) * w;
         for (int u = 0; u < w; ++u) {
             const std::uint32_t c = row[u];
-            out[u] = static_cast<std::uint8_t>(((c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF)) / 3);
+            out[u] =
+                static_cast<std::uint8_t>(((c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF)) / 3);
         }
     }
     for (int u = 0; u < w; ++u) {
@@ -171,7 +173,8 @@ bool KelmoAnalysis::CharacterConversion(const QImage& picture, const KelmoArea& 
             const int sum = int(c >> 16 & 0xFF) + int(c >> 8 & 0xFF) + int(c & 0xFF);
             const bool white = sum >= 300;
             canvas_.Set(x, y, white ? WorkCanvas::kWhite : WorkCanvas::kBlack);
-            if (x - kMargin < w && y - kMargin < h) character_.SetBlack(x - kMargin, y - kMargin, !white);
+            if (x - kMargin < w && y - kMargin < h)
+                character_.SetBlack(x - kMargin, y - kMargin, !white);
         }
     }
     p.ProcessEvents();

@@ -72,8 +72,8 @@ private:
 // Which commands are enabled, by the events of the converter's work flow.
 struct KelmoCommandState {
     bool execute = false;
-    bool save = false;       // Save and Clipboard
-    bool print = false;      // 3D-Print
+    bool save = false;   // Save and Clipboard
+    bool print = false;  // 3D-Print
     bool screen = false;
 
     void PictureOpened() {

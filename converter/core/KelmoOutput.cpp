@@ -23,8 +23,7 @@ QString SvxoSaveName(const QString& chosen) {
 }
 
 std::string ConverterDocument(const ConverterGrid& grid, const KelmoSettings& settings) {
-    return ConverterDocumentText(grid, settings.PaperWidth(), settings.PaperHeight(),
-                                 settings.b5);
+    return ConverterDocumentText(grid, settings.PaperWidth(), settings.PaperHeight(), settings.b5);
 }
 
 bool SaveConverterDocument(const std::string& path, const ConverterGrid& grid,
@@ -45,8 +44,8 @@ std::string ConverterClipboard(const ConverterGrid& grid, char kindDigit,
 
 bool WriteConverterClipboard(const std::string& path, const ConverterGrid& grid, char kindDigit,
                              const KelmoSettings& settings, int areaWidth, int areaHeight) {
-    return WriteFileAtomically(path,
-                               ConverterClipboard(grid, kindDigit, settings, areaWidth, areaHeight));
+    return WriteFileAtomically(
+        path, ConverterClipboard(grid, kindDigit, settings, areaWidth, areaHeight));
 }
 
 }  // namespace vixo

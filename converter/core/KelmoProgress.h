@@ -19,8 +19,6 @@ public:
 
 // The progress steps come where a loop index is a multiple of a quotient such as W div 9;
 // for narrow areas that quotient is 0, and then every index counts.
-inline bool IsProgressStep(int index, int modulus) {
-    return modulus <= 0 || index % modulus == 0;
-}
+inline bool IsProgressStep(int index, int modulus) { return modulus <= 0 || index % modulus == 0; }
 
 }  // namespace vixo

@@ -4,11 +4,16 @@ namespace vixo {
 
 int TactileRadius(int kind) {
     switch (kind) {
-        case kDotS: return 6;
-        case kDotM: return 12;
-        case kDotL: return 20;
-        case kDotLL: return 30;
-        default: return 0;
+        case kDotS:
+            return 6;
+        case kDotM:
+            return 12;
+        case kDotL:
+            return 20;
+        case kDotLL:
+            return 30;
+        default:
+            return 0;
     }
 }
 
@@ -28,8 +33,8 @@ std::optional<TactileDisc> TactileDiscAt(int x, int y, int kind, int dpi) {
 void PrintConverterGrid(const ConverterGrid& grid, int dpi, int copies, PrintCanvas& canvas) {
     for (int copy = 1; copy <= copies; ++copy) {
         PrintTactilePage(
-            kConverterColumns, kConverterRows,
-            [&grid](int x, int y) { return grid[x][y]; }, dpi, canvas);
+            kConverterColumns, kConverterRows, [&grid](int x, int y) { return grid[x][y]; }, dpi,
+            canvas);
         if (copy < copies) canvas.NewPage();
     }
 }

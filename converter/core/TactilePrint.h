@@ -10,8 +10,8 @@
 
 namespace vixo {
 
-inline constexpr int kTactileLeft = 420;   // x of column 0
-inline constexpr int kTactileTop = 442;    // y of row 0
+inline constexpr int kTactileLeft = 420;  // x of column 0
+inline constexpr int kTactileTop = 442;   // y of row 0
 inline constexpr double kTactilePitch = 4.8;
 inline constexpr int kTactileUnitsPerInch = 450;
 

@@ -164,10 +164,11 @@ QWidget* TKelmoForm::BuildToolPanel() {
         row->addWidget(b);
         return b;
     };
-    GazoSB = button(QStyle::SP_DialogOpenButton, QStringLiteral("Open a graphics file ( bmp , jpeg )"));
+    GazoSB =
+        button(QStyle::SP_DialogOpenButton, QStringLiteral("Open a graphics file ( bmp , jpeg )"));
     SaveSB = button(QStyle::SP_DialogSaveButton, QStringLiteral("Save data as a sVXO-file"));
-    ClipSB = button(QStyle::SP_ArrowForward,
-                    QStringLiteral("Save data to the clipboard of 'VIXO NQ'"));
+    ClipSB =
+        button(QStyle::SP_ArrowForward, QStringLiteral("Save data to the clipboard of 'VIXO NQ'"));
     AepSB = button(QStyle::SP_DriveHDIcon, QStringLiteral("Execute to 3D-Print"));
     row->addSpacing(4);
     JikkouSB = button(QStyle::SP_MediaPlay,
@@ -181,8 +182,7 @@ QWidget* TKelmoForm::BuildToolPanel() {
 
     WakuCB = MakeCombo(panel, {"Line + Shape", "Line + Shape + Surface", "Line + Surface"}, 1);
     KandoCB = MakeCombo(panel, {" 1", " 2", " 3", " 4", " 5", " 6", " 7"}, 3);
-    DotIntervalCB =
-        MakeCombo(panel, {" 4", " 5", " 6", " 7", " 8", " 9", "10", "11", "12"}, 2);
+    DotIntervalCB = MakeCombo(panel, {" 4", " 5", " 6", " 7", " 8", " 9", "10", "11", "12"}, 2);
     TenshuCB = MakeCombo(panel, {"S-size", "M-size", "L-size", "LL-size", "Hidden dot"}, 1);
     BairituUD = new QSpinBox(panel);
     BairituUD->setRange(30, 300);
@@ -416,8 +416,8 @@ void TKelmoForm::PrepareTestForm() {
     TestForm->RefreshImage();
     QRect room = QRect(0, 0, 1280, 1024);
     if (QScreen* screen = this->screen()) room = screen->availableGeometry();
-    const int width = std::min(std::max(TestForm->sizeHint().width(), w > 400 ? w + 72 : 472),
-                               room.width());
+    const int width =
+        std::min(std::max(TestForm->sizeHint().width(), w > 400 ? w + 72 : 472), room.width());
     const int height = std::min(h + 123, room.height() - 50);
     TestForm->resize(width, height);
     TestForm->move(room.left() + std::min(w + 50, std::max(0, room.width() - width)),
@@ -464,8 +464,8 @@ void TKelmoForm::SaveMClick() {
     for (;;) {
         const QString chosen = AppDialogs().SaveFile(
             this, QStringLiteral("Save as a sVXO-file"),
-            savePath_.isEmpty() ? pictureFolder_ : QFileInfo(savePath_).absolutePath(),
-            QString(), QStringLiteral("sVXO-file (*.svxo)|*.SVXO"), QString());
+            savePath_.isEmpty() ? pictureFolder_ : QFileInfo(savePath_).absolutePath(), QString(),
+            QStringLiteral("sVXO-file (*.svxo)|*.SVXO"), QString());
         if (chosen.isEmpty()) return;
         name = SvxoSaveName(chosen);
         if (!QFileInfo::exists(name)) break;

@@ -73,13 +73,18 @@ void TTenjiPrintForm::Prepare(const ConverterGrid* grid, bool b5) {
 
 QString TTenjiPrintForm::PaperName(const QPageSize& size) {
     switch (size.id()) {
-        case QPageSize::A3: return QStringLiteral("A3");
-        case QPageSize::A4: return QStringLiteral("A4");
+        case QPageSize::A3:
+            return QStringLiteral("A3");
+        case QPageSize::A4:
+            return QStringLiteral("A4");
         case QPageSize::B4:
-        case QPageSize::JisB4: return QStringLiteral("B4");
+        case QPageSize::JisB4:
+            return QStringLiteral("B4");
         case QPageSize::B5:
-        case QPageSize::JisB5: return QStringLiteral("B5");
-        default: return QStringLiteral("Others");
+        case QPageSize::JisB5:
+            return QStringLiteral("B5");
+        default:
+            return QStringLiteral("Others");
     }
 }
 

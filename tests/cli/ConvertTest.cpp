@@ -48,11 +48,17 @@ TEST_F(VixoConvert, OptionsReachTheAnalysisAsTheWindowWouldSetThem) {
     } cases[] = {
         {{}, KelmoSettings{}, 100, {0, 0, 259, 179}},
         {{"--type", "0", "--kind", "L", "--interval", "8", "--sensitivity", "2"},
-         KelmoSettings{0, 1, 8, 2, false, false}, 100, {0, 0, 259, 179}},
+         KelmoSettings{0, 1, 8, 2, false, false},
+         100,
+         {0, 0, 259, 179}},
         {{"--type", "2", "--kind", "hidden", "--paper", "B5", "--landscape", "--ratio", "50"},
-         KelmoSettings{2, 3, 6, 4, true, true}, 50, {0, 0, 129, 89}},
-        {{"--area", "200,150,20,10", "--kind", "LL"}, KelmoSettings{1, 3, 6, 3, false, false},
-         100, {20, 10, 200, 150}},
+         KelmoSettings{2, 3, 6, 4, true, true},
+         50,
+         {0, 0, 129, 89}},
+        {{"--area", "200,150,20,10", "--kind", "LL"},
+         KelmoSettings{1, 3, 6, 3, false, false},
+         100,
+         {20, 10, 200, 150}},
     };
     for (const auto& c : cases) {
         const std::string out = Out("out.svxo");
@@ -112,7 +118,8 @@ TEST_F(VixoConvert, RefusesBadOptionsAndPicturesWithStatusOne) {
         {{picturePath, "-o", out, "--ratio", "25"}, "--ratio"},
         {{picturePath, "-o", out, "--area", "1,2,3"}, "--area"},
         {{picturePath, "-o", out, "--area", "0,0,260,10"}, "outside the picture"},
-        {{picturePath, "-o", out, "--ratio", "300", "--area", "0,0,601,10"}, "larger than the paper"},
+        {{picturePath, "-o", out, "--ratio", "300", "--area", "0,0,601,10"},
+         "larger than the paper"},
         {{picturePath}, "-o"},
         {{dir.path() + "/figure.png", "-o", out}, "not a bmp or jpeg"},
         {{dir.path() + "/empty.jpg", "-o", out}, "Can not read"},

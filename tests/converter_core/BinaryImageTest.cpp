@@ -12,7 +12,8 @@ namespace {
 BinaryImage FromRows(const std::vector<std::string>& rows) {
     BinaryImage image(int(rows[0].size()), int(rows.size()));
     for (int y = 0; y < image.Height(); ++y) {
-        for (int x = 0; x < image.Width(); ++x) image.SetBlack(x, y, rows[std::size_t(y)][std::size_t(x)] == '#');
+        for (int x = 0; x < image.Width(); ++x)
+            image.SetBlack(x, y, rows[std::size_t(y)][std::size_t(x)] == '#');
     }
     return image;
 }

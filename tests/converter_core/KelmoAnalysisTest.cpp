@@ -19,7 +19,8 @@ void FillRect(BinaryImage& image, int left, int top, int right, int bottom) {
 
 int GridCount(const ConverterGrid& grid) {
     int n = 0;
-    for (const auto& column : grid) n += int(std::count_if(column.begin(), column.end(), [](int k) { return k != 0; }));
+    for (const auto& column : grid)
+        n += int(std::count_if(column.begin(), column.end(), [](int k) { return k != 0; }));
     return n;
 }
 
@@ -223,8 +224,11 @@ TEST(KelmoCore, ResultImageShowsTheDotInItsKindColour) {
     const struct {
         int item;
         QRgb colour;
-    } cases[] = {{0, qRgb(255, 255, 0)}, {1, qRgb(255, 255, 255)}, {2, qRgb(0, 255, 255)},
-                 {3, qRgb(255, 0, 255)}, {4, qRgb(255, 0, 0)}};
+    } cases[] = {{0, qRgb(255, 255, 0)},
+                 {1, qRgb(255, 255, 255)},
+                 {2, qRgb(0, 255, 255)},
+                 {3, qRgb(255, 0, 255)},
+                 {4, qRgb(255, 0, 0)}};
     for (const auto& c : cases) {
         BinaryImage image = Blank(30, 30);
         image.SetBlack(15, 15, true);

@@ -57,7 +57,7 @@ TEST_F(AreaSelector, DraggingStopsAtThePaperLimits) {
     selector.Move(300, 300);
     EXPECT_FALSE(selector.Move(950, 650));  // beyond both: the rectangle stays
     EXPECT_EQ(selector.Corners(), C(0, 0, 300, 300));
-    EXPECT_TRUE(selector.Move(350, 650));   // only vertical fails: the right edge follows
+    EXPECT_TRUE(selector.Move(350, 650));  // only vertical fails: the right edge follows
     EXPECT_EQ(selector.Corners(), C(0, 0, 350, 300));
     // The second click beyond the limit keeps the corner; the area is set from the corners.
     selector.LeftDown(990, 690);

@@ -38,8 +38,7 @@ TEST(KelmoOutput, DocumentAndClipboardOfAGrid) {
     (*grid)[1][2] = kDotL;
     (*grid)[0][3] = kDotM;
     KelmoSettings settings;
-    EXPECT_EQ(ConverterDocument(*grid, settings),
-              "VIXOA4,0,3\r\n2AA@@AB@@\r\n3@A@B\r\n2@@@C");
+    EXPECT_EQ(ConverterDocument(*grid, settings), "VIXOA4,0,3\r\n2AA@@AB@@\r\n3@A@B\r\n2@@@C");
     settings.b5 = true;
     EXPECT_EQ(ConverterDocument(*grid, settings).substr(0, 11), "VIXOB5,0,3\r");
     EXPECT_EQ(ConverterClipboard(*grid, '3', KelmoSettings{}, 30, 5), "3AA@@AB@@@A@B@@@C");
@@ -112,7 +111,7 @@ TEST_F(PictureFiles, ExtensionDecidesTheLoaderInAnyCase) {
     const struct {
         const char* name;
         bool loads;
-    } cases[] = {{"a.Bmp", true},     {"b.JPG", true},    {"c.png", false},
+    } cases[] = {{"a.Bmp", true},      {"b.JPG", true},   {"c.png", false},
                  {"d.bmp.txt", false}, {"e.jpeg", false}, {"missing.bmp", false}};
     for (const auto& c : cases) {
         QImage picture;
@@ -134,7 +133,8 @@ TEST_F(PictureFiles, DamagedAndEmptyFilesAreRefused) {
     for (const char* name : {"empty.jpg", "empty.bmp", "junk.jpeg", "junk.bmp"}) {
         QFile file(Path(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        if (QString(name).startsWith("junk")) file.write("\xFF\xD8 this is not a picture at all", 31);
+        if (QString(name).startsWith("junk"))
+            file.write("\xFF\xD8 this is not a picture at all", 31);
         file.close();
         QImage picture = keep;
         QString error;

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -14,9 +14,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "Kelmomain.h"
 #include "KelmoOutput.h"
 #include "KelmoPictureView.h"
+#include "Kelmomain.h"
 #include "RunVixo.h"
 #include "ScriptedDialogs.h"
 #include "TempHome.h"
@@ -56,9 +56,8 @@ private:
     }
     bool ExecuteOn() const { return form->JikkouSB->isEnabled() && form->JikkouM->isEnabled(); }
     bool OutputsOn() const {
-        return form->SaveM->isEnabled() && form->SaveSB->isEnabled() &&
-               form->ClipM->isEnabled() && form->ClipSB->isEnabled() &&
-               form->AepM->isEnabled() && form->AepSB->isEnabled();
+        return form->SaveM->isEnabled() && form->SaveSB->isEnabled() && form->ClipM->isEnabled() &&
+               form->ClipSB->isEnabled() && form->AepM->isEnabled() && form->AepSB->isEnabled();
     }
     bool OutputsOff() const {
         return !form->SaveM->isEnabled() && !form->SaveSB->isEnabled() &&
@@ -261,7 +260,8 @@ private slots:
         dialogs->Push(target);
         form->SaveMClick();
         QVERIFY(QFile::exists(target + ".svxo"));
-        QCOMPARE(form->windowTitle(), KelmoSavedCaption(KelmoPictureCaption("fig.bmp"), "result.svxo"));
+        QCOMPARE(form->windowTitle(),
+                 KelmoSavedCaption(KelmoPictureCaption("fig.bmp"), "result.svxo"));
         QCOMPARE(dialogs->asked.back().text, QStringLiteral("Save as a sVXO-file"));
         std::string text;
         QVERIFY(ReadWholeFile((target + ".svxo").toStdString(), text));
@@ -311,9 +311,9 @@ private slots:
         KelmoSettings run = form->ReadSettings();
         run.kindItem = 3;
         run.landscape = true;
-        QCOMPARE(clip, ConverterClipboard(form->Analysis().Grid(), '5', run,
-                                          form->Analysis().AreaWidth(),
-                                          form->Analysis().AreaHeight()));
+        QCOMPARE(clip,
+                 ConverterClipboard(form->Analysis().Grid(), '5', run, form->Analysis().AreaWidth(),
+                                    form->Analysis().AreaHeight()));
     }
 
     void windowAndCommandLineWriteTheSameFile() {
@@ -369,7 +369,8 @@ private slots:
         QCOMPARE(data.count("/Type /Page\n") + data.count("/Type /Page\r") +
                      data.count("/Type /Page ") + data.count("/Type /Page/"),
                  2);
-        QCOMPARE(TTenjiPrintForm::PaperName(QPageSize(QPageSize::Letter)), QStringLiteral("Others"));
+        QCOMPARE(TTenjiPrintForm::PaperName(QPageSize(QPageSize::Letter)),
+                 QStringLiteral("Others"));
         QCOMPARE(TTenjiPrintForm::PaperName(QPageSize(QPageSize::A3)), QStringLiteral("A3"));
     }
 };
