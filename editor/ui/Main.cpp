@@ -99,7 +99,6 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(pare
     WriteUndoSnapshot();
 
     ShowToolModeName();
-    statusPanels_[1]->clear();
 
     setAcceptDrops(true);
     if (!arguments.isEmpty()) {
@@ -320,6 +319,20 @@ PageImageWidget* TForm1::PageImageOf(bool landscape) const {
 
 void TForm1::ShowToolModeName() {
     statusPanels_[0]->setText(QStringLiteral("  ") + ToolModeName(toolMode_));
+    statusPanels_[1]->clear();
+    // The prompt of a basic mode before its first click.
+    QString prompt;
+    if (clickState_ == 0) {
+        switch (toolMode_) {
+            case 1: prompt = QStringLiteral("Left click : Dot,  Right click : Erase,  Drag OK"); break;
+            case 2:
+            case 3: prompt = QStringLiteral("Fix a starting point."); break;
+            case 7: prompt = QStringLiteral("Fix a vertex."); break;
+            case 31: prompt = QStringLiteral("Select a drawing mode."); break;
+            default: break;
+        }
+    }
+    statusPanels_[2]->setText(prompt);
 }
 
 void TForm1::ReturnToBasicMode() {
@@ -483,7 +496,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
     allImageForm_->StoreGeometry();
     // A settings file that cannot be written is skipped, as a missing one is at start.
     WriteSettingsFile(settings, SettingsFilePath());
-    settingsWritten_ = true;
     // The snapshots belong to this run only.
     undo_.reset();
     undoFolder_.reset();

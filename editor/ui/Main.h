@@ -54,6 +54,7 @@ public:
     QAction* HistoryItem(int index) const { return rirekiM_[index]; }
     QAction* PaperItem() const { return b5a4KirikaeM_; }
     QLabel* ModifiedPanel() const { return henkouP_; }
+    QLabel* StatusPanel(int index) const { return statusPanels_[index]; }
     QComboBox* ZoomBox() const { return bgBairituCB_; }
     QComboBox* GridFunctionBox() const { return gridFunctionCB_; }
     QComboBox* GridIntervalBox() const { return gridKankakuCB_; }
@@ -143,6 +144,7 @@ private:
     bool ReplaceFile(const std::string& path);
     // Load document: the common end of every open command.
     bool LoadDocumentFrom(const std::string& path);
+    // Mode name and prompt in the status bar.
     void ShowToolModeName();
     void Image1MouseDown(QMouseEvent* event);
     void Image1MouseMove(QMouseEvent* event);
@@ -159,7 +161,6 @@ private:
     QString commandLinePath_;
     bool commandLineFlag_ = false;
     bool closeWithoutAsking_ = false;
-    bool settingsWritten_ = false;
     int toolMode_ = 1;
     int previousToolMode_ = 1;
     int clickState_ = 0;

@@ -44,6 +44,9 @@ private slots:
         QVERIFY(!form.ModifiedPanel()->isVisibleTo(&form));
         QCOMPARE(form.ToolMode(), 1);
         QCOMPARE(form.ClickState(), 0);
+        QCOMPARE(form.StatusPanel(0)->text(), QStringLiteral("  Freehand"));
+        QCOMPARE(form.StatusPanel(2)->text(),
+                 QStringLiteral("Left click : Dot,  Right click : Erase,  Drag OK"));
         QCOMPARE(form.UndoPosition(), 1);  // the first snapshot
         QCOMPARE(form.PaperItem()->text(), QStringLiteral("Change the size of paper(A4-->B5)(&4)"));
         QCOMPARE(form.HistoryItem(2)->text(), QStringLiteral("(&3)--"));
