@@ -158,6 +158,9 @@ private:
     vixo::BraillePosition braillePosition_;
 
     std::string documentPath_;
+    // The document was opened from or saved to its path in this run: a new document's path is
+    // only a proposal, and another file may lie there.
+    bool documentOnDisk_ = false;
     QString commandLinePath_;
     bool commandLineFlag_ = false;
     bool closeWithoutAsking_ = false;

@@ -90,6 +90,7 @@ bool TForm1::ReplaceFile(const std::string& path) {
     // A ".vxo" name is written as ".svxo": the document goes on under the new name.
     const bool renamed = result.path != documentPath_;
     documentPath_ = result.path;
+    documentOnDisk_ = true;
     AddToHistory(documentPath_);
     page_->ClearModified();
     if (renamed) UpdateTitle();
@@ -117,6 +118,7 @@ bool TForm1::LoadDocumentFrom(const std::string& path) {
         AppDialogs().Attention(this, kFailedToOpen);
         return false;
     }
+    documentOnDisk_ = true;
     AddToHistory(documentPath_);
     view_->flags.showHidden = true;
     DocumentRefresh();
@@ -139,6 +141,7 @@ void TForm1::OpenByPath(const QString& path) {
 void TForm1::VxoSinkiMClick() {
     if (!AskSaveQuestion()) return;
     documentPath_ = settings.documentFolder + "NewSVXO.svxo";
+    documentOnDisk_ = false;
     page_->ClearPage();
     page_->SetPaperSize(page_->GetPaper() == Paper::A4 ? 1 : 0);
     view_->flags.showHidden = true;

@@ -107,11 +107,14 @@ void TForm1::BGBairituCBChange() {
 
 void TForm1::PageControlChange() {
     // The document is written where it stands before the view turns (no backup, the modified
-    // flag stays); it goes through the same safe writer as every save.
-    const SaveResult result = SaveDocument(*page_, documentPath_, false);
-    if (result.outcome == SaveOutcome::Written && result.path != documentPath_) {
-        documentPath_ = result.path;
-        UpdateTitle();
+    // flag stays), through the same safe writer as every save. A new document that was never
+    // saved has no file there yet: whatever lies at its proposed path is left alone.
+    if (documentOnDisk_) {
+        const SaveResult result = SaveDocument(*page_, documentPath_, false);
+        if (result.outcome == SaveOutcome::Written && result.path != documentPath_) {
+            documentPath_ = result.path;
+            UpdateTitle();
+        }
     }
     view_->SetLandscape(pageControl_->currentIndex() == 1);
     RefreshView();

@@ -202,6 +202,25 @@ private slots:
         QVERIFY(!FileExists(doc));
     }
 
+    void OrientationChangeLeavesTheFileAtANewDocumentsPath() {
+        // Another document of that name, from an earlier run.
+        const std::string earlier = env->WriteFile("NewSVXO.svxo", kSampleDocument);
+        TForm1 form;
+        QCOMPARE(form.DocumentPath(), earlier);
+        form.Pages()->setCurrentIndex(1);
+        form.Page().PutDot(1, 2, kPutPlain, kDotS);
+        form.Pages()->setCurrentIndex(0);
+        std::string text;
+        QVERIFY(ReadWholeFile(earlier, text));
+        QCOMPARE(text, kSampleDocument);
+        // Once saved, it is this document's file.
+        form.VxoUwagakiMClick();
+        form.Page().PutDot(3, 2, kPutPlain, kDotS);
+        form.Pages()->setCurrentIndex(1);
+        QVERIFY(ReadWholeFile(earlier, text));
+        QVERIFY(text.find("@C@B") != std::string::npos);  // (3, 2)
+    }
+
     void ZoomKeepsTheModifiedPanel() {
         TForm1 form;
         form.Page().PutDot(20, 30, kPutPlain, kDotM);
