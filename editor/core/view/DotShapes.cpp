@@ -76,15 +76,17 @@ void DotStamp::Build(int code, float s, bool withCentre) {
 }
 
 QRect DotStamp::Draw(QImage& image, int cx, int cy, QRgb colour) const {
-    const int width = image.width();
-    const int height = image.height();
+    return Draw(PixelTarget(image), cx, cy, colour);
+}
+
+QRect DotStamp::Draw(const PixelTarget& target, int cx, int cy, QRgb colour) const {
     for (const Span& span : spans_) {
         const int y = cy + span.dy;
-        if (y < 0 || y >= height) continue;
+        if (y < 0 || y >= target.height) continue;
         const int x0 = std::max(cx + span.x0, 0);
-        const int x1 = std::min(cx + span.x1, width - 1);
+        const int x1 = std::min(cx + span.x1, target.width - 1);
         if (x0 > x1) continue;
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        QRgb* row = target.bits + std::ptrdiff_t(y) * target.stride;
         std::fill(row + x0, row + x1 + 1, colour);
     }
     return bounds_.translated(cx, cy);

@@ -78,6 +78,19 @@ inline void SetPixelClipped(QImage& image, int x, int y, QRgb colour) {
 void FillSpanClipped(QImage& image, int y, int x0, int x1, QRgb colour);
 void DrawLine(QImage& image, int x1, int y1, int x2, int y2, QRgb colour);
 
+// Direct access to the pixels of an RGB32 image, taken once for many shapes.
+struct PixelTarget {
+    explicit PixelTarget(QImage& image)
+        : bits(reinterpret_cast<QRgb*>(image.bits())),
+          stride(int(image.bytesPerLine() / sizeof(QRgb))),
+          width(image.width()),
+          height(image.height()) {}
+    QRgb* bits;
+    int stride;
+    int width;
+    int height;
+};
+
 // A shape prepared once for one scale: pixel rows relative to the dot's centre pixel.
 class DotStamp {
 public:
@@ -88,6 +101,7 @@ public:
     void Build(int code, float s, bool withCentre);
     // Draws the stamp centred on (cx, cy), clipped to the image; returns the touched box.
     QRect Draw(QImage& image, int cx, int cy, QRgb colour) const;
+    QRect Draw(const PixelTarget& target, int cx, int cy, QRgb colour) const;
     const std::vector<Span>& Spans() const { return spans_; }
     QRect Bounds() const { return bounds_; }
 

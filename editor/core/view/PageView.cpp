@@ -257,6 +257,7 @@ void PageView::ComposePage() {
         std::copy_n(backBuffer_.constBits(), backBuffer_.sizeInBytes(), pageImage_.bits());
     }
     if (wholePage_) ClearWholePagePicture();
+    const PixelTarget target(pageImage_);
     const std::uint8_t* cells = page_.Cells();
     const int w = page_.Width();
     const int h = page_.Height();
@@ -267,7 +268,7 @@ void PageView::ComposePage() {
             const int kind = *cell;
             if (kind == kNoDot || (kind == kDotHidden && !flags.showHidden)) continue;
             const QRgb colour = colours.OfCode(kind);
-            stamps_[kind].Draw(pageImage_, ScreenX(x, y), ScreenY(x, y), colour);
+            stamps_[kind].Draw(target, ScreenX(x, y), ScreenY(x, y), colour);
             if (wholePage_) DrawWholePageShape(x, y, kind, colour);
         }
     }
