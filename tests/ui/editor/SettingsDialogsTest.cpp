@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "EditorTestSupport.h"
 #include "Foldersettei.h"
@@ -11,6 +13,7 @@
 #include "Paths.h"
 #include "Sakuzusettei.h"
 #include "Settings.h"
+#include "Version.h"
 
 using namespace vixo;
 using namespace vixo::test;
@@ -69,6 +72,39 @@ private slots:
         QCOMPARE(next.settings.basicMode, 31);
         QCOMPARE(next.ToolMode(), 31);
         QCOMPARE(next.settings.defaultInterval, 12);
+    }
+
+    void ClosingADialogReturnsToTheNewBasicMode() {
+        TForm1 form;
+        QCOMPARE(form.ToolMode(), 1);
+        TSakuzuSetteiForm* dialog = form.SakuzuSetteiForm();
+        // The dialog is modal: it is worked and closed from the event loop it runs.
+        QTimer::singleShot(0, dialog, [dialog] {
+            QCOMPARE(dialog->DefaultModeCB->currentText(), QStringLiteral("Freehand"));
+            dialog->DefaultModeCB->setCurrentIndex(2);
+            dialog->Button1->click();
+        });
+        form.SakuzuSetteiMClick();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(form.settings.basicMode, 2);
+        QCOMPARE(form.ToolMode(), 2);
+        QCOMPARE(form.StatusPanel(0)->text(), QStringLiteral("  Line"));
+    }
+
+    void VersionWindowClosesOnAnyKey() {
+        TForm1 form;
+        auto* version = form.findChild<TVersionForm*>();
+        QVERIFY(version);
+        QCOMPARE(version->windowTitle(), QStringLiteral("Version information"));
+        QVERIFY(version->findChild<QLabel*>() != nullptr);
+        bool shown = false;
+        for (QLabel* label : version->findChildren<QLabel*>()) {
+            shown = shown || label->text() == QStringLiteral("Vixo NQ　ver.1.02");
+        }
+        QVERIFY(shown);
+        QTimer::singleShot(0, version, [version] { QTest::keyClick(version, Qt::Key_A); });
+        form.VersionMClick();
+        QVERIFY(!version->isVisible());
     }
 
     void ScreenColoursRedrawThePage() {
