@@ -74,9 +74,9 @@ int RunRender(int argc, char** argv) {
             const char* v = value("--zoom");
             if (!v) return 2;
             if (!ParseInt(v, percent) || ZoomIndexOfPercent(percent) < 0) {
-                std::fprintf(stderr,
-                             "vixo render: zoom must be 50 to 200 percent in steps of 5, not '%s'\n",
-                             v);
+                std::fprintf(
+                    stderr, "vixo render: zoom must be 50 to 200 percent in steps of 5, not '%s'\n",
+                    v);
                 return 1;
             }
         } else if (std::strcmp(arg, "--grid") == 0) {

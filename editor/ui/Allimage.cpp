@@ -28,8 +28,8 @@ TAllImageForm::TAllImageForm(TForm1& form)
 void TAllImageForm::Relayout() {
     PageView& view = form_.View();
     const DotPage& page = form_.Page();
-    layout_ = ComputeWholePageLayout(width(), height(), page.Width(), page.Height(),
-                                     view.Landscape());
+    layout_ =
+        ComputeWholePageLayout(width(), height(), page.Width(), page.Height(), view.Landscape());
     view.SetWholePage(&image1_, layout_);
     // Recomposing the page repaints every dot into both pictures.
     view.ComposePage();

@@ -58,7 +58,8 @@ TFolderSetteiForm::TFolderSetteiForm(TForm1& form) : QDialog(&form), form_(form)
     layout->addWidget(folders);
 
     auto* backup = new QHBoxLayout;
-    backup->addWidget(new QLabel(QStringLiteral("At the time of overwrite saving sVXO-file,"), this));
+    backup->addWidget(
+        new QLabel(QStringLiteral("At the time of overwrite saving sVXO-file,"), this));
     BackUpECB = new QComboBox(this);
     BackUpECB->addItems({QStringLiteral("make"), QStringLiteral("don't make")});
     backup->addWidget(BackUpECB);

@@ -44,7 +44,8 @@ TIroSetteiForm::TIroSetteiForm(TForm1& form)
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("These settings are saved as default values. "), this));
+    layout->addWidget(
+        new QLabel(QStringLiteral("These settings are saved as default values. "), this));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
@@ -66,7 +67,8 @@ TIroSetteiForm::TIroSetteiForm(TForm1& form)
 
     centreLineCB = new QCheckBox(QStringLiteral("Display the center line"), this);
     inheritPictureCB = new QCheckBox(QStringLiteral("Inherit the under screen picture "), this);
-    inheritSettingsCB = new QCheckBox(QStringLiteral("Inherit the settings about under screen"), this);
+    inheritSettingsCB =
+        new QCheckBox(QStringLiteral("Inherit the settings about under screen"), this);
     layout->addWidget(centreLineCB);
     layout->addWidget(inheritPictureCB);
     layout->addWidget(inheritSettingsCB);
@@ -119,8 +121,8 @@ void TIroSetteiForm::LoadValues() {
 
 void TIroSetteiForm::ColourButtonClick(int index) {
     int& slot = ColourSlot(index);
-    const auto chosen = AppDialogs().ChooseColour(
-        this, QColor::fromRgb(QRgbFromWindowsRgb(slot)), QString::fromLatin1(kButtons[index].caption));
+    const auto chosen = AppDialogs().ChooseColour(this, QColor::fromRgb(QRgbFromWindowsRgb(slot)),
+                                                  QString::fromLatin1(kButtons[index].caption));
     if (!chosen) return;
     slot = WindowsRgbFrom(chosen->rgb());
     PaintEdit(index);

@@ -48,12 +48,18 @@ public:
 
 QString ToolModeName(int mode) {
     switch (mode) {
-        case 1: return QStringLiteral("Freehand");
-        case 2: return QStringLiteral("Line");
-        case 3: return QStringLiteral("H/V line");
-        case 7: return QStringLiteral("Rectangle");
-        case 31: return QStringLiteral("NON");
-        default: return QString();
+        case 1:
+            return QStringLiteral("Freehand");
+        case 2:
+            return QStringLiteral("Line");
+        case 3:
+            return QStringLiteral("H/V line");
+        case 7:
+            return QStringLiteral("Rectangle");
+        case 31:
+            return QStringLiteral("NON");
+        default:
+            return QString();
     }
 }
 
@@ -260,8 +266,8 @@ void TForm1::BuildMenus() {
         rirekiM_[i] = item(history, QString(), [this, i] { RirekiEMClick(i); });
         rirekiM_[i]->setObjectName(QStringLiteral("RirekiE%1M").arg(i));
     }
-    b5a4KirikaeM_ = item(file, QStringLiteral("Change the size of paper(&4)"),
-                         [this] { B5A4KirikaeMClick(); });
+    b5a4KirikaeM_ =
+        item(file, QStringLiteral("Change the size of paper(&4)"), [this] { B5A4KirikaeMClick(); });
     b5a4KirikaeM_->setObjectName(QStringLiteral("B5A4KirikaeM"));
     file->addSeparator();
     vxoUwagakiM_ = item(file, QStringLiteral("Overwrite save[F10、Ctrl+S](&6)"),
@@ -285,8 +291,9 @@ void TForm1::BuildMenus() {
                         [this] { CenterLineMClick(); });
     item(display, QStringLiteral("Display hidden dots or not [F3] (&4)"),
          [this] { HiddenDotMClick(); });
-    tenjiCellM_ = item(display, QStringLiteral("Display dot-represented cells of Braille or not [F6] (&5)"),
-                       [this] { TenjiCellMClick(); });
+    tenjiCellM_ =
+        item(display, QStringLiteral("Display dot-represented cells of Braille or not [F6] (&5)"),
+             [this] { TenjiCellMClick(); });
 
     QMenu* settingsMenu = bar->addMenu(QStringLiteral("  Settings(&9) "));
     item(settingsMenu, QStringLiteral("Drawing(&1)"), [this] { SakuzuSetteiMClick(); });
@@ -324,12 +331,21 @@ void TForm1::ShowToolModeName() {
     QString prompt;
     if (clickState_ == 0) {
         switch (toolMode_) {
-            case 1: prompt = QStringLiteral("Left click : Dot,  Right click : Erase,  Drag OK"); break;
+            case 1:
+                prompt = QStringLiteral("Left click : Dot,  Right click : Erase,  Drag OK");
+                break;
             case 2:
-            case 3: prompt = QStringLiteral("Fix a starting point."); break;
-            case 7: prompt = QStringLiteral("Fix a vertex."); break;
-            case 31: prompt = QStringLiteral("Select a drawing mode."); break;
-            default: break;
+            case 3:
+                prompt = QStringLiteral("Fix a starting point.");
+                break;
+            case 7:
+                prompt = QStringLiteral("Fix a vertex.");
+                break;
+            case 31:
+                prompt = QStringLiteral("Select a drawing mode.");
+                break;
+            default:
+                break;
         }
     }
     statusPanels_[2]->setText(prompt);
@@ -475,9 +491,7 @@ void TForm1::Image1MouseMove(QMouseEvent* event) {
                   pointerY_);
 }
 
-void TForm1::Image1MouseUp(QMouseEvent* event) {
-    mouseButtons_ = event->buttons();
-}
+void TForm1::Image1MouseUp(QMouseEvent* event) { mouseButtons_ = event->buttons(); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     if (!closeWithoutAsking_ && !AskSaveQuestion()) {
@@ -503,9 +517,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TForm1::PageImageChanged(const QRect& area) {
-    PageImageOf(view_->Landscape())->update(area);
-}
+void TForm1::PageImageChanged(const QRect& area) { PageImageOf(view_->Landscape())->update(area); }
 
 void TForm1::PageImageRecreated() {
     portraitImage_->SetImage(&view_->PageImage());

@@ -45,9 +45,9 @@ bool TForm1::AskSaveQuestion() {
 }
 
 void TForm1::UpdateTitle() {
-    setWindowTitle(QStringLiteral("  Vixo NQ ver.1.02 -- ") + Q(documentPath_) +
-                   (page_->GetPaper() == Paper::B5 ? QStringLiteral("  [B5]")
-                                                   : QStringLiteral("  [A4]")));
+    setWindowTitle(
+        QStringLiteral("  Vixo NQ ver.1.02 -- ") + Q(documentPath_) +
+        (page_->GetPaper() == Paper::B5 ? QStringLiteral("  [B5]") : QStringLiteral("  [A4]")));
 }
 
 void TForm1::UpdateHistoryMenu() {
@@ -155,12 +155,12 @@ void TForm1::VxoSinkiMClick() {
 void TForm1::VxoOpenMClick() {
     if (!AskSaveQuestion()) return;
     page_->ClearModified();
-    const QString folder = settings.documentFolderValid == 1 ? Q(settings.documentFolder)
-                                                             : QString();
-    const QString chosen = AppDialogs().OpenFile(
-        this, QStringLiteral("Open a (s)VXO-file"), folder,
-        QStringLiteral("Now open to thumbnaile VXO-files."),
-        QStringLiteral("sVXO-file(*.svxo)|*.SVXO|VXO-file(*.vxo)|*.VXO"));
+    const QString folder =
+        settings.documentFolderValid == 1 ? Q(settings.documentFolder) : QString();
+    const QString chosen =
+        AppDialogs().OpenFile(this, QStringLiteral("Open a (s)VXO-file"), folder,
+                              QStringLiteral("Now open to thumbnaile VXO-files."),
+                              QStringLiteral("sVXO-file(*.svxo)|*.SVXO|VXO-file(*.vxo)|*.VXO"));
     if (chosen.isEmpty()) return;
     if (HasDocumentExtension(chosen)) {
         if (LoadDocumentFrom(chosen.toStdString())) RelayoutWholePage();
@@ -168,9 +168,8 @@ void TForm1::VxoOpenMClick() {
     }
     // The proposed name came back: the thumbnails of its folder are the way to choose.
     const QDir dir = QFileInfo(chosen).dir();
-    const QStringList documents =
-        dir.entryList({QStringLiteral("*.svxo"), QStringLiteral("*.vxo")}, QDir::Files,
-                      QDir::NoSort | QDir::IgnoreCase);
+    const QStringList documents = dir.entryList({QStringLiteral("*.svxo"), QStringLiteral("*.vxo")},
+                                                QDir::Files, QDir::NoSort | QDir::IgnoreCase);
     if (documents.isEmpty()) {
         AppDialogs().Attention(this, QStringLiteral("No VXO-file was found."));
     }

@@ -92,10 +92,12 @@ TSakuzuSetteiForm::TSakuzuSetteiForm(TForm1& form) : QDialog(&form), form_(form)
     check(PieCenterCB, s.pieCentreDot);
     check(MigisitaCB, s.restrictFreehandKind);
     connect(GRONCB, &QComboBox::currentIndexChanged, this, [this] { GRONCBChange(); });
-    connect(GridKankakuCB, &QComboBox::currentIndexChanged, this, [this] { GridKankakuCBChange(); });
+    connect(GridKankakuCB, &QComboBox::currentIndexChanged, this,
+            [this] { GridKankakuCBChange(); });
     connect(DotIntervalIniCB, &QComboBox::currentIndexChanged, this,
             [this] { DotIntervalIniCBChange(); });
-    connect(DefaultModeCB, &QComboBox::currentIndexChanged, this, [this] { DefaultModeCBChange(); });
+    connect(DefaultModeCB, &QComboBox::currentIndexChanged, this,
+            [this] { DefaultModeCBChange(); });
 }
 
 void TSakuzuSetteiForm::showEvent(QShowEvent* event) {

@@ -44,8 +44,10 @@ TEST_F(VixoRender, DotsAppearWhereTheViewPutsThemAtEveryZoomAndOrientation) {
         bool landscape;
         QSize size;
     };
-    const Case cases[] = {{100, false, {630, 940}}, {150, true, {1410, 945}},
-                          {50, false, {315, 470}}, {200, true, {1880, 1260}}};
+    const Case cases[] = {{100, false, {630, 940}},
+                          {150, true, {1410, 945}},
+                          {50, false, {315, 470}},
+                          {200, true, {1880, 1260}}};
     for (const auto& c : cases) {
         QStringList options{"--zoom", QString::number(c.percent)};
         if (c.landscape) options << "--landscape";
@@ -63,7 +65,9 @@ TEST_F(VixoRender, DotsAppearWhereTheViewPutsThemAtEveryZoomAndOrientation) {
 
 TEST_F(VixoRender, HiddenDotsCentreLineAndGridFollowTheOptions) {
     QImage plain = Render({"--no-hidden", "--no-centre-line"});
-    auto at = [](const QImage& image, int x, int y) { return image.pixel(Screen(100, false, x, y)); };
+    auto at = [](const QImage& image, int x, int y) {
+        return image.pixel(Screen(100, false, x, y));
+    };
     EXPECT_EQ(at(plain, 100, 100), colours.background | 0xFF000000u);
     EXPECT_EQ(at(plain, 300, 300), colours.background | 0xFF000000u);
     EXPECT_EQ(at(plain, 10, 20), colours.background | 0xFF000000u);

@@ -9,14 +9,25 @@ namespace vixo {
 
 bool ShapeOfCode(int code, DotShape& shape) {
     switch (code) {
-        case kDotS: shape = {false, -1, -1, 1, 1}; return true;
+        case kDotS:
+            shape = {false, -1, -1, 1, 1};
+            return true;
         case kDotM:
         case kPreviewDot:
-        case kPreviewErase: shape = {false, -3, -3, 2, 2}; return true;
-        case kDotL: shape = {false, -4, -4, 4, 4}; return true;
-        case kDotHidden: shape = {true, -2, -2, 3, 3}; return true;
-        case kDotLL: shape = {false, -6, -6, 6, 6}; return true;
-        default: return false;
+        case kPreviewErase:
+            shape = {false, -3, -3, 2, 2};
+            return true;
+        case kDotL:
+            shape = {false, -4, -4, 4, 4};
+            return true;
+        case kDotHidden:
+            shape = {true, -2, -2, 3, 3};
+            return true;
+        case kDotLL:
+            shape = {false, -6, -6, 6, 6};
+            return true;
+        default:
+            return false;
     }
 }
 

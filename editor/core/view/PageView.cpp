@@ -10,13 +10,20 @@ namespace vixo {
 
 QRgb ViewColours::OfCode(int code) const {
     switch (code) {
-        case kDotS: return dotS;
-        case kDotM: return dotM;
-        case kDotL: return dotL;
-        case kDotHidden: return hidden;
-        case kDotLL: return dotLL;
-        case kPreviewDot: return preDrawn;
-        default: return background;
+        case kDotS:
+            return dotS;
+        case kDotM:
+            return dotM;
+        case kDotL:
+            return dotL;
+        case kDotHidden:
+            return hidden;
+        case kDotLL:
+            return dotLL;
+        case kPreviewDot:
+            return preDrawn;
+        default:
+            return background;
     }
 }
 
@@ -221,8 +228,8 @@ void PageView::DrawBrailleGuide(QPainter& painter) {
                     for (int r = 0; r < 3; ++r) {
                         const int x = 19 * i + 7 * f;
                         const int y = 42 * j + 8 * r;
-                        DrawLine(backBuffer_, ScreenX(x, y), ScreenY(x, y),
-                                 ScreenX(x + length, y), ScreenY(x + length, y), colours.grid);
+                        DrawLine(backBuffer_, ScreenX(x, y), ScreenY(x, y), ScreenX(x + length, y),
+                                 ScreenY(x + length, y), colours.grid);
                     }
                 }
             }

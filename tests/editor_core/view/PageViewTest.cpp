@@ -24,7 +24,8 @@ TEST(PageViewMapping, ScreenPositionsInBothOrientations) {
         {30, false, 10, 20, 50, 70},
         {0, false, 1, 1, 8, 8},  // trunc(0.5 * 16)
         {0, false, 2, 0, 8, 7},  // trunc(0.5 * 17) and trunc(0.5 * 15)
-        // Landscape: cell (0, 0) at (trunc(924 s), trunc(15 s)), (599, 909) at (trunc(15 s), trunc(614 s)).
+        // Landscape: cell (0, 0) at (trunc(924 s), trunc(15 s)), (599, 909) at (trunc(15 s),
+        // trunc(614 s)).
         {10, true, 0, 0, 924, 15},
         {10, true, 599, 909, 15, 614},
         {30, true, 0, 0, 1848, 30},
@@ -100,7 +101,8 @@ TEST(DotShapes, BoxesOfEveryKindAtEveryZoom) {
     // Extent of the ellipse box: floor(k * s) on each side, right and bottom exclusive.
     for (int zoom = 0; zoom < kZoomItemCount; ++zoom) {
         const float s = ScaleOfZoomIndex(zoom);
-        for (int code : std::initializer_list<int>{kDotS, kDotM, kDotL, kDotLL, kPreviewDot, kPreviewErase}) {
+        for (int code :
+             std::initializer_list<int>{kDotS, kDotM, kDotL, kDotLL, kPreviewDot, kPreviewErase}) {
             DotShape shape;
             ASSERT_TRUE(ShapeOfCode(code, shape));
             DotStamp stamp;
@@ -125,11 +127,13 @@ TEST(DotShapes, HiddenDotIsADiagonalCross) {
     stamp.Build(kDotHidden, 1.0f, false);
     auto pixels = PixelsOf(stamp);
     for (auto p : {std::pair{-2, -2}, {0, 0}, {2, 2}, {-2, 2}, {2, -2}}) {
-        EXPECT_NE(std::find(pixels.begin(), pixels.end(), p), pixels.end()) << p.first << "," << p.second;
+        EXPECT_NE(std::find(pixels.begin(), pixels.end(), p), pixels.end())
+            << p.first << "," << p.second;
     }
     // End pixels of the lines are not drawn; nothing off the diagonals.
     for (auto p : {std::pair{3, 3}, {3, -3}, {0, 1}, {1, 0}}) {
-        EXPECT_EQ(std::find(pixels.begin(), pixels.end(), p), pixels.end()) << p.first << "," << p.second;
+        EXPECT_EQ(std::find(pixels.begin(), pixels.end(), p), pixels.end())
+            << p.first << "," << p.second;
     }
 }
 
@@ -261,7 +265,7 @@ TEST_F(PageViewDrawing, BrailleGuideMarksStandardCells) {
     view.ComposePage();
     const QRgb grid = view.colours.grid | 0xFF000000u;
     EXPECT_EQ(At(19, 42), grid);
-    EXPECT_EQ(At(26, 58), grid);   // second dot column, third row
+    EXPECT_EQ(At(26, 58), grid);         // second dot column, third row
     EXPECT_EQ(At(19 * 4 + 2, 0), grid);  // the fifth cell's marks are three dots long
     EXPECT_EQ(At(19 * 3 + 2, 0), Background());
 }

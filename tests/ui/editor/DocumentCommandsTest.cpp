@@ -47,7 +47,8 @@ private slots:
         auto form = OpenWindow(doc);
         form->Page().PutDot(10, 10, kPutPlain, kDotL);
         env->dialogs->Push(answer);
-        if (answer == Dialogs::Yes) env->dialogs->Push(QString::fromStdString(env->Path("kept.svxo")));
+        if (answer == Dialogs::Yes)
+            env->dialogs->Push(QString::fromStdString(env->Path("kept.svxo")));
         form->VxoSinkiMClick();
         QCOMPARE(env->dialogs->Messages().first(), saveQuestion);
         QCOMPARE(form->Page().Cell(10, 10), cleared ? 0 : int(kDotL));
@@ -75,14 +76,16 @@ private slots:
         QCOMPARE(form.DocumentPath(), doc);
         QCOMPARE(form.Page().Cell(27, 909), int(kDotL));
         QCOMPARE(env->dialogs->asked.front().text, QStringLiteral("Open a (s)VXO-file"));
-        QCOMPARE(env->dialogs->asked.front().title, QStringLiteral("Now open to thumbnaile VXO-files."));
+        QCOMPARE(env->dialogs->asked.front().title,
+                 QStringLiteral("Now open to thumbnaile VXO-files."));
         QCOMPARE(form.HistoryItem(0)->text(), QString::fromStdString("(&1)--" + doc));
 
         // The proposed name returned unchanged: a folder without documents says so; one with
         // documents waits for the thumbnails.
         env->dialogs->asked.clear();
         QDir(QString::fromStdString(env->home.Path())).mkdir(QStringLiteral("empty"));
-        env->dialogs->Push(QString::fromStdString(env->Path("empty/Now open to thumbnaile VXO-files.")));
+        env->dialogs->Push(
+            QString::fromStdString(env->Path("empty/Now open to thumbnaile VXO-files.")));
         form.VxoOpenMClick();
         QCOMPARE(env->dialogs->Messages(), QStringList{"No VXO-file was found."});
         env->dialogs->asked.clear();
@@ -121,7 +124,8 @@ private slots:
         QCOMPARE(form.settings.history[1], "--" + docs[8]);
         for (int i = 0; i < 8; ++i) {
             QCOMPARE(form.HistoryItem(i)->text(),
-                     QStringLiteral("(&%1)%2").arg(i + 1).arg(QString::fromStdString(form.settings.history[i])));
+                     QStringLiteral("(&%1)%2").arg(i + 1).arg(
+                         QString::fromStdString(form.settings.history[i])));
         }
     }
 
@@ -134,7 +138,8 @@ private slots:
         RemoveFile(b);
         env->dialogs->Push(int(Dialogs::No));
         form.RirekiEMClick(0);
-        QCOMPARE(env->dialogs->Messages(), QStringList{"This file does not exists. Take off from history?"});
+        QCOMPARE(env->dialogs->Messages(),
+                 QStringList{"This file does not exists. Take off from history?"});
         QCOMPARE(form.settings.history[0], "--" + b);
         env->dialogs->Push(int(Dialogs::Yes));
         form.RirekiEMClick(0);
@@ -254,14 +259,16 @@ private slots:
         auto form = OpenWindow(doc);
         form->B5A4KirikaeMClick();
         QCOMPARE(form->Page().GetPaper(), Paper::B5);
-        QCOMPARE(form->PaperItem()->text(), QStringLiteral("Change the size of paper(B5-->A4)(&4)"));
+        QCOMPARE(form->PaperItem()->text(),
+                 QStringLiteral("Change the size of paper(B5-->A4)(&4)"));
         QVERIFY(form->windowTitle().endsWith(QStringLiteral("  [B5]")));
         QVERIFY(form->Page().Modified());
         QVERIFY(form->ModifiedPanel()->isVisibleTo(form.get()));
         QCOMPARE(form->View().PageImage().size(), QSize(510, 714));
         form->B5A4KirikaeMClick();
         QCOMPARE(form->Page().GetPaper(), Paper::A4);
-        QCOMPARE(form->PaperItem()->text(), QStringLiteral("Change the size of paper(A4-->B5)(&4)"));
+        QCOMPARE(form->PaperItem()->text(),
+                 QStringLiteral("Change the size of paper(A4-->B5)(&4)"));
         QCOMPARE(form->Page().Cell(27, 909), int(kDotL));
         QCOMPARE(PixelOfCell(*form, 27, 909), form->View().colours.dotL | 0xFF000000u);
         QVERIFY(form->Page().Modified());
@@ -280,7 +287,8 @@ private slots:
         QTest::keyPress(form.get(), Qt::Key_Backspace);
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString(), true);
         QCoreApplication::sendEvent(form.get(), &repeat);
-        QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier, QString(), true);
+        QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier, QString(),
+                                true);
         QCoreApplication::sendEvent(form.get(), &repeatRelease);
         QCoreApplication::sendEvent(form.get(), &repeat);
         QCOMPARE(form->UndoPosition(), 3);

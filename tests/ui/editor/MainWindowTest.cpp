@@ -30,9 +30,8 @@ private slots:
     void StartsWithDefaultsWithoutSettingsFile() {
         TForm1 form;
         QCOMPARE(form.DocumentPath(), env->Path("NewSVXO.svxo"));
-        QCOMPARE(form.windowTitle(),
-                 QString::fromStdString("  Vixo NQ ver.1.02 -- " + env->Path("NewSVXO.svxo") +
-                                        "  [A4]"));
+        QCOMPARE(form.windowTitle(), QString::fromStdString("  Vixo NQ ver.1.02 -- " +
+                                                            env->Path("NewSVXO.svxo") + "  [A4]"));
         QCOMPARE(form.View().flags.gridFunction, int(kGridOff));
         QCOMPARE(form.View().flags.gridInterval, 31);
         QCOMPARE(form.ZoomBox()->count(), 31);
@@ -166,7 +165,8 @@ private slots:
         QCOMPARE(again.Pages()->currentIndex(), 1);
         QCOMPARE(again.View().flags.gridFunction, int(kGridOn));
         QCOMPARE(again.Page().GetPaper(), Paper::B5);
-        QCOMPARE(again.View().PageImage().size(), QSize(int((684 + 30) * 1.5f), int((480 + 30) * 1.5f)));
+        QCOMPARE(again.View().PageImage().size(),
+                 QSize(int((684 + 30) * 1.5f), int((480 + 30) * 1.5f)));
     }
 
     void DotPixelPositionInBothOrientations() {
@@ -330,7 +330,8 @@ private slots:
         const QPoint centre(int(float(910 - 0 + 4) * layout.f), int(5 * layout.f));
         QCOMPARE(whole->Image1().pixel(centre) | 0xFF000000u,
                  form.View().colours.dotL | 0xFF000000u);
-        QCOMPARE(whole->Image1().pixel(layout.width + 2, 2) | 0xFF000000u, qRgb(0, 0, 255) | 0xFF000000u);
+        QCOMPARE(whole->Image1().pixel(layout.width + 2, 2) | 0xFF000000u,
+                 qRgb(0, 0, 255) | 0xFF000000u);
     }
 };
 

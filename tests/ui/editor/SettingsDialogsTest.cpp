@@ -2,8 +2,8 @@
 // are written at close.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -169,7 +169,8 @@ private slots:
         dialog.VXO_E->setText(QStringLiteral("/data/drawings"));
         env->dialogs->Push(QStringLiteral("/data/parts/"));
         dialog.BuhinSearchBClick();
-        QCOMPARE(env->dialogs->asked.back().text, QStringLiteral("The folder to store component data"));
+        QCOMPARE(env->dialogs->asked.back().text,
+                 QStringLiteral("The folder to store component data"));
         dialog.BackUpECB->setCurrentIndex(0);
         dialog.VXOymCB->setCurrentIndex(1);
         dialog.OKBClick();
