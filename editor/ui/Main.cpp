@@ -125,6 +125,8 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(pare
 
 TForm1::~TForm1() {
     qApp->removeEventFilter(this);
+    // The whole-page window lets go of the view while the view still exists.
+    if (allImageForm_) allImageForm_->hide();
     if (page_) page_->SetObserver(nullptr);
     if (view_) {
         view_->listener = nullptr;

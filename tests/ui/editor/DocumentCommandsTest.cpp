@@ -243,7 +243,6 @@ private slots:
         auto other = std::make_unique<TForm1>();
         other->show();
         other->Page().PutDot(3, 4, kPutPlain, kDotM);
-        other->settings.history[0] = "--";
         env->dialogs->Push(QString::fromStdString(env->Path("no/such/x.svxo")));
         other->VxoHozonMClick();
         env->dialogs->asked.clear();
