@@ -39,11 +39,13 @@ void TAllImageForm::Relayout() {
 void TAllImageForm::ImageChanged() { imageWidget_->update(); }
 
 void TAllImageForm::StoreGeometry() {
+    // The same client geometry that setGeometry restores, so the window does not drift.
     Settings& s = form_.settings;
-    s.wholePageLeft = x();
-    s.wholePageTop = y();
-    s.wholePageWidth = width();
-    s.wholePageHeight = height();
+    const QRect area = geometry();
+    s.wholePageLeft = area.x();
+    s.wholePageTop = area.y();
+    s.wholePageWidth = area.width();
+    s.wholePageHeight = area.height();
 }
 
 void TAllImageForm::Image1MouseDown(QMouseEvent* event) {

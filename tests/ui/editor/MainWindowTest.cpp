@@ -145,6 +145,9 @@ private slots:
         Settings saved = DefaultSettings("/");
         QVERIFY(ReadSettingsFile(saved, SettingsFilePath()));
         QCOMPARE(saved.windowWidth, 760);
+        QCOMPARE(saved.wholePageLeft, 750);
+        QCOMPARE(saved.wholePageWidth, 258);
+        QCOMPARE(saved.wholePageHeight, 386);
         QCOMPARE(saved.windowHeight, 520);
         QCOMPARE(saved.paper, 1);
     }
