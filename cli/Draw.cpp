@@ -11,6 +11,7 @@
 #include "DocumentFile.h"
 #include "DotPage.h"
 #include "TextFile.h"
+#include "braille/BrailleWriter.h"
 #include "figures/DotSpacing.h"
 #include "figures/Figure.h"
 #include "figures/FigureCommit.h"
@@ -261,6 +262,36 @@ bool RunDot(Session& s, const Arguments& a) {
     return true;
 }
 
+bool IsBlank(char c);
+
+// Typed text written as the braille writing window writes it at a free position of the
+// portrait view; the page end stops it with the window's message as a warning.
+bool RunBraille(Session& s, const Arguments& a) {
+    const Command& command = CommandNamed("braille");
+    if (a.words.size() < 3) {
+        return Fail(s, std::string("'braille' takes a position and a text: ") + command.usage);
+    }
+    int x = 0;
+    int y = 0;
+    if (!Coordinate(s, a.words[0], x) || !Coordinate(s, a.words[1], y)) return false;
+    // The text starts at the third word and keeps its inner spaces.
+    std::string_view text = a.rest;
+    for (int skip = 0; skip < 2; ++skip) {
+        while (!text.empty() && !IsBlank(text.front())) text.remove_prefix(1);
+        while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    }
+    BrailleLineLists lines;
+    const WriteResult result =
+        WriteBrailleText(*s.page, x, y, text, false, lines,
+                         [&s](const DotPage&, BraillePosition) { ++s.snapshots; });
+    if (result.outcome == WriteOutcome::OutsideWritingRange) {
+        return Fail(s, "(" + std::to_string(x) + ", " + std::to_string(y) +
+                           ") is not a braille writing position");
+    }
+    if (result.outcome == WriteOutcome::CanNotWriteMore) s.warning = kCanNotWriteMoreMessage;
+    return true;
+}
+
 // Adding a command takes one entry here.
 constexpr Command kCommandTable[] = {
     {"paper", "paper A4|B5", RunPaper},
@@ -280,6 +311,7 @@ constexpr Command kCommandTable[] = {
     {"pie", "pie CX CY X1 Y1 X2 Y2", RunPie},
     {"spline", "spline X0 Y0 X1 Y1 ... [closed]", RunSpline},
     {"dot", "dot X Y", RunDot},
+    {"braille", "braille X Y TEXT (the text runs to the end of the line or a '#')", RunBraille},
 };
 
 const Command* FindCommand(std::string_view name) {

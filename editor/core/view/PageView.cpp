@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Settings.h"
+#include "braille/BrailleDecoder.h"
 
 namespace vixo {
 
@@ -45,6 +46,9 @@ ViewColours ViewColoursFrom(const Settings& settings) {
     c.dotLL = QRgbFromWindowsRgb(rgb[kColourDotLL]);
     c.preDrawn = QRgbFromWindowsRgb(settings.preDrawnColour);
     c.underlay = QRgbFromWindowsRgb(settings.underlayColour);
+    // The screen settings have no colour of their own for decoded braille: it follows the
+    // frame, which also writes the numbers of the braille guide.
+    c.decoding = c.frame;
     return c;
 }
 
@@ -279,8 +283,49 @@ void PageView::ComposePage() {
             if (wholePage_) DrawWholePageShape(x, y, kind, colour);
         }
     }
+    if (flags.decodeBraille && brailleLines) {
+        for (const BrailleLine& line : brailleLines->For(landscape_)) DrawDecodedLine(line);
+    }
     Changed(pageImage_.rect());
     if (wholePage_ && listener) listener->WholePageChanged();
+}
+
+void PageView::DrawDecodedLine(const BrailleLine& line) {
+    const std::vector<DecodedCell> cells = DecodeLine(page_, line, landscape_);
+    QPainter painter(&pageImage_);
+    const QColor box = QColor::fromRgb(colours.decoding);
+    const QColor text(255 - box.red(), 255 - box.green(), 255 - box.blue());
+    // Fonts need a GUI application; without one only the boxes are drawn.
+    if (qGuiApp) {
+        QFont font = painter.font();
+        font.setPointSize(std::max(1, int(13 * scale_)));
+        painter.setFont(font);
+    }
+    painter.setPen(text);
+    QRect changed;
+    for (const DecodedCell& cell : cells) {
+        if (cell.kind != DecodedKind::Shown) continue;
+        const PageRect r = DecodedCharacterBox(cell.cell, landscape_);
+        // Corners in screen orientation: the box runs from 3 dots before dot 1 to 10 after it
+        // across, and from 3 above to 18 below it down.
+        const int left = std::min(ScreenX(r.x1, r.y1), ScreenX(r.x2, r.y2));
+        const int right = std::max(ScreenX(r.x1, r.y1), ScreenX(r.x2, r.y2));
+        const int top = std::min(ScreenY(r.x1, r.y1), ScreenY(r.x2, r.y2));
+        const int bottom = std::max(ScreenY(r.x1, r.y1), ScreenY(r.x2, r.y2));
+        const QRect area(QPoint(left, top), QPoint(right, bottom));
+        painter.fillRect(area, box);
+        if (qGuiApp) {
+            const int px = ScreenX(cell.cell.x, cell.cell.y);
+            const int py = ScreenY(cell.cell.x, cell.cell.y);
+            painter.drawText(QRect(px - int(2 * scale_), py, area.right() - px + int(2 * scale_),
+                                   area.bottom() - py),
+                             Qt::AlignLeft | Qt::AlignTop,
+                             QString(QChar::fromLatin1(cell.character)));
+        }
+        changed |= area;
+    }
+    painter.end();
+    if (!changed.isEmpty()) Changed(changed);
 }
 
 void PageView::PaintDot(int x, int y, int code) {

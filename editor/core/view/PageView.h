@@ -10,6 +10,7 @@
 #include "DotPage.h"
 #include "DotShapes.h"
 #include "PageObserver.h"
+#include "braille/BrailleLineList.h"
 
 namespace vixo {
 
@@ -29,6 +30,8 @@ struct ViewColours {
     QRgb preDrawn = qRgb(0, 255, 0);
     QRgb underlay = qRgb(0, 0, 255);
     QRgb difference = qRgb(255, 0, 0);
+    // Boxes behind decoded braille characters; the characters take the inverse colour.
+    QRgb decoding = qRgb(192, 192, 192);
 
     // The colour a dot kind or screen code is painted in.
     QRgb OfCode(int code) const;
@@ -47,6 +50,8 @@ struct ViewFlags {
     bool brailleGuide = false;
     // Braille is written at the standard cell positions: the guide marks every cell's dots.
     bool brailleStandardPosition = false;
+    // Decoded text over the registered braille lines (the window's decoding display).
+    bool decodeBraille = false;
 };
 
 // Zoom box items: item i is 50 + 5 * i percent.
@@ -89,6 +94,8 @@ public:
     ViewColours colours;
     ViewFlags flags;
     PageViewListener* listener = nullptr;
+    // The registered braille lines that the decoding display shows; none in headless renders.
+    const BrailleLineLists* brailleLines = nullptr;
 
     int ZoomIndex() const { return zoomIndex_; }
     float Scale() const { return scale_; }
@@ -107,6 +114,8 @@ public:
 
     void RedrawBackground();
     void ComposePage();
+    // Draws the decoded characters of one braille line over the page image.
+    void DrawDecodedLine(const BrailleLine& line);
 
     // PageObserver: kinds 1..5, and the screen codes 20 (preview) and 21 (preview removal).
     void PaintDot(int x, int y, int code) override;

@@ -1,0 +1,108 @@
+// "braille X Y TEXT" in vixo draw: the text is written as the braille writing window writes it.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "DocumentFile.h"
+#include "DotPage.h"
+#include "RunVixo.h"
+#include "TextFile.h"
+#include "braille/BrailleDecoder.h"
+#include "braille/BrailleWriter.h"
+
+namespace vixo {
+namespace {
+
+using test::RunVixo;
+
+class VixoDrawBraille : public ::testing::Test {
+protected:
+    std::string PathOf(const std::string& name) const {
+        return dir.path().toStdString() + "/" + name;
+    }
+    test::VixoRun Draw(const std::string& script, const std::string& out = "out.svxo") {
+        const std::string path = PathOf("script.vxs");
+        EXPECT_TRUE(WriteFileAtomically(path, script));
+        return RunVixo(
+            {"draw", QString::fromStdString(path), "-o", QString::fromStdString(PathOf(out))});
+    }
+    std::unique_ptr<DotPage> Load(const std::string& name = "out.svxo") {
+        auto page = std::make_unique<DotPage>();
+        EXPECT_TRUE(LoadDocument(*page, PathOf(name)));
+        return page;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(VixoDrawBraille, WritesWordsCellByCellAsTheWindowDoes) {
+    const test::VixoRun run = Draw("braille 0 0 ab cd\nbraille 19 42   x1 \n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("2 undo steps"), std::string::npos) << run.out;
+    auto page = Load();
+    const struct {
+        CellOrigin at;
+        int dots;
+    } expected[] = {{{0, 0}, 1},    {{19, 0}, 12},    {{38, 0}, 0},     {{57, 0}, 14},
+                    {{76, 0}, 145}, {{19, 42}, 1346}, {{38, 42}, 3456}, {{57, 42}, 1}};
+    for (const auto& cell : expected) {
+        EXPECT_EQ(ReadCell(*page, cell.at, false), CellFromDotNumbers(cell.dots))
+            << cell.at.x << "," << cell.at.y;
+    }
+    EXPECT_EQ(DecodedText(DecodeLine(*page, {0, 0, 0}, false)), "ab cd");
+    EXPECT_EQ(DecodedText(DecodeLine(*page, {19, 42, 0}, false)), "x1");
+
+    // The same as the core writer gives for the same text on an empty page.
+    DotPage direct;
+    WriteBrailleText(direct, 0, 0, "ab cd");
+    WriteBrailleText(direct, 19, 42, "x1");
+    EXPECT_EQ(DocumentText(*page), DocumentText(direct));
+}
+
+TEST_F(VixoDrawBraille, KanaTypedInUtf8IsTranslated) {
+    const test::VixoRun run = Draw("braille 0 0 きゃ\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto page = Load();
+    EXPECT_EQ(ReadCell(*page, {0, 0}, false), CellFromDotNumbers(4));
+    EXPECT_EQ(ReadCell(*page, {19, 0}, false), CellFromDotNumbers(16));
+}
+
+TEST_F(VixoDrawBraille, PageEndWarnsAndKeepsWhatWasWritten) {
+    // The last line of an A4 page: the second word needs a line beyond the page.
+    const std::string text(30, 'a');
+    const test::VixoRun run = Draw("braille 0 882 " + text + " " + text + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("script.vxs:1: warning: Can not write more."), std::string::npos)
+        << run.err;
+    auto page = Load();
+    EXPECT_EQ(ReadCell(*page, {0, 882}, false), CellFromDotNumbers(1));
+    EXPECT_EQ(ReadCell(*page, {19 * 29, 882}, false), CellFromDotNumbers(1));
+}
+
+TEST_F(VixoDrawBraille, BadLinesAreRefused) {
+    const struct {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"braille 0 0\n", "'braille' takes a position and a text"},
+        {"braille 0 x ab\n", "'x' is not a whole number"},
+        {"braille 595 0 ab\n", "(595, 0) is not a braille writing position"},
+        {"braille 0 -1 ab\n", "(0, -1) is not a braille writing position"},
+    };
+    for (const auto& c : cases) {
+        const test::VixoRun run = Draw(c.script);
+        EXPECT_EQ(run.exitCode, 1) << c.script;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.script << run.err;
+        EXPECT_FALSE(FileExists(PathOf("out.svxo"))) << c.script;
+    }
+}
+
+TEST_F(VixoDrawBraille, HelpListsTheCommand) {
+    const test::VixoRun run = RunVixo({"draw", "--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("braille X Y TEXT"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace vixo
