@@ -24,7 +24,9 @@
 #include "PageImageWidget.h"
 #include "Paths.h"
 #include "Sakuzusettei.h"
+#include "ToolPanel.h"
 #include "Version.h"
+#include "Wakusettei.h"
 
 using namespace vixo;
 
@@ -46,30 +48,14 @@ public:
     }
 };
 
-QString ToolModeName(int mode) {
-    switch (mode) {
-        case 1:
-            return QStringLiteral("Freehand");
-        case 2:
-            return QStringLiteral("Line");
-        case 3:
-            return QStringLiteral("H/V line");
-        case 7:
-            return QStringLiteral("Rectangle");
-        case 31:
-            return QStringLiteral("NON");
-        default:
-            return QString();
-    }
-}
-
 }  // namespace
 
 TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setGeometry(14, 14, 850, 696);
-    // Small enough for a small screen, large enough for the three status panels.
-    setMinimumSize(720, 480);
+    // Small enough for a small screen, large enough for the three status panels and the
+    // whole tool panel.
+    setMinimumSize(720, 640);
 
     // Defaults, then the settings file over them.
     settings = DefaultSettings(DefaultDocumentFolder());
@@ -84,7 +70,11 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(pare
     view_ = std::make_unique<PageView>(*page_, settings.zoomIndex, settings.view[0] == 1);
     BuildLayout();
     BuildMenus();
+    BuildToolMenus();
     ApplySettingsToView();
+    preview_ = std::make_unique<ToolPreview>(*view_);
+    RegisterToolModes(*this, toolModes_);
+    BuildToolPanel();
     view_->listener = this;
     page_->SetObserver(view_.get());
 
@@ -104,7 +94,11 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(pare
     undo_->Reset();
     WriteUndoSnapshot();
 
+    wakuSetteiForm_ = new TWakuSetteiForm(*this);
+    toolPanel_->ShowSelection();
+    toolPanel_->PressModeButton(toolMode_);
     ShowToolModeName();
+    ShowPrompt();
 
     setAcceptDrops(true);
     if (!arguments.isEmpty()) {
@@ -326,40 +320,6 @@ PageImageWidget* TForm1::PageImageOf(bool landscape) const {
     return landscape ? landscapeImage_ : portraitImage_;
 }
 
-void TForm1::ShowToolModeName() {
-    statusPanels_[0]->setText(QStringLiteral("  ") + ToolModeName(toolMode_));
-    statusPanels_[1]->clear();
-    // The prompt of a basic mode before its first click.
-    QString prompt;
-    if (clickState_ == 0) {
-        switch (toolMode_) {
-            case 1:
-                prompt = QStringLiteral("Left click : Dot,  Right click : Erase,  Drag OK");
-                break;
-            case 2:
-            case 3:
-                prompt = QStringLiteral("Fix a starting point.");
-                break;
-            case 7:
-                prompt = QStringLiteral("Fix a vertex.");
-                break;
-            case 31:
-                prompt = QStringLiteral("Select a drawing mode.");
-                break;
-            default:
-                break;
-        }
-    }
-    statusPanels_[2]->setText(prompt);
-}
-
-void TForm1::ReturnToBasicMode() {
-    // The tools of each mode plug in here; for now the basic mode is only remembered.
-    toolMode_ = settings.basicMode;
-    clickState_ = 0;
-    ShowToolModeName();
-}
-
 void TForm1::FocusMemo() {
     if (toolMode_ != 32) memo1_->setFocus();
 }
@@ -416,6 +376,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 bool TForm1::FormKeyDown(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers();
+    if (ToolKeyDown(event)) return true;
     switch (event->key()) {
         case Qt::Key_Escape:
             if (toolMode_ != settings.basicMode) {
@@ -478,22 +439,8 @@ bool TForm1::FormKeyUp(QKeyEvent* event) {
         backSpaceGuard_ = false;
         return true;
     }
-    return false;
+    return ToolKeyUp(event);
 }
-
-void TForm1::Image1MouseDown(QMouseEvent* event) {
-    mouseButtons_ = event->buttons();
-    view_->CellAt(event->position().toPoint().x(), event->position().toPoint().y(), pointerX_,
-                  pointerY_);
-    FocusMemo();
-}
-
-void TForm1::Image1MouseMove(QMouseEvent* event) {
-    view_->CellAt(event->position().toPoint().x(), event->position().toPoint().y(), pointerX_,
-                  pointerY_);
-}
-
-void TForm1::Image1MouseUp(QMouseEvent* event) { mouseButtons_ = event->buttons(); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     if (!closeWithoutAsking_ && !AskSaveQuestion()) {

@@ -12,7 +12,11 @@
 
 #include "DotPage.h"
 #include "Settings.h"
+#include "ToolMode.h"
+#include "ToolPreview.h"
 #include "UndoStore.h"
+#include "figures/DotSpacing.h"
+#include "figures/FigureCommit.h"
 #include "view/PageView.h"
 
 class QAction;
@@ -27,6 +31,8 @@ class TSakuzuSetteiForm;
 class TIroSetteiForm;
 class TFolderSetteiForm;
 class TVersionForm;
+class TWakuSetteiForm;
+class ToolPanel;
 
 class TForm1 : public QMainWindow, private vixo::PageViewListener {
     Q_OBJECT
@@ -46,6 +52,7 @@ public:
     // Set by the tools while an operation is under way; undo and redo wait for 0.
     void SetClickState(int state) { clickState_ = state; }
     int UndoPosition() const { return undo_ ? undo_->UndoPosition() : 0; }
+    int NewestSnapshot() const { return undo_ ? undo_->NewestCount() : 0; }
     bool Landscape() const { return view_->Landscape(); }
     TAllImageForm* AllImageForm() const { return allImageForm_; }
     TSakuzuSetteiForm* SakuzuSetteiForm() const { return sakuzuSetteiForm_; }
@@ -119,6 +126,41 @@ public:
     bool FormKeyDown(QKeyEvent* event);
     bool FormKeyUp(QKeyEvent* event);
 
+    // --- tool modes (MainTools.cpp, KeyControl.cpp; plug-in interface in ToolMode.h) ---
+    // The single entry point of every tool button, menu item and dialog; filter 0 keeps the
+    // target filter.
+    void EnterToolMode(int mode, int filter = 0);
+    int PreviousToolMode() const { return previousToolMode_; }
+    vixo::ToolState& Tool() { return toolState_; }
+    vixo::DrawingParameters& Drawing() { return drawing_; }
+    vixo::ToolPreview& Preview() { return *preview_; }
+    vixo::ToolModeRegistry& ToolModes() { return toolModes_; }
+    ToolPanel* Tools() const { return toolPanel_; }
+    TWakuSetteiForm* WakuSetteiForm() const { return wakuSetteiForm_; }
+    // The "Drawing" menu: tool items (other windows add theirs here too).
+    QMenu* DrawingMenu() const { return drawingMenu_; }
+    // Recomputes the prompt panel from the tool mode and click state.
+    void ShowPrompt();
+    void SetCoordinateText(const QString& text);
+    // Repaints what the tools drew on the page image since the last call.
+    void FlushPreview();
+    // Redraws the page, copies it to the screen and draws the current preview again.
+    void RefreshToolView();
+    // The figure tools' side of a commit: page, one undo snapshot, target filter, centre dots.
+    vixo::CommitContext FigureCommitContext();
+    // The pointer events of the page image, in pixels of the image (the keyboard uses them).
+    void PointerMove(QPoint pixel);
+    void PointerPress(QPoint pixel, Qt::MouseButton button);
+    void PointerRelease(QPoint pixel, Qt::MouseButton button);
+    // The last pointer position on the page image in pixels.
+    QPoint PointerPixel() const { return pointerPixel_; }
+    // Shows or hides the system cursor over the page images.
+    void SetSystemCursorShown(bool shown);
+    // "Specify the point of dot" (MigisitaSB, menu items "On" and "Off").
+    void SetPointOfDot(bool on);
+    bool PointOfDot() const;
+    void KelmoMClick();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -150,6 +192,12 @@ private:
     void Image1MouseMove(QMouseEvent* event);
     void Image1MouseUp(QMouseEvent* event);
     void RelayoutWholePage();
+    void BuildToolPanel();
+    void BuildToolMenus();
+    // Pointer mapping, snapping and the point-of-dot rule for the pixel of the page image.
+    vixo::PagePoint MapPointer(QPoint pixel, bool& onPage);
+    bool ToolKeyDown(QKeyEvent* event);
+    bool ToolKeyUp(QKeyEvent* event);
 
     std::unique_ptr<vixo::DotPage> page_;
     std::unique_ptr<vixo::PageView> view_;
@@ -173,6 +221,15 @@ private:
     int pointerX_ = -1000;
     int pointerY_ = -1000;
     Qt::MouseButtons mouseButtons_;
+    QPoint pointerPixel_{-1000, -1000};
+    bool leftPressOnImage_ = false;
+    vixo::ToolState toolState_;
+    vixo::DrawingParameters drawing_;
+    std::unique_ptr<vixo::ToolPreview> preview_;
+    vixo::ToolModeRegistry toolModes_;
+    ToolPanel* toolPanel_ = nullptr;
+    QMenu* drawingMenu_ = nullptr;
+    TWakuSetteiForm* wakuSetteiForm_ = nullptr;
 
     // Widgets, named as the form's controls.
     QWidget* panel4_ = nullptr;

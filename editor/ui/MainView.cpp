@@ -12,6 +12,7 @@
 #include "Main.h"
 #include "PageImageWidget.h"
 #include "Sakuzusettei.h"
+#include "ToolPanel.h"
 #include "Version.h"
 
 using namespace vixo;
@@ -19,6 +20,10 @@ using namespace vixo;
 void TForm1::RefreshView() {
     view_->RedrawBackground();
     view_->ComposePage();
+    // The recomposed page lost the tool's preview: the mode draws it again.
+    if (ToolModeHandler* handler = toolModes_.Find(toolMode_)) handler->RedrawPreview(toolMode_);
+    if (preview_) FlushPreview();
+    if (toolPanel_) toolPanel_->ShowSelection();
 }
 
 void TForm1::RelayoutWholePage() {

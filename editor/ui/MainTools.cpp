@@ -1,0 +1,291 @@
+// TForm1: the tool-mode dispatcher. Entering and leaving modes, the pointer mapping with grid
+// snapping and the point-of-dot rule, the mouse handlers of the page images and the status
+// panels of the tools. What each mode does lives in its ToolModeHandler (ToolMode.h).
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QVBoxLayout>
+
+#include "Dialogs.h"
+#include "Main.h"
+#include "PageImageWidget.h"
+#include "ToolPanel.h"
+#include "Wakusettei.h"
+#include "figures/CoordinatePanel.h"
+#include "figures/PointerRules.h"
+
+using namespace vixo;
+
+namespace {
+
+// Modes entered from menus only: they leave no tool button pressed and never become the
+// previous mode.
+bool IsMenuOnlyMode(int mode) {
+    return mode == 15 || mode == 16 || mode == 17 || mode == 33 || mode == 35 || mode == 36;
+}
+
+}  // namespace
+
+void TForm1::EnterToolMode(int mode, int filter) {
+    ToolModeHandler* old = toolModes_.Find(toolMode_);
+    if (old) old->Leave(toolMode_);
+    if (!toolState_.freshEntry && toolMode_ != mode && toolMode_ < 100 &&
+        !IsMenuOnlyMode(toolMode_)) {
+        previousToolMode_ = toolMode_;
+    }
+    toolMode_ = mode;
+    if (toolPanel_) {
+        if (IsMenuOnlyMode(mode)) {
+            toolPanel_->ReleaseModeButtons();
+        } else {
+            toolPanel_->PressModeButton(mode);
+        }
+    }
+    if (filter != 0) toolState_.targetFilter = filter;
+
+    page_->DrawnDots().Clear();
+    clickState_ = 0;
+    toolState_.previewState = 0;
+    toolState_.start.x = -1;
+    toolState_.second.x = -1;
+    toolState_.freshEntry = true;
+    toolState_.marker = {-1000, -1000};
+    RefreshView();
+
+    ShowToolModeName();
+    ToolModeHandler* handler = toolModes_.Find(mode);
+    SetSystemCursorShown(!handler || handler->ShowsSystemCursor(mode));
+    if (handler) handler->Enter(mode);
+    ShowPrompt();
+    toolState_.mouseButton = 0;
+}
+
+void TForm1::ReturnToBasicMode() { EnterToolMode(settings.basicMode, 0); }
+
+void TForm1::ShowToolModeName() {
+    ToolModeHandler* handler = toolModes_.Find(toolMode_);
+    QString name = handler ? handler->Name(toolMode_) : QString();
+    if (name.isEmpty()) name = ToolModeName(toolMode_);
+    statusPanels_[0]->setText(QStringLiteral("  ") + name);
+    statusPanels_[1]->clear();
+    statusPanels_[2]->clear();
+}
+
+void TForm1::ShowPrompt() {
+    ToolModeHandler* handler = toolModes_.Find(toolMode_);
+    statusPanels_[2]->setText(handler ? handler->Prompt(toolMode_, clickState_) : QString());
+}
+
+void TForm1::SetCoordinateText(const QString& text) { statusPanels_[1]->setText(text); }
+
+void TForm1::FlushPreview() {
+    const QRect area = preview_->TakeChanged();
+    if (!area.isEmpty()) PageImageOf(view_->Landscape())->update(area);
+}
+
+void TForm1::RefreshToolView() { RefreshView(); }
+
+CommitContext TForm1::FigureCommitContext() {
+    return CommitContext{*page_, [this] { WriteUndoSnapshot(); }, toolState_.targetFilter,
+                         CentreDotsFromSettings(settings)};
+}
+
+void TForm1::SetSystemCursorShown(bool shown) {
+    const Qt::CursorShape shape = shown ? Qt::ArrowCursor : Qt::BlankCursor;
+    portraitImage_->setCursor(shape);
+    landscapeImage_->setCursor(shape);
+}
+
+void TForm1::SetPointOfDot(bool on) {
+    if (toolPanel_) toolPanel_->SetPointOfDot(on);
+}
+
+bool TForm1::PointOfDot() const { return toolPanel_ && toolPanel_->PointOfDot(); }
+
+PagePoint TForm1::MapPointer(QPoint pixel, bool& onPage) {
+    int x = 0;
+    int y = 0;
+    view_->CellAt(pixel.x(), pixel.y(), x, y);
+    PagePoint p{x, y};
+    toolState_.rawPointer = p;
+    onPage = page_->IsInsidePage(x, y);
+    ToolModeHandler* handler = toolModes_.Find(toolMode_);
+    const bool gridOn = view_->flags.gridFunction == kGridOn;
+    if (gridOn && handler && handler->SnapsToGrid(toolMode_)) {
+        p = SnapToGrid(p, view_->flags.gridInterval);
+    }
+    if (!gridOn && PointOfDot() && handler && handler->UsesPointOfDot(toolMode_)) {
+        const PointOfDotFilter filter{settings.restrictFreehandKind == 1, toolState_.targetFilter,
+                                      drawing_.dotKind};
+        p = vixo::PointOfDot(*page_, p, drawing_.interval, view_->Landscape(), filter);
+    }
+    onPage = page_->IsInsidePage(p.x, p.y);
+    toolState_.pointer = p;
+    return p;
+}
+
+void TForm1::PointerMove(QPoint pixel) {
+    pointerPixel_ = pixel;
+    bool onPage = false;
+    const PagePoint raw = [&] {
+        int x = 0;
+        int y = 0;
+        view_->CellAt(pixel.x(), pixel.y(), x, y);
+        return PagePoint{x, y};
+    }();
+    if (((clickState_ == 0 && toolMode_ != 32) || toolMode_ == 19) && toolMode_ < 100) {
+        SetCoordinateText(page_->IsInsidePage(raw.x, raw.y)
+                              ? QString::fromStdString(PointerPanelText(raw))
+                              : QStringLiteral(" "));
+    }
+    const PagePoint p = MapPointer(pixel, onPage);
+    pointerX_ = p.x;
+    pointerY_ = p.y;
+    if (ToolModeHandler* handler = toolModes_.Find(toolMode_)) handler->MouseMove(toolMode_, p);
+    FlushPreview();
+}
+
+void TForm1::PointerPress(QPoint pixel, Qt::MouseButton button) {
+    PointerMove(pixel);
+    ToolModeHandler* handler = toolModes_.Find(toolMode_);
+    const PagePoint p = toolState_.pointer;
+    const bool onPage = page_->IsInsidePage(p.x, p.y);
+    if (button == Qt::LeftButton) {
+        toolState_.mouseButton = 1;
+        leftPressOnImage_ = true;
+        if (onPage && handler) handler->LeftPress(toolMode_, p);
+    } else if (button == Qt::RightButton) {
+        toolState_.mouseButton = 2;
+        if (onPage && handler) handler->RightPress(toolMode_, p);
+        ShowPrompt();
+        SetCoordinateText(QString());
+    }
+    FlushPreview();
+}
+
+void TForm1::PointerRelease(QPoint pixel, Qt::MouseButton button) {
+    ToolModeHandler* handler = toolModes_.Find(toolMode_);
+    if (button == Qt::LeftButton && leftPressOnImage_) {
+        leftPressOnImage_ = false;
+        // The click goes to the mode with the pointer point, on the page or not.
+        (void)pixel;
+        if (handler) handler->Click(toolMode_, toolState_.pointer);
+        ShowPrompt();
+    }
+    if (handler) handler->Release(toolMode_);
+    toolState_.mouseButton = 0;
+    FlushPreview();
+}
+
+void TForm1::Image1MouseDown(QMouseEvent* event) {
+    mouseButtons_ = event->buttons();
+    toolState_.modifiers = event->modifiers();
+    PointerPress(event->position().toPoint(), event->button());
+    FocusMemo();
+}
+
+void TForm1::Image1MouseMove(QMouseEvent* event) {
+    toolState_.modifiers = event->modifiers();
+    PointerMove(event->position().toPoint());
+}
+
+void TForm1::Image1MouseUp(QMouseEvent* event) {
+    mouseButtons_ = event->buttons();
+    toolState_.modifiers = event->modifiers();
+    PointerRelease(event->position().toPoint(), event->button());
+}
+
+void TForm1::KelmoMClick() {
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Kelmo_NQ");
+    const QFileInfo converter(path);
+    if (converter.exists() && converter.isFile() && QProcess::startDetached(path, {})) return;
+    AppDialogs().Message(this, QStringLiteral("Can not find 'Kelmo-NQ'."),
+                         QStringLiteral("Attention"), Dialogs::Icon::Warning, Dialogs::Ok);
+}
+
+namespace {
+
+struct ToolEntry {
+    int mode;
+    const char* button;  // speed button
+    const char* item;    // menu item
+    const char* caption;
+};
+
+// The drawing tools in panel and menu order.
+constexpr ToolEntry kDrawingTools[] = {
+    {1, "JiyuuKyokusenSB", "JiyuuKyokusen", "Freehand(&1)"},
+    {2, "ShasenSB", "Shasen", "Line(&2)"},
+    {3, "TateYokosenSB", "TateYokosen", "H/V line(&3)"},
+    {4, "OresenSB", "Oresen", "Polyline(&4)"},
+    {7, "ChouhoukeiSB", "Chouhoukei", "Rectangle(&5)"},
+    {8, "SeihoukousiSB", "Seihoukousi", "Lattice(&6)"},
+    {12, "WakusenSB", "Wakusen", "Table(&7)"},
+    {20, "SankakuSB", "E2", "Triangle(&8)"},
+    {9, "EnnSB", "Enn", "Circle(&9)"},
+    {10, "DaenSB", "Daenn", "Ellipse(&A)"},
+    {5, "YumisenSB", "Yumisen", "Arc(&B)"},
+    {6, "RenzokuYumiSB", "RenzokuYumisen", "Polyarc(&C)"},
+    {11, "EnkoSB", "Ennko", "Pie(&D)"},
+    {19, "SplineSB", "SplineKyokusenn", "Spline curve(&E)"},
+};
+
+}  // namespace
+
+void TForm1::BuildToolPanel() {
+    toolPanel_ = new ToolPanel(*this, panel4_);
+    auto* layout = new QVBoxLayout(panel4_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(toolPanel_);
+    for (const ToolEntry& tool : kDrawingTools) {
+        toolPanel_->AddModeButton(tool.mode, QString::fromLatin1(tool.button),
+                                  ToolModeName(tool.mode), ToolModeIcon(tool.mode));
+    }
+    toolPanel_->SelectDotKind(kDotM);
+    toolPanel_->SelectInterval(IntervalInRange(settings.defaultInterval));
+    toolPanel_->SetPointOfDot(true);
+}
+
+void TForm1::BuildToolMenus() {
+    // After Edit: the drawing tools; before Settings: the Tools menu.
+    QMenuBar* bar = menuBar();
+    QAction* settingsMenu = nullptr;
+    for (QAction* action : bar->actions()) {
+        if (action->text() == QStringLiteral("  Settings(&9) ")) settingsMenu = action;
+    }
+    drawingMenu_ = new QMenu(QStringLiteral("  Drawing(&3) "), bar);
+    drawingMenu_->setObjectName(QStringLiteral("DrawingM"));
+    for (const ToolEntry& tool : kDrawingTools) {
+        QAction* action = drawingMenu_->addAction(QString::fromLatin1(tool.caption));
+        action->setObjectName(QString::fromLatin1(tool.item));
+        const int mode = tool.mode;
+        connect(action, &QAction::triggered, this, [this, mode] { EnterToolMode(mode); });
+    }
+    drawingMenu_->addSeparator();
+    QMenu* pointOfDot = drawingMenu_->addMenu(QStringLiteral("Specify the point of dot(&P)"));
+    QAction* on = pointOfDot->addAction(QStringLiteral("On"));
+    on->setObjectName(QStringLiteral("N27"));
+    connect(on, &QAction::triggered, this, [this] { SetPointOfDot(true); });
+    QAction* off = pointOfDot->addAction(QStringLiteral("Off"));
+    off->setObjectName(QStringLiteral("N29"));
+    connect(off, &QAction::triggered, this, [this] { SetPointOfDot(false); });
+
+    QMenu* tools = new QMenu(QStringLiteral("  Tools(&8) "), bar);
+    tools->setObjectName(QStringLiteral("ToolsM"));
+    QAction* kelmo = tools->addAction(
+        QStringLiteral("Execute 'Kelmo NQ' (Automatically convert graphic file into sVXO-file)(&2)"));
+    kelmo->setObjectName(QStringLiteral("KelmoM"));
+    connect(kelmo, &QAction::triggered, this, [this] { KelmoMClick(); });
+
+    QAction* display = nullptr;
+    for (QAction* action : bar->actions()) {
+        if (action->text() == QStringLiteral("  Display(&7) ")) display = action;
+    }
+    bar->insertMenu(display ? display : settingsMenu, drawingMenu_);
+    bar->insertMenu(settingsMenu, tools);
+}

@@ -1,0 +1,130 @@
+// The tool-mode plug-in interface of the editor window (TForm1).
+//
+// The window is always in exactly one tool mode (0..51, 100..115). Pointer events of the page
+// image and their keyboard equivalents reach the dispatcher (MainTools.cpp), which maps the
+// pointer to a dot position, applies grid snapping and the point-of-dot rule as the mode asks,
+// and then calls the handler registered for the current mode. A mode does not exist for the
+// dispatcher until a handler is registered for it.
+//
+// How a new mode plugs in:
+//   1. Derive a class from ToolModeHandler (in your own file, e.g. Tenjikakikomi.cpp). Keep a
+//      TForm1& to reach the document (Page(), View()), the shared pointer state (Tool()), the
+//      drawing parameters (Drawing()), the XOR preview (Preview()) and the status panels.
+//   2. Override what your mode does: Name, Prompt, Enter/Leave, MouseMove, LeftPress, Click,
+//      Release, RightPress, KeyDown/KeyUp, and the SnapsToGrid / UsesPointOfDot switches.
+//   3. Register one handler for each of its mode numbers in RegisterToolModes
+//      (ToolModeList.cpp), one line per family of modes. Nothing else in the window changes.
+//   4. Enter the mode from buttons and menus with form.EnterToolMode(mode, filter); leave it
+//      with form.ReturnToBasicMode(). Write previews only through form.Preview() so that a
+//      second identical call removes them; after every view recomposition the dispatcher calls
+//      RedrawPreview so the mode draws its current preview again.
+#pragma once
+
+#include <QString>
+#include <Qt>
+#include <array>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "figures/DotSink.h"
+
+class QKeyEvent;
+class TForm1;
+
+namespace vixo {
+
+// Pointer and click state shared by every mode; owned by the window, one instance. The click
+// state itself is TForm1::ClickState() / SetClickState().
+struct ToolState {
+    // 0, 1, 2, 3 or 20 (the closing arc of a polyarc).
+    int previewState = 0;
+    // The dot position under the pointer after snapping, and its unsnapped twin.
+    PagePoint pointer{-1000, -1000};
+    PagePoint rawPointer{-1000, -1000};
+    // Start and second point; x is -1 when unset (every mode entry sets both x to -1).
+    PagePoint start{-1, -1};
+    PagePoint second{-1, -1};
+    PagePoint lastPreview{-1, -1};
+    // Where the pointer marker was last drawn: -1000 after a mode entry, -1001 off the page.
+    PagePoint marker{-1000, -1000};
+    // 0 none, 1 left held, 2 right held.
+    int mouseButton = 0;
+    // Set on every mode entry; cleared when a figure is committed or a stroke starts.
+    bool freshEntry = true;
+    // 1 the selected kind only, 2 all kinds, 3 all but the selected kind.
+    int targetFilter = 1;
+    // The last event's modifiers (Ctrl and Shift complete and continue figures).
+    Qt::KeyboardModifiers modifiers;
+};
+
+// Everything a tool mode does. Every method has a harmless default, so a mode overrides only
+// what it needs. "mode" arguments let one handler serve several mode numbers.
+class ToolModeHandler {
+public:
+    virtual ~ToolModeHandler() = default;
+
+    // Mode panel text without the two leading blanks.
+    virtual QString Name(int /*mode*/) const { return QString(); }
+    // Prompt panel text for the click state.
+    virtual QString Prompt(int /*mode*/, int /*clickState*/) const { return QString(); }
+
+    // Called by EnterToolMode after the common reset (click and preview state 0, drawn-dot
+    // list empty, start and second point unset, view recomposed), before the prompt is shown.
+    virtual void Enter(int /*mode*/) {}
+    // Called when another mode is entered (or this mode again): hide the mode's own windows.
+    virtual void Leave(int /*mode*/) {}
+
+    // Grid snapping applies to this mode ("Grid ON").
+    virtual bool SnapsToGrid(int /*mode*/) const { return true; }
+    // The point-of-dot rule ("Specify the point of dot") applies to this mode.
+    virtual bool UsesPointOfDot(int /*mode*/) const { return false; }
+    // The system cursor is shown on entry (modes with their own pointer marker return false).
+    virtual bool ShowsSystemCursor(int /*mode*/) const { return true; }
+
+    // Pointer moved to p (snapped). The default draws the rubber band of click state 1.
+    virtual void MouseMove(int mode, PagePoint p);
+    // Left button pressed with p on the page.
+    virtual void LeftPress(int /*mode*/, PagePoint /*p*/) {}
+    // Left click (button released after a press on the page image, or Enter) at p.
+    virtual void Click(int /*mode*/, PagePoint /*p*/) {}
+    // Any button released (after Click for the left button).
+    virtual void Release(int /*mode*/) {}
+    // Right button pressed with p on the page. The default cancels click state 1.
+    virtual void RightPress(int mode, PagePoint p);
+    // Keys the window does not own (Ctrl and Shift completions, mode keys); true when taken.
+    virtual bool KeyDown(int /*mode*/, QKeyEvent* /*event*/) { return false; }
+    virtual bool KeyUp(int /*mode*/, QKeyEvent* /*event*/) { return false; }
+
+    // The rubber band from a to b (XOR: the same call again removes it); also sets the
+    // coordinate panel. Used by the default MouseMove and RightPress.
+    virtual void DrawPreview(int /*mode*/, PagePoint /*a*/, PagePoint /*b*/) {}
+    // The page image was recomposed: draw the current preview of the click state again.
+    virtual void RedrawPreview(int mode);
+
+protected:
+    explicit ToolModeHandler(TForm1& form) : form_(form) {}
+    TForm1& form_;
+};
+
+// Mode number -> handler. Several numbers may share one handler.
+class ToolModeRegistry {
+public:
+    // Takes ownership; the handler serves every mode in modes.
+    void Register(std::initializer_list<int> modes, std::unique_ptr<ToolModeHandler> handler);
+    // nullptr for a mode without a handler.
+    ToolModeHandler* Find(int mode) const;
+
+private:
+    std::map<int, ToolModeHandler*> byMode_;
+    std::vector<std::unique_ptr<ToolModeHandler>> owned_;
+};
+
+// Registers every tool mode of the window (ToolModeList.cpp).
+void RegisterToolModes(TForm1& form, ToolModeRegistry& registry);
+
+// The mode-name table (without the two leading blanks); "" for unnamed numbers.
+QString ToolModeName(int mode);
+
+}  // namespace vixo

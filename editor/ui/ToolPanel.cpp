@@ -1,0 +1,381 @@
+#include "ToolPanel.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "Main.h"
+#include "figures/DotSpacing.h"
+
+using namespace vixo;
+
+namespace {
+
+constexpr int kIconSize = 20;
+
+// A pictogram: dark strokes on a light button, a few dots where the tool draws dots.
+QIcon Pictogram(const std::function<void(QPainter&)>& draw) {
+    QPixmap pixmap(kIconSize, kIconSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(20, 40, 120), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    draw(painter);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+void Dot(QPainter& painter, double x, double y, double r = 1.6) {
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(200, 30, 30));
+    painter.drawEllipse(QPointF(x, y), r, r);
+    painter.restore();
+}
+
+}  // namespace
+
+QIcon ToolModeIcon(int mode) {
+    switch (mode) {
+        case 1:  // freehand: a wavy stroke
+            return Pictogram([](QPainter& p) {
+                QPainterPath path(QPointF(3, 15));
+                path.cubicTo(6, 2, 10, 18, 13, 8);
+                path.cubicTo(14, 5, 16, 4, 17, 5);
+                p.drawPath(path);
+                Dot(p, 3, 15);
+            });
+        case 2:  // line
+            return Pictogram([](QPainter& p) {
+                p.drawLine(QPointF(4, 16), QPointF(16, 4));
+                Dot(p, 4, 16);
+                Dot(p, 16, 4);
+            });
+        case 3:  // H/V line
+            return Pictogram([](QPainter& p) {
+                p.drawLine(QPointF(3, 14), QPointF(17, 14));
+                p.drawLine(QPointF(8, 3), QPointF(8, 17));
+            });
+        case 4:  // polyline
+            return Pictogram([](QPainter& p) {
+                const QPointF pts[] = {{3, 16}, {7, 5}, {12, 13}, {17, 4}};
+                p.drawPolyline(pts, 4);
+                for (const QPointF& q : pts) Dot(p, q.x(), q.y(), 1.3);
+            });
+        case 5:  // arc
+            return Pictogram([](QPainter& p) {
+                p.drawArc(QRectF(3, 5, 14, 18), 20 * 16, 140 * 16);
+                Dot(p, 3.8, 11);
+                Dot(p, 16.2, 11);
+            });
+        case 6:  // polyarc
+            return Pictogram([](QPainter& p) {
+                p.drawArc(QRectF(1, 7, 10, 12), 0, 180 * 16);
+                p.drawArc(QRectF(9, 7, 10, 12), 0, 180 * 16);
+            });
+        case 7:  // rectangle
+            return Pictogram([](QPainter& p) { p.drawRect(QRectF(3, 5, 14, 10)); });
+        case 8:  // lattice: a grid of dots
+            return Pictogram([](QPainter& p) {
+                for (int i = 0; i < 4; ++i) {
+                    for (int j = 0; j < 4; ++j) Dot(p, 4 + 4 * i, 4 + 4 * j, 1.2);
+                }
+            });
+        case 9:  // circle
+            return Pictogram([](QPainter& p) {
+                p.drawEllipse(QPointF(10, 10), 7, 7);
+                Dot(p, 10, 10, 1.0);
+            });
+        case 10:  // ellipse
+            return Pictogram([](QPainter& p) { p.drawEllipse(QPointF(10, 10), 8, 5); });
+        case 11:  // pie
+            return Pictogram([](QPainter& p) {
+                p.drawArc(QRectF(3, 3, 14, 14), 0, 270 * 16);
+                p.save();
+                p.setPen(QPen(QColor(20, 40, 120), 1, Qt::DotLine));
+                p.drawLine(QPointF(10, 10), QPointF(17, 10));
+                p.drawLine(QPointF(10, 10), QPointF(10, 17));
+                p.restore();
+            });
+        case 12:  // table
+            return Pictogram([](QPainter& p) {
+                p.drawRect(QRectF(3, 4, 14, 12));
+                p.drawLine(QPointF(3, 10), QPointF(17, 10));
+                p.drawLine(QPointF(7.7, 4), QPointF(7.7, 16));
+                p.drawLine(QPointF(12.3, 4), QPointF(12.3, 16));
+            });
+        case 19:  // spline with its relay points
+            return Pictogram([](QPainter& p) {
+                QPainterPath path(QPointF(3, 14));
+                path.cubicTo(6, 2, 13, 18, 17, 6);
+                p.drawPath(path);
+                Dot(p, 3, 14);
+                Dot(p, 10, 10);
+                Dot(p, 17, 6);
+            });
+        case 20:  // triangle
+            return Pictogram([](QPainter& p) {
+                const QPointF pts[] = {{10, 3}, {17, 16}, {3, 16}};
+                p.drawPolygon(pts, 3);
+            });
+        default:
+            return QIcon();
+    }
+}
+
+namespace {
+
+// The dot kind's symbol in the selection indicator and on its button.
+void KindSymbol(QPainter& p, int kind, int cx, int y) {
+    const int dx = cx - 11;
+    switch (kind) {
+        case kDotS:
+            p.drawEllipse(QRect(QPoint(10 + dx, y - 1), QPoint(12 + dx, y + 1) - QPoint(1, 1)));
+            break;
+        case kDotM:
+            p.drawEllipse(QRect(QPoint(8 + dx, y - 3), QPoint(13 + dx, y + 2) - QPoint(1, 1)));
+            break;
+        case kDotL:
+            p.drawEllipse(QRect(QPoint(7 + dx, y - 4), QPoint(15 + dx, y + 4) - QPoint(1, 1)));
+            break;
+        case kDotLL:
+            p.drawEllipse(QRect(QPoint(5 + dx, y - 6), QPoint(17 + dx, y + 6) - QPoint(1, 1)));
+            break;
+        case kDotHidden:
+            p.drawLine(9 + dx, y - 2, 13 + dx, y + 2);
+            p.drawLine(9 + dx, y + 2, 14 + dx, y - 3);
+            break;
+        default:
+            break;
+    }
+}
+
+QIcon DotKindIcon(int kind) {
+    QPixmap pixmap(kIconSize, kIconSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = kind == kDotHidden ? QColor(200, 30, 30) : QColor(20, 40, 120);
+    painter.setPen(QPen(colour, kind == kDotHidden ? 1.5 : 1.0));
+    painter.setBrush(kind == kDotHidden ? Qt::NoBrush : QBrush(colour));
+    KindSymbol(painter, kind, 10, 10);
+    return QIcon(pixmap);
+}
+
+// The interval button: two small dots n pixels apart (capped to the button).
+QIcon IntervalIcon(int interval) {
+    QPixmap pixmap(24, 10);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(20, 40, 120));
+    const int span = std::min(interval, 19);
+    const int left = 12 - (span + 1) / 2;
+    painter.drawRect(left, 4, 2, 2);
+    painter.drawRect(left + span, 4, 2, 2);
+    return QIcon(pixmap);
+}
+
+QToolButton* SmallButton(QWidget* parent, const QString& name, const QString& hint) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setCheckable(true);
+    button->setAutoRaise(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+}  // namespace
+
+ToolPanel::ToolPanel(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
+    setObjectName(QStringLiteral("ToolPanel"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(2, 2, 2, 2);
+    column->setSpacing(3);
+
+    modeGrid_ = new QGridLayout;
+    modeGrid_->setSpacing(1);
+    column->addLayout(modeGrid_);
+    modeGroup_ = new QButtonGroup(this);
+    modeGroup_->setExclusive(true);
+
+    auto* lower = new QHBoxLayout;
+    lower->setSpacing(2);
+    column->addLayout(lower);
+    column->addStretch(1);
+
+    // The interval buttons in one column, interval 1 at the top.
+    auto* intervals = new QVBoxLayout;
+    intervals->setSpacing(0);
+    auto* intervalGroup = new QButtonGroup(this);
+    for (int n = 1; n <= 19; ++n) {
+        QToolButton* button = SmallButton(this, QStringLiteral("DotIntervalSB%1").arg(n),
+                                          QStringLiteral("%1").arg(n));
+        button->setIcon(IntervalIcon(n));
+        button->setIconSize(QSize(24, 10));
+        button->setFixedSize(28, 13);
+        intervalGroup->addButton(button);
+        intervals->addWidget(button);
+        dotIntervalSB_[n - 1] = button;
+        connect(button, &QToolButton::clicked, this, [this] { DotIntervalSBClick(); });
+    }
+    lower->addLayout(intervals);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(2);
+    image5_ = new QLabel(this);
+    image5_->setObjectName(QStringLiteral("Image5"));
+    image5_->setToolTip(QStringLiteral("選択されている点サイズ、点間隔、線種"));
+    image5_->setFixedSize(22, 121);
+    right->addWidget(image5_, 0, Qt::AlignHCenter);
+
+    senshuSB_ = new QToolButton(this);
+    senshuSB_->setObjectName(QStringLiteral("SenshuSB"));
+    senshuSB_->setToolTip(QStringLiteral("Change the kind of line"));
+    senshuSB_->setFocusPolicy(Qt::NoFocus);
+    senshuSB_->setIcon(Pictogram([](QPainter& p) {
+        p.setPen(QPen(QColor(20, 40, 120), 2, Qt::DashLine));
+        p.drawLine(QPointF(2, 7), QPointF(18, 7));
+        p.setPen(QPen(QColor(20, 40, 120), 2, Qt::DotLine));
+        p.drawLine(QPointF(2, 13), QPointF(18, 13));
+    }));
+    senshuSB_->setFixedSize(26, 22);
+    connect(senshuSB_, &QToolButton::clicked, this, [this] { SenshuSBClick(); });
+    right->addWidget(senshuSB_, 0, Qt::AlignHCenter);
+
+    static const char* const kKindHints[] = {"S-size dot", "M-size dot", "L-size dot",
+                                             "Hidden dot", "LL-size dot"};
+    auto* kindGroup = new QButtonGroup(this);
+    for (int kind = 1; kind <= 5; ++kind) {
+        QToolButton* button = SmallButton(this, QStringLiteral("TenSizeSB%1").arg(kind),
+                                          QString::fromLatin1(kKindHints[kind - 1]));
+        button->setIcon(DotKindIcon(kind));
+        button->setFixedSize(26, 22);
+        kindGroup->addButton(button);
+        tenSizeSB_[kind - 1] = button;
+        connect(button, &QToolButton::clicked, this, [this] { TenSizeSB2Click(); });
+    }
+    // Buttons in the order S, M, L, LL, hidden from top to bottom: sizes grow, the mark last.
+    for (int kind : {1, 2, 3, 5, 4}) right->addWidget(tenSizeSB_[kind - 1], 0, Qt::AlignHCenter);
+
+    migisitaSB_ = SmallButton(this, QStringLiteral("MigisitaSB"),
+                              QStringLiteral("Specify the point of dot"));
+    migisitaSB_->setIcon(Pictogram([](QPainter& p) {
+        p.drawRect(QRectF(3, 3, 12, 12));
+        Dot(p, 6, 7, 2);
+        p.drawLine(QPointF(15, 15), QPointF(18, 18));
+    }));
+    migisitaSB_->setFixedSize(26, 22);
+    migisitaSB_->setChecked(true);
+    right->addWidget(migisitaSB_, 0, Qt::AlignHCenter);
+    right->addStretch(1);
+    lower->addLayout(right);
+}
+
+QToolButton* ToolPanel::AddModeButton(int mode, const QString& objectName, const QString& hint,
+                                      const QIcon& icon, std::function<void()> onClick) {
+    QToolButton* button = SmallButton(this, objectName, hint);
+    button->setIcon(icon);
+    button->setIconSize(QSize(kIconSize, kIconSize));
+    button->setFixedSize(24, 24);
+    modeGroup_->addButton(button);
+    modeGrid_->addWidget(button, modeButtonCount_ / 3, modeButtonCount_ % 3);
+    ++modeButtonCount_;
+    modeButtons_[mode] = button;
+    if (!onClick) onClick = [this, mode] { form_.EnterToolMode(mode); };
+    connect(button, &QToolButton::clicked, this, [onClick] { onClick(); });
+    return button;
+}
+
+QToolButton* ToolPanel::ModeButton(int mode) const {
+    const auto found = modeButtons_.find(mode);
+    return found == modeButtons_.end() ? nullptr : found->second;
+}
+
+void ToolPanel::PressModeButton(int mode) {
+    if (QToolButton* button = ModeButton(mode)) {
+        button->setChecked(true);
+    } else {
+        ReleaseModeButtons();
+    }
+}
+
+void ToolPanel::ReleaseModeButtons() {
+    modeGroup_->setExclusive(false);
+    for (auto& [mode, button] : modeButtons_) button->setChecked(false);
+    modeGroup_->setExclusive(true);
+}
+
+void ToolPanel::SelectDotKind(int kind) {
+    if (kind < 1 || kind > 5) return;
+    tenSizeSB_[kind - 1]->setChecked(true);
+    TenSizeSB2Click();
+}
+
+void ToolPanel::SelectInterval(int interval) {
+    dotIntervalSB_[IntervalInRange(interval) - 1]->setChecked(true);
+    DotIntervalSBClick();
+}
+
+void ToolPanel::SetPointOfDot(bool on) { migisitaSB_->setChecked(on); }
+
+bool ToolPanel::PointOfDot() const { return migisitaSB_->isChecked(); }
+
+void ToolPanel::TenSizeSB2Click() {
+    for (int kind = 1; kind <= 5; ++kind) {
+        if (tenSizeSB_[kind - 1]->isChecked()) {
+            form_.Drawing().dotKind = kind;
+            break;
+        }
+    }
+    ShowSelection();
+    form_.FocusMemo();
+}
+
+void ToolPanel::DotIntervalSBClick() {
+    for (int n = 1; n <= 19; ++n) {
+        if (dotIntervalSB_[n - 1]->isChecked()) {
+            form_.Drawing().interval = n;
+            break;
+        }
+    }
+    ShowSelection();
+    form_.FocusMemo();
+}
+
+void ToolPanel::SenshuSBClick() {
+    form_.Drawing().lineKind = NextLineKind(form_.Drawing().lineKind);
+    ShowSelection();
+    form_.FocusMemo();
+}
+
+void ToolPanel::ShowSelection() {
+    const DrawingParameters& drawing = form_.Drawing();
+    const ViewColours& colours = form_.View().colours;
+    QPixmap pixmap(22, 121);
+    pixmap.fill(QColor::fromRgb(colours.background));
+    QPainter p(&pixmap);
+    QFont font = p.font();
+    font.setPointSize(8);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(3, 1, 22, 14), Qt::AlignLeft | Qt::AlignTop,
+               QString::fromLatin1(LineKindName(drawing.lineKind)));
+    const QColor colour = QColor::fromRgb(colours.OfCode(drawing.dotKind));
+    p.setPen(colour);
+    p.setBrush(drawing.dotKind == kDotHidden ? Qt::NoBrush : QBrush(colour));
+    for (int n = 0;; ++n) {
+        const int y = 20 + n * drawing.interval;
+        if (y >= 125) break;
+        if (LineKindDraws(n, drawing.lineKind)) KindSymbol(p, drawing.dotKind, 11, y);
+    }
+    p.end();
+    image5_->setPixmap(pixmap);
+}

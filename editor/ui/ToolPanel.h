@@ -1,0 +1,66 @@
+// The tool panel (Panel4) of the editor window: the tool buttons (one per tool mode, group 1),
+// the five dot-kind buttons, the 19 dot-interval buttons, the line-kind button, the selection
+// indicator Image5 and "Specify the point of dot" (MigisitaSB).
+//
+// Other windows add the buttons of their modes with AddModeButton; pressing one enters its
+// mode through TForm1::EnterToolMode.
+#pragma once
+
+#include <QIcon>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <map>
+
+class QButtonGroup;
+class QGridLayout;
+class QLabel;
+class QToolButton;
+class TForm1;
+
+class ToolPanel : public QWidget {
+    Q_OBJECT
+public:
+    ToolPanel(TForm1& form, QWidget* parent);
+
+    // A checkable tool button for mode; onClick defaults to form.EnterToolMode(mode).
+    QToolButton* AddModeButton(int mode, const QString& objectName, const QString& hint,
+                               const QIcon& icon, std::function<void()> onClick = {});
+    QToolButton* ModeButton(int mode) const;
+    void PressModeButton(int mode);
+    void ReleaseModeButtons();
+
+    // Dot kind (TenSizeSB1..5), interval (DotIntervalSB1..19), line kind (SenshuSB).
+    QToolButton* DotKindButton(int kind) const { return tenSizeSB_[kind - 1]; }
+    QToolButton* IntervalButton(int interval) const { return dotIntervalSB_[interval - 1]; }
+    QToolButton* LineKindButton() const { return senshuSB_; }
+    QLabel* SelectionImage() const { return image5_; }
+    QToolButton* PointOfDotButton() const { return migisitaSB_; }
+
+    // Presses the button of the kind or interval and takes it over (start-up, tests).
+    void SelectDotKind(int kind);
+    void SelectInterval(int interval);
+    void SetPointOfDot(bool on);
+    bool PointOfDot() const;
+
+    void TenSizeSB2Click();
+    void DotIntervalSBClick();
+    void SenshuSBClick();
+    // Redraws Image5: line kind name and the dots of the current kind, interval and line kind.
+    void ShowSelection();
+
+private:
+    TForm1& form_;
+    QGridLayout* modeGrid_ = nullptr;
+    int modeButtonCount_ = 0;
+    QButtonGroup* modeGroup_ = nullptr;
+    std::map<int, QToolButton*> modeButtons_;
+    std::array<QToolButton*, 5> tenSizeSB_{};
+    std::array<QToolButton*, 19> dotIntervalSB_{};
+    QToolButton* senshuSB_ = nullptr;
+    QLabel* image5_ = nullptr;
+    QToolButton* migisitaSB_ = nullptr;
+};
+
+// Small pictograms of the tools, drawn at run time.
+QIcon ToolModeIcon(int mode);
