@@ -21,8 +21,8 @@ Dialogs& AppDialogs() {
 
 void SetAppDialogs(std::unique_ptr<Dialogs> dialogs) { Installed() = std::move(dialogs); }
 
-QString QtNameFilters(const QString& vclFilter) {
-    const QStringList parts = vclFilter.split(QLatin1Char('|'));
+QString QtNameFilters(const QString& pipeFilter) {
+    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString description = parts[i];

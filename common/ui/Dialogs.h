@@ -52,6 +52,6 @@ void SetAppDialogs(std::unique_ptr<Dialogs> dialogs);
 
 // "desc|*.A|desc2|*.b" as a Qt name filter list "desc (*.a *.A);;desc2 (*.b *.B)": patterns are
 // offered in both cases, since file systems here tell them apart.
-QString QtNameFilters(const QString& vclFilter);
+QString QtNameFilters(const QString& pipeFilter);
 
 }  // namespace vixo
