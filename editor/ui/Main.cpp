@@ -53,9 +53,9 @@ public:
 TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setGeometry(14, 14, 850, 696);
-    // Small enough for a small screen, large enough for the three status panels and the
-    // whole tool panel.
-    setMinimumSize(720, 640);
+    // Small enough for a small screen, large enough for the three status panels; the layout
+    // keeps the tool panel whole.
+    setMinimumSize(720, 480);
 
     // Defaults, then the settings file over them.
     settings = DefaultSettings(DefaultDocumentFolder());
@@ -112,6 +112,7 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(pare
     folderSetteiForm_ = new TFolderSetteiForm(*this);
     allImageForm_ = new TAllImageForm(*this);
     sakuzuSetteiForm_ = new TSakuzuSetteiForm(*this);
+    CreateBrailleWindows();
 
     // Key preview: this window's key handler sees every key of its controls first.
     qApp->installEventFilter(this);
@@ -402,6 +403,12 @@ bool TForm1::FormKeyDown(QKeyEvent* event) {
         case Qt::Key_F6:
             if (toolMode_ == 32 && view_->flags.brailleStandardPosition) return true;
             TenjiCellMClick();
+            return true;
+        case Qt::Key_F7:
+            TenjiWakuKey();
+            return true;
+        case Qt::Key_F8:
+            SumiyakuHyoujiMClick();
             return true;
         case Qt::Key_F10:
             // The keys save silently; a failure shows in the title and panel staying as they were.
