@@ -32,6 +32,9 @@ class TIroSetteiForm;
 class TFolderSetteiForm;
 class TVersionForm;
 class TWakuSetteiForm;
+class TTenjiKakikomiForm;
+class TTenjiSetteiForm;
+class TNinniTenjiSentakuForm;
 class ToolPanel;
 
 class TForm1 : public QMainWindow, private vixo::PageViewListener {
@@ -161,6 +164,27 @@ public:
     bool PointOfDot() const;
     void KelmoMClick();
 
+    // --- braille writing and decoding (MainBraille.cpp) ---
+    TTenjiKakikomiForm* TenjiKakikomiForm() const { return tenjiKakikomiForm_; }
+    TTenjiSetteiForm* TenjiSetteiForm() const { return tenjiSetteiForm_; }
+    TNinniTenjiSentakuForm* NinniTenjiSentakuForm() const { return ninniTenjiSentakuForm_; }
+    vixo::BrailleLineLists& BrailleLines() { return brailleLines_; }
+    // The braille writing position; undo and redo bring it back with the page.
+    vixo::BraillePosition& BraillePos() { return braillePosition_; }
+    // TenjiSB: asks for the position first.
+    void TenjiSBClick();
+    // "Free position(&1)", "Standard position(&2)".
+    void N111Click();
+    void N22Click();
+    void TenjiSetteiMClick();
+    // "Decode Braille or not [F8] (&6)" and F8.
+    void SumiyakuHyoujiMClick();
+    // F7: the cells of the braille writer shown or not.
+    void TenjiWakuKey();
+    void AreaSumiyakuMClick();
+    // The entire-area form of the area decode (ZenikiSB in mode 18).
+    void ZenikiSumiyaku();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -194,6 +218,7 @@ private:
     void RelayoutWholePage();
     void BuildToolPanel();
     void BuildToolMenus();
+    void CreateBrailleWindows();
     // Pointer mapping, snapping and the point-of-dot rule for the pixel of the page image.
     vixo::PagePoint MapPointer(QPoint pixel, bool& onPage);
     bool ToolKeyDown(QKeyEvent* event);
@@ -230,6 +255,10 @@ private:
     ToolPanel* toolPanel_ = nullptr;
     QMenu* drawingMenu_ = nullptr;
     TWakuSetteiForm* wakuSetteiForm_ = nullptr;
+    vixo::BrailleLineLists brailleLines_;
+    TTenjiKakikomiForm* tenjiKakikomiForm_ = nullptr;
+    TTenjiSetteiForm* tenjiSetteiForm_ = nullptr;
+    TNinniTenjiSentakuForm* ninniTenjiSentakuForm_ = nullptr;
 
     // Widgets, named as the form's controls.
     QWidget* panel4_ = nullptr;

@@ -98,6 +98,8 @@ bool TForm1::ReplaceFile(const std::string& path) {
 }
 
 void TForm1::DocumentRefresh() {
+    // The decoding display forgets the braille lines of the old document.
+    brailleLines_.Clear();
     if (!view_->Landscape()) scrollBox2_->verticalScrollBar()->setValue(0);
     for (QAction* action : {vxoUwagakiM_, b5a4KirikaeM_, gridM_, centerLineM_, tenjiCellM_}) {
         action->setEnabled(true);
@@ -236,6 +238,7 @@ void TForm1::Exit1Click() {
 
 void TForm1::B5A4KirikaeMClick() {
     page_->SetPaperSize(page_->GetPaper() == Paper::A4 ? 0 : 1);
+    brailleLines_.Clear();
     UpdateTitle();
     RefreshView();
     RelayoutWholePage();

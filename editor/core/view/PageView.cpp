@@ -129,6 +129,7 @@ void PageView::BuildStamps() {
 }
 
 void PageView::RecreateImages() {
+    ++compositions_;
     const int across = int(float(page_.Width() + 30) * scale_);
     const int down = int(float(page_.Height() + 30) * scale_);
     const QSize size = landscape_ ? QSize(down, across) : QSize(across, down);
@@ -261,6 +262,7 @@ void PageView::DrawBrailleGuide(QPainter& painter) {
 }
 
 void PageView::ComposePage() {
+    ++compositions_;
     if (pageImage_.size() != backBuffer_.size()) {
         pageImage_ = backBuffer_.copy();
     } else {

@@ -116,6 +116,8 @@ public:
     void ComposePage();
     // Draws the decoded characters of one braille line over the page image.
     void DrawDecodedLine(const BrailleLine& line);
+    // Counts the recompositions: a preview drawn before the last one is gone from the image.
+    int Compositions() const { return compositions_; }
 
     // PageObserver: kinds 1..5, and the screen codes 20 (preview) and 21 (preview removal).
     void PaintDot(int x, int y, int code) override;
@@ -152,6 +154,7 @@ private:
     std::array<DotStamp, kPreviewErase + 1> stamps_;
     QImage* wholePage_ = nullptr;
     WholePageLayout wholeLayout_;
+    int compositions_ = 0;
 };
 
 }  // namespace vixo

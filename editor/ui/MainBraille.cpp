@@ -1,0 +1,148 @@
+// TForm1: braille writing (tool mode 32, the position choice, the writing and settings
+// windows) and braille decoding (the decoding display, F7 and F8, the area decode of mode 18).
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QToolButton>
+
+#include "BrailleModes.h"
+#include "Main.h"
+#include "Ninnitenjisentaku.h"
+#include "Tenjikakikomi.h"
+#include "Tenjisettei.h"
+#include "ToolPanel.h"
+
+using namespace vixo;
+
+namespace {
+
+QMenu* MenuTitled(QMenuBar* bar, const QString& title) {
+    for (QAction* action : bar->actions()) {
+        if (action->text() == title) return action->menu();
+    }
+    return nullptr;
+}
+
+// Six dots of a braille cell (the writing tool) or a letter over a cell (the area decode).
+QIcon BrailleIcon(bool decode) {
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    const bool dots[6] = {true, false, true, true, true, false};
+    for (int i = 0; i < 6; ++i) {
+        const double x = decode ? 3 + (i / 3) * 5 : 6 + (i / 3) * 7;
+        const double y = decode ? 6 + (i % 3) * 5 : 3 + (i % 3) * 6;
+        const double r = decode ? 1.4 : 2.0;
+        if (dots[i] || !decode) p.drawEllipse(QPointF(x, y), r, r);
+    }
+    if (decode) {
+        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(0.5, 2.5, 11, 15));
+        QFont font = p.font();
+        font.setPixelSize(11);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(12, 4, 8, 14), Qt::AlignCenter, QStringLiteral("a"));
+    }
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+void TForm1::CreateBrailleWindows() {
+    tenjiKakikomiForm_ = new TTenjiKakikomiForm(*this);
+    tenjiSetteiForm_ = new TTenjiSetteiForm(*this);
+    ninniTenjiSentakuForm_ = new TNinniTenjiSentakuForm(this);
+    view_->brailleLines = &brailleLines_;
+
+    toolModes_.Register({32}, std::make_unique<BrailleWritingMode>(*this));
+    toolModes_.Register({18}, std::make_unique<AreaDecodeMode>(*this));
+    if (toolPanel_) {
+        toolPanel_->AddModeButton(32, QStringLiteral("TenjiSB"), QStringLiteral("Write Braille"),
+                                  BrailleIcon(false), [this] { TenjiSBClick(); });
+        toolPanel_->AddModeButton(18, QStringLiteral("SiteiSumiyakuSB"),
+                                  QStringLiteral("Specify an area and decode Braille in it"),
+                                  BrailleIcon(true));
+    }
+
+    QMenuBar* bar = menuBar();
+    if (QMenu* drawing = DrawingMenu()) {
+        QMenu* braille = drawing->addMenu(QStringLiteral("Braille(&I)"));
+        braille->setObjectName(QStringLiteral("TenjiM"));
+        QAction* freeItem = braille->addAction(QStringLiteral("Free position(&1)"));
+        freeItem->setObjectName(QStringLiteral("N111"));
+        connect(freeItem, &QAction::triggered, this, [this] { N111Click(); });
+        QAction* standard = braille->addAction(QStringLiteral("Standard position(&2)"));
+        standard->setObjectName(QStringLiteral("N22"));
+        connect(standard, &QAction::triggered, this, [this] { N22Click(); });
+    }
+    if (QMenu* display = MenuTitled(bar, QStringLiteral("  Display(&7) "))) {
+        QAction* decode = display->addAction(QStringLiteral("Decode Braille or not [F8] (&6)"));
+        decode->setObjectName(QStringLiteral("SumiyakuHyoujiM"));
+        connect(decode, &QAction::triggered, this, [this] { SumiyakuHyoujiMClick(); });
+        QAction* area =
+            display->addAction(QStringLiteral("Specify an area and decode Braille in it(&7)"));
+        area->setObjectName(QStringLiteral("AreaSumiyakuM"));
+        connect(area, &QAction::triggered, this, [this] { AreaSumiyakuMClick(); });
+    }
+    if (QMenu* settingsMenu = MenuTitled(bar, QStringLiteral("  Settings(&9) "))) {
+        QAction* braille = settingsMenu->addAction(QStringLiteral("Braille(&4)"));
+        braille->setObjectName(QStringLiteral("TenjiSetteiM"));
+        connect(braille, &QAction::triggered, this, [this] { TenjiSetteiMClick(); });
+    }
+}
+
+void TForm1::TenjiSBClick() {
+    switch (ninniTenjiSentakuForm_->Ask()) {
+        case TNinniTenjiSentakuForm::kFreePosition:
+            N111Click();
+            break;
+        case TNinniTenjiSentakuForm::kStandardPosition:
+            N22Click();
+            break;
+        case TNinniTenjiSentakuForm::kNoChoice:
+            ReturnToBasicMode();
+            break;
+    }
+}
+
+void TForm1::N111Click() {
+    tenjiKakikomiForm_->SetRequestedStandardPosition(false);
+    EnterToolMode(32);
+}
+
+void TForm1::N22Click() {
+    tenjiKakikomiForm_->SetRequestedStandardPosition(true);
+    EnterToolMode(32);
+}
+
+void TForm1::TenjiSetteiMClick() {
+    tenjiSetteiForm_->exec();
+    ReturnToBasicMode();
+}
+
+void TForm1::SumiyakuHyoujiMClick() {
+    view_->flags.decodeBraille = !view_->flags.decodeBraille;
+    tenjiKakikomiForm_->DecodingDisplayChanged();
+    RefreshView();
+}
+
+void TForm1::TenjiWakuKey() {
+    tenjiKakikomiForm_->ToggleCellsHidden();
+    RefreshView();
+}
+
+void TForm1::AreaSumiyakuMClick() { EnterToolMode(18); }
+
+void TForm1::ZenikiSumiyaku() {
+    if (toolMode_ != 18) return;
+    if (auto* handler = dynamic_cast<AreaDecodeMode*>(toolModes_.Find(18))) {
+        handler->DecodeEntirePage();
+    }
+}

@@ -1,0 +1,123 @@
+// TTenjiKakikomiForm, "  Write Braille": the window of tool mode 32. It keeps the writing
+// state (pending cells, six-key chord, the braille cursor on the page image), takes typed text
+// or six-key chords and writes them at the braille writing position of the main window.
+#pragma once
+
+#include <QWidget>
+
+#include "braille/BrailleCell.h"
+#include "braille/BrailleGeometry.h"
+#include "figures/DotSink.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QKeyEvent;
+class TForm1;
+
+class TTenjiKakikomiForm : public QWidget {
+    Q_OBJECT
+public:
+    enum InputMethod { kTextInput = 0, kSixKeys = 1 };
+
+    explicit TTenjiKakikomiForm(TForm1& form);
+    ~TTenjiKakikomiForm() override;
+
+    // The position choice made before mode 32 is entered.
+    void SetRequestedStandardPosition(bool standard) { requestedStandard_ = standard; }
+    bool StandardPosition() const;
+
+    // Mode 32 entered and left (the mode handler calls these).
+    void ModeEntered();
+    void ModeLeft();
+    // The pointer moved to p (the dispatcher's pointer point).
+    void PointerMoved(vixo::PagePoint p);
+    // Left button pressed at p on the page: fixes the writing position.
+    void StartClick(vixo::PagePoint p);
+    // The page image was recomposed: the cursor and the chord previews are drawn again.
+    void RedrawCursor();
+
+    // The display-cells flag (F7): set means the cells are not displayed.
+    bool CellsHidden() const { return cellsHidden_; }
+    void ToggleCellsHidden();
+    // The main window switched the decoding display: the combo box follows.
+    void DecodingDisplayChanged();
+
+    // The write step: the pending cells go to the page at the writing position.
+    void WriteCells();
+    const vixo::BrailleCells& PendingCells() const { return pending_; }
+    int InputMethodIndex() const { return inputMethod_; }
+    // The number of the 1-ms ticks since the last change of the text box.
+    int TickCounter() const { return tickCounter_; }
+
+    QComboBox* TenjiKakikomiModeCB = nullptr;
+    QComboBox* SumiHyoujiCB = nullptr;
+    QPlainTextEdit* TenjiNyuuryokuM = nullptr;
+    QLineEdit* TN6M = nullptr;
+    QLabel* Panel1 = nullptr;
+    QPushButton* TenjiWakuB = nullptr;
+    QTimer* Timer1 = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct CursorDrawing {
+        vixo::CellOrigin at;
+        bool started = false;
+        int composition = -1;
+    };
+
+    void TenjiNyuuryokuMChange();
+    void Timer1Timer();
+    void TenjiKakikomiModeCBChange();
+    void SumiHyoujiCBChange();
+    void TenjiWakuBClick();
+    void SetInputMethod(int method);
+    void UpdateTenjiWakuCaption();
+    void ClearTextBox();
+    void FocusInputBox();
+    void PlaceWindow();
+
+    bool InputKeyDown(QKeyEvent* event);
+    bool InputKeyUp(QKeyEvent* event);
+    bool WindowKeyDown(QKeyEvent* event);
+    // Dot 1..6 of the six-key layout for the key, 0 for another key.
+    int LayoutDot(const QKeyEvent* event) const;
+    // Moves the writing position by a key of the table; false when the key moves nothing.
+    bool MoveByKey(int key, bool shift);
+    void ScrollToCursor();
+    void RedrawPageAndCursor();
+
+    // The braille cursor in the inverting pen; drawing the same cursor again removes it.
+    void ToggleCursor(const CursorDrawing& cursor);
+    void HideCursor();
+    void ShowCursorAt(vixo::CellOrigin at, bool started);
+    // Preview dots of the pending chords (code 20), or their removal (code 21).
+    void PaintChordPreview(int index, int code);
+
+    vixo::CellOrigin CellAlongLine(vixo::CellOrigin start, int index) const;
+    vixo::CellOrigin WritingPosition() const;
+    void SetWritingPosition(vixo::CellOrigin at);
+
+    TForm1& form_;
+    bool requestedStandard_ = false;
+    int rememberedGrid_ = 2;
+    bool active_ = false;
+    bool cellsHidden_ = false;
+    int inputMethod_ = kTextInput;
+    vixo::BrailleCells pending_;
+    int pressedDots_ = 0;
+    int keysDown_ = 0;
+    int tickCounter_ = 0;
+    bool clearingText_ = false;
+    bool backSpaceGuard_ = false;
+    bool cursorShown_ = false;
+    CursorDrawing cursor_;
+    bool pointerOnPage_ = false;
+    int previewComposition_ = -1;
+};

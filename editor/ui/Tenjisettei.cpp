@@ -1,0 +1,143 @@
+#include "Tenjisettei.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "Main.h"
+
+namespace {
+
+// A stored item index shown in a combo box; a value outside its items shows the first one.
+void ShowIndex(QComboBox* box, int index) {
+    box->setCurrentIndex(index >= 0 && index < box->count() ? index : 0);
+}
+
+// The item index to store: a box left without a selection keeps the stored value.
+int IndexOf(const QComboBox* box, int stored) {
+    return box->currentIndex() >= 0 ? box->currentIndex() : stored;
+}
+
+}  // namespace
+
+TTenjiSetteiForm::TTenjiSetteiForm(TForm1& form) : QDialog(&form), form_(form) {
+    setObjectName(QStringLiteral("TenjiSetteiForm"));
+    setWindowTitle(QStringLiteral("  Settings about Braille"));
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(8);
+    layout->addWidget(new QLabel(QStringLiteral("These settings will be  saved."), this));
+
+    TNMCB = new QComboBox(this);
+    TNMCB->setObjectName(QStringLiteral("TNMCB"));
+    TNMCB->addItems({QStringLiteral("Alphabet etc."), QStringLiteral("6 keys")});
+    TextSizeCB = new QComboBox(this);
+    TextSizeCB->setObjectName(QStringLiteral("TextSizeCB"));
+    for (int size = 10; size <= 28; size += 2) TextSizeCB->addItem(QString::number(size));
+    IMSCB = new QComboBox(this);
+    IMSCB->setObjectName(QStringLiteral("IMSCB"));
+    for (int cells = 1; cells <= 12; ++cells) IMSCB->addItem(QStringLiteral("%1").arg(cells, 2));
+    CursolCB = new QComboBox(this);
+    CursolCB->setObjectName(QStringLiteral("CursolCB"));
+    CursolCB->addItems({QStringLiteral("Underbar"), QStringLiteral("Crossing lines")});
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    const std::pair<const char*, QComboBox*> rows[] = {{"Input method :", TNMCB},
+                                                       {"Size of character :", TextSizeCB},
+                                                       {"Number of cursor cells :", IMSCB},
+                                                       {"Shape of cursor :", CursolCB}};
+    int row = 0;
+    for (const auto& [text, box] : rows) {
+        grid->addWidget(new QLabel(QString::fromLatin1(text), this), row, 0, Qt::AlignRight);
+        grid->addWidget(box, row, 1, Qt::AlignLeft);
+        ++row;
+    }
+    layout->addLayout(grid);
+
+    TenjiWakuCB =
+        new QCheckBox(QStringLiteral("Display cells from cursor position to right end."), this);
+    TenjiWakuCB->setObjectName(QStringLiteral("TenjiWakuCB"));
+    layout->addWidget(TenjiWakuCB);
+
+    auto* keys = new QGroupBox(this);
+    auto* keyLayout = new QGridLayout(keys);
+    RTNKCB = new QComboBox(keys);
+    RTNKCB->setObjectName(QStringLiteral("RTNKCB"));
+    RTNKCB->addItems({QStringLiteral("FDS-JKL"), QStringLiteral("OKM-EFV"),
+                      QStringLiteral("EFV-OKM"), QStringLiteral("User setting")});
+    keyLayout->addWidget(new QLabel(QStringLiteral("Key position of Braille code input :"), keys),
+                         0, 0, 1, 6);
+    keyLayout->addWidget(RTNKCB, 1, 0, 1, 6, Qt::AlignLeft);
+    keyLayout->addWidget(new QLabel(QStringLiteral("User setting of key position :"), keys), 2, 0,
+                         1, 6);
+    for (int dot = 0; dot < 6; ++dot) {
+        auto* label = new QLabel(QString(QChar(0xFF11 + dot)), keys);
+        label->setAlignment(Qt::AlignCenter);
+        keyLayout->addWidget(label, 3, dot);
+        TN6E[dot] = new QLineEdit(keys);
+        TN6E[dot]->setObjectName(QStringLiteral("TN6%1E").arg(dot + 1));
+        TN6E[dot]->setMaxLength(1);
+        TN6E[dot]->setAlignment(Qt::AlignCenter);
+        TN6E[dot]->setFixedWidth(TN6E[dot]->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 3);
+        keyLayout->addWidget(TN6E[dot], 4, dot, Qt::AlignCenter);
+    }
+    layout->addWidget(keys);
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LoadValues();
+}
+
+void TTenjiSetteiForm::showEvent(QShowEvent* event) {
+    LoadValues();
+    QDialog::showEvent(event);
+}
+
+void TTenjiSetteiForm::LoadValues() {
+    const vixo::Settings& s = form_.settings;
+    ShowIndex(TNMCB, s.brailleA[2]);
+    ShowIndex(TextSizeCB, s.brailleB[0]);
+    ShowIndex(IMSCB, s.brailleA[1]);
+    ShowIndex(CursolCB, s.brailleB[1]);
+    TenjiWakuCB->setChecked(s.brailleA[5] == 0);
+    ShowIndex(RTNKCB, s.brailleA[4]);
+    for (int dot = 0; dot < 6; ++dot) {
+        TN6E[dot]->setText(QString(QLatin1Char(s.brailleKeys[dot])));
+    }
+}
+
+void TTenjiSetteiForm::Button1Click() {
+    vixo::Settings& s = form_.settings;
+    s.brailleA[2] = IndexOf(TNMCB, s.brailleA[2]);
+    s.brailleB[0] = IndexOf(TextSizeCB, s.brailleB[0]);
+    s.brailleA[1] = IndexOf(IMSCB, s.brailleA[1]);
+    s.brailleB[1] = IndexOf(CursolCB, s.brailleB[1]);
+    s.brailleA[5] = TenjiWakuCB->isChecked() ? 0 : 1;
+    s.brailleA[4] = IndexOf(RTNKCB, s.brailleA[4]);
+    for (int dot = 0; dot < 6; ++dot) {
+        // One printable ASCII character per dot, kept in lower case; an empty box or another
+        // character keeps the stored key.
+        const QString text = TN6E[dot]->text();
+        if (text.isEmpty()) continue;
+        const char16_t key = text.front().toLower().unicode();
+        if (key > 0x20 && key < 0x7F) s.brailleKeys[dot] = char(key);
+    }
+    accept();
+}

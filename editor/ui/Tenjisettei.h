@@ -1,0 +1,40 @@
+// TTenjiSetteiForm, "  Settings about Braille": the writing window's input method, character
+// size, cursor, cell display and the six-key layout. Unlike the other settings dialogs it
+// keeps its controls to itself until "OK" stores them.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class TForm1;
+
+class TTenjiSetteiForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TTenjiSetteiForm(TForm1& form);
+
+    // Shows the stored values (when the dialog becomes active).
+    void LoadValues();
+    // "OK": the controls go into the settings (rows 5, 11 and 14), then the dialog closes.
+    void Button1Click();
+
+    QComboBox* TNMCB = nullptr;
+    QComboBox* TextSizeCB = nullptr;
+    QComboBox* IMSCB = nullptr;
+    QComboBox* CursolCB = nullptr;
+    QCheckBox* TenjiWakuCB = nullptr;
+    QComboBox* RTNKCB = nullptr;
+    // TN61E..TN66E: the user keys of dots 1..6.
+    std::array<QLineEdit*, 6> TN6E{};
+    QPushButton* Button1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TForm1& form_;
+};

@@ -1,0 +1,434 @@
+// Braille in the editor window: tool mode 32 with its position choice and writing window (typed
+// text, six-key chords, the page end), the decoding display, the area decode of mode 18 and the
+// braille settings dialog.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "EditorTestSupport.h"
+#include "Ninnitenjisentaku.h"
+#include "PageImageWidget.h"
+#include "Paths.h"
+#include "Settings.h"
+#include "Tenjikakikomi.h"
+#include "Tenjisettei.h"
+#include "ToolPanel.h"
+#include "braille/BrailleDecoder.h"
+#include "braille/BrailleWriter.h"
+
+using namespace vixo;
+using namespace vixo::test;
+
+namespace {
+
+QPoint PixelOf(TForm1& form, int x, int y) {
+    return {form.View().ScreenX(x, y), form.View().ScreenY(x, y)};
+}
+
+// A real click of the page image at the dot position.
+void ClickAt(TForm1& form, int x, int y) {
+    PageImageWidget* image = form.PageImageOf(form.Landscape());
+    QTest::mouseMove(image, PixelOf(form, x, y));
+    QTest::mouseClick(image, Qt::LeftButton, {}, PixelOf(form, x, y));
+}
+
+void SendKey(QWidget* widget, QEvent::Type type, int key, const QString& text,
+             bool autoRepeat = false, Qt::KeyboardModifiers mods = {}) {
+    QKeyEvent event(type, key, mods, text, autoRepeat);
+    QApplication::sendEvent(widget, &event);
+}
+
+CellOrigin Along(CellOrigin start, int cells, bool landscape) {
+    return landscape ? CellOrigin{start.x, start.y - 19 * cells}
+                     : CellOrigin{start.x + 19 * cells, start.y};
+}
+
+}  // namespace
+
+class BrailleWritingTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<EditorEnvironment> env;
+    std::unique_ptr<TForm1> form;
+
+    TTenjiKakikomiForm& Writer() { return *form->TenjiKakikomiForm(); }
+    CellOrigin Position() { return {form->BraillePos().x, form->BraillePos().y}; }
+
+    void Show(bool landscape) {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        if (landscape != form->Landscape()) form->Pages()->setCurrentIndex(landscape ? 1 : 0);
+        QCOMPARE(form->Landscape(), landscape);
+    }
+
+    // Enters mode 32 and fixes the writing position with a click at (x, y).
+    void StartWriting(bool standard, int x, int y) {
+        if (standard) {
+            form->N22Click();
+        } else {
+            form->N111Click();
+        }
+        QCOMPARE(form->ToolMode(), 32);
+        QVERIFY(Writer().isVisible());
+        QCOMPARE(form->ClickState(), 0);
+        ClickAt(*form, x, y);
+        QCOMPARE(form->ClickState(), 1);
+    }
+
+    void Type(const QString& text) {
+        Writer().TenjiNyuuryokuM->setPlainText(text);
+        // The text is written a few timer ticks after the last change.
+        QTRY_VERIFY(Writer().TenjiNyuuryokuM->toPlainText().isEmpty());
+    }
+
+    void Chord(const QString& keys) {
+        QWidget* box = Writer().TN6M;
+        for (QChar key : keys) {
+            SendKey(box, QEvent::KeyPress, QChar(key).toUpper().unicode(), key);
+        }
+        for (QChar key : keys) {
+            SendKey(box, QEvent::KeyRelease, QChar(key).toUpper().unicode(), key);
+        }
+    }
+
+private slots:
+    void init() {
+        env = std::make_unique<EditorEnvironment>();
+        form = std::make_unique<TForm1>();
+    }
+    void cleanup() {
+        form.reset();
+        env.reset();
+    }
+
+    void WritesTypedTextAtFreeAndStandardPositions_data() {
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<bool>("standard");
+        QTest::addColumn<QPoint>("click");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("portrait free") << false << false << QPoint(10, 20) << QPoint(10, 20);
+        QTest::newRow("portrait standard") << false << true << QPoint(25, 50) << QPoint(19, 42);
+        // The landscape pointer maps to one cell above the one the pixel was taken from.
+        QTest::newRow("landscape free") << true << false << QPoint(30, 800) << QPoint(30, 801);
+        // A click at y = H - 1 - 40 snaps to H - 1 - 38.
+        QTest::newRow("landscape standard") << true << true << QPoint(50, 869) << QPoint(42, 871);
+    }
+    void WritesTypedTextAtFreeAndStandardPositions() {
+        QFETCH(bool, landscape);
+        QFETCH(bool, standard);
+        QFETCH(QPoint, click);
+        QFETCH(QPoint, expected);
+        Show(landscape);
+        StartWriting(standard, click.x(), click.y());
+        QCOMPARE(Writer().Panel1->text(),
+                 standard ? QStringLiteral("Standard position") : QStringLiteral("Free position"));
+        QCOMPARE(form->View().flags.brailleGuide, standard);
+        const CellOrigin start{expected.x(), expected.y()};
+        QCOMPARE(Position(), start);
+        QVERIFY(Writer().TenjiKakikomiModeCB->isVisible());
+
+        const int undoBefore = form->UndoPosition();
+        Type(QStringLiteral("ab cd"));
+        const DotPage& page = form->Page();
+        const int dots[] = {1, 12, 0, 14, 145};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(int(ReadCell(page, Along(start, i, landscape), landscape)),
+                     int(CellFromDotNumbers(dots[i])));
+        }
+        QCOMPARE(DecodedText(DecodeLine(page, {start.x, start.y, 0}, landscape)),
+                 std::string("ab cd"));
+        // One snapshot per write; the position waits after the last cell.
+        QCOMPARE(form->UndoPosition(), undoBefore + 1);
+        QCOMPARE(Position(), Along(start, 5, landscape));
+        QCOMPARE(form->BrailleLines().For(landscape).Count(), 1);
+        QVERIFY(page.Modified());
+
+        // A second text goes on from there; undo takes back one write at a time.
+        Type(QStringLiteral("x"));
+        QCOMPARE(int(ReadCell(page, Along(start, 5, landscape), landscape)),
+                 int(CellFromDotNumbers(1346)));
+        form->ModosuMClick();
+        QCOMPARE(int(ReadCell(form->Page(), Along(start, 5, landscape), landscape)), 0);
+        QCOMPARE(Position(), Along(start, 5, landscape));
+        QVERIFY(env->dialogs->asked.empty());
+    }
+
+    void StartClickOutsideTheWritingRangeIsIgnored() {
+        Show(false);
+        form->N111Click();
+        ClickAt(*form, 595, 20);  // the cell would run off the right edge
+        QCOMPARE(form->ClickState(), 0);
+        QCOMPARE(form->StatusPanel(2)->text(),
+                 QStringLiteral("Specify the starting position to write Braille."));
+    }
+
+    void SixKeyChordsSpaceEnterAndBackSpace() {
+        Show(false);
+        form->settings.brailleA[2] = 1;  // "6 keys"
+        StartWriting(false, 0, 0);
+        QCOMPARE(Writer().InputMethodIndex(), int(TTenjiKakikomiForm::kSixKeys));
+        QWidget* box = Writer().TN6M;
+
+        // f and j together, released one after the other: one cell of dots 1 and 4.
+        SendKey(box, QEvent::KeyPress, Qt::Key_F, "f");
+        SendKey(box, QEvent::KeyPress, Qt::Key_J, "j");
+        // Auto-repeat of a held key adds nothing; d arrives only as a repeat.
+        SendKey(box, QEvent::KeyPress, Qt::Key_F, "f", true);
+        SendKey(box, QEvent::KeyPress, Qt::Key_D, "d", true);
+        SendKey(box, QEvent::KeyRelease, Qt::Key_F, "f");
+        QVERIFY(Writer().PendingCells().empty());  // j is still down
+        SendKey(box, QEvent::KeyRelease, Qt::Key_J, "J");
+        QCOMPARE(Writer().PendingCells(), BrailleCells{CellFromDotNumbers(14)});
+
+        // Upper case counts as well; BackSpace takes the last chord back.
+        Chord(QStringLiteral("FDS"));
+        QCOMPARE(Writer().PendingCells().size(), std::size_t(2));
+        SendKey(box, QEvent::KeyPress, Qt::Key_Backspace, QString());
+        SendKey(box, QEvent::KeyRelease, Qt::Key_Backspace, QString());
+        QCOMPARE(Writer().PendingCells(), BrailleCells{CellFromDotNumbers(14)});
+        QCOMPARE(form->Page().Cell(0, 0), 0);  // nothing written yet
+
+        // Releasing the space bar writes the cell and a blank.
+        const int undoBefore = form->UndoPosition();
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(int(ReadCell(form->Page(), {0, 0}, false)), int(CellFromDotNumbers(14)));
+        QCOMPARE(Position(), (CellOrigin{38, 0}));
+        QCOMPARE(form->UndoPosition(), undoBefore + 1);
+
+        // Enter writes the pending chords without a blank.
+        Chord(QStringLiteral("fdjk"));  // 1245 = g
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(int(ReadCell(form->Page(), {38, 0}, false)), int(CellFromDotNumbers(1245)));
+        QCOMPARE(Position(), (CellOrigin{57, 0}));
+        // With nothing pending, Enter starts a new line and arrows move by cells.
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(Position(), (CellOrigin{0, 42}));
+        QTest::keyClick(box, Qt::Key_Right);
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(Position(), (CellOrigin{19, 84}));
+        QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(Position(), (CellOrigin{18, 84}));
+    }
+
+    void KeyLayoutsOfTheSettings_data() {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("keys");  // the keys of dots 1 and 4
+        QTest::newRow("OKM-EFV") << 1 << "oe";
+        QTest::newRow("EFV-OKM") << 2 << "eo";
+        QTest::newRow("user") << 3 << "q;";
+    }
+    void KeyLayoutsOfTheSettings() {
+        QFETCH(int, layout);
+        QFETCH(QString, keys);
+        form->settings.brailleA[2] = 1;
+        form->settings.brailleA[4] = layout;
+        form->settings.brailleKeys = {'q', 'w', 'e', ';', 'o', 'p'};
+        Show(false);
+        StartWriting(false, 0, 0);
+        QWidget* box = Writer().TN6M;
+        // Letters report their upper case as the key code, ";" its own code.
+        const int code0 = keys[0].toUpper().unicode();
+        const int code1 = keys[1].toUpper().unicode();
+        SendKey(box, QEvent::KeyPress, code0, keys.mid(0, 1));
+        SendKey(box, QEvent::KeyPress, code1, keys.mid(1, 1));
+        SendKey(box, QEvent::KeyRelease, code0, keys.mid(0, 1));
+        SendKey(box, QEvent::KeyRelease, code1, keys.mid(1, 1));
+        QCOMPARE(Writer().PendingCells(), BrailleCells{CellFromDotNumbers(14)});
+    }
+
+    void CanNotWriteMoreAtThePageEnd() {
+        Show(false);
+        StartWriting(false, 0, 882);
+        Writer().TenjiNyuuryokuM->setPlainText(QString(30, QLatin1Char('a')) + QStringLiteral(" ") +
+                                               QString(30, QLatin1Char('b')));
+        QTRY_COMPARE(env->dialogs->Messages(), QStringList{"Can not write more."});
+        QCOMPARE(env->dialogs->asked[0].title, QStringLiteral("Attention"));
+        // The first word stays written; the second found no line.
+        QCOMPARE(int(ReadCell(form->Page(), {19 * 29, 882}, false)), int(CellFromDotNumbers(1)));
+        QCOMPARE(DecodedText(DecodeLine(form->Page(), {0, 882, 0}, false)), std::string(30, 'a'));
+        QVERIFY(Writer().TenjiNyuuryokuM->toPlainText().isEmpty());
+    }
+
+    void DecodingDisplayFollowsMenuKeysAndWritingWindow() {
+        Show(false);
+        StartWriting(false, 19, 42);
+        Type(QStringLiteral("ab"));
+        const QRgb box = form->View().colours.decoding | 0xFF000000u;
+        // (17, 40) lies in the box of the first cell, on no dot.
+        QVERIFY(PixelOfCell(*form, 17, 40) != box);  // "Braille" by default: not shown
+
+        Writer().SumiHyoujiCB->setCurrentIndex(0);  // "Alphabet"
+        QVERIFY(form->View().flags.decodeBraille);
+        QCOMPARE(PixelOfCell(*form, 17, 40), box);
+        QCOMPARE(form->settings.brailleA[3], 0);
+
+        // F8 in the writing window switches back to "Braille".
+        QTest::keyClick(Writer().TenjiNyuuryokuM, Qt::Key_F8);
+        QCOMPARE(Writer().SumiHyoujiCB->currentIndex(), 1);
+        QVERIFY(PixelOfCell(*form, 17, 40) != box);
+
+        // The Display menu item and F8 of the main window toggle it too.
+        form->SumiyakuHyoujiMClick();
+        QCOMPARE(PixelOfCell(*form, 17, 40), box);
+        QCOMPARE(Writer().SumiHyoujiCB->currentIndex(), 0);
+        QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+        QVERIFY(form->FormKeyDown(&f8));
+        QVERIFY(!form->View().flags.decodeBraille);
+        QVERIFY(PixelOfCell(*form, 17, 40) != box);
+
+        // A new document forgets the lines.
+        form->SumiyakuHyoujiMClick();
+        env->dialogs->Push(int(Dialogs::No));  // do not save the page
+        form->VxoSinkiMClick();
+        QCOMPARE(form->BrailleLines().portrait.Count(), 0);
+    }
+
+    void F7HidesTheCellFramesOfTheCursor() {
+        Show(false);
+        StartWriting(false, 0, 0);
+        QVERIFY(!Writer().CellsHidden());
+        QCOMPARE(Writer().TenjiWakuB->text(), QStringLiteral("Not display cells"));
+        // A frame line of the next cell: one dot left of its dot 1.
+        const QRgb framed = PixelOfCell(*form, 18, 5);
+        QTest::keyClick(Writer().TenjiNyuuryokuM, Qt::Key_F7);
+        QVERIFY(Writer().CellsHidden());
+        QCOMPARE(Writer().TenjiWakuB->text(), QStringLiteral("Display cells"));
+        QCOMPARE(PixelOfCell(*form, 18, 5), form->View().colours.background | 0xFF000000u);
+        QVERIFY(framed != PixelOfCell(*form, 18, 5));
+        Writer().TenjiWakuB->click();
+        QVERIFY(!Writer().CellsHidden());
+        QCOMPARE(PixelOfCell(*form, 18, 5), framed);
+    }
+
+    void LeavingTheModeRestoresTheGridAndHidesTheWindow() {
+        Show(false);
+        form->SetGridFunction(kGridOn);
+        StartWriting(true, 0, 0);
+        QCOMPARE(form->View().flags.gridFunction, int(kGridOff));
+        QVERIFY(form->View().flags.brailleStandardPosition);
+        QTest::keyClick(Writer().TenjiNyuuryokuM, Qt::Key_Escape);
+        QCOMPARE(form->ToolMode(), form->settings.basicMode);
+        QVERIFY(!Writer().isVisible());
+        QCOMPARE(form->View().flags.gridFunction, int(kGridOn));
+        QVERIFY(!form->View().flags.brailleGuide);
+        QVERIFY(!form->View().flags.brailleStandardPosition);
+    }
+
+    void ToolButtonAsksForThePosition() {
+        Show(false);
+        QToolButton* button = form->Tools()->ModeButton(32);
+        QVERIFY(button);
+        QCOMPARE(button->objectName(), QStringLiteral("TenjiSB"));
+        QTimer::singleShot(0, form->NinniTenjiSentakuForm()->StandardButton, &QPushButton::click);
+        button->click();
+        QCOMPARE(form->ToolMode(), 32);
+        QVERIFY(form->View().flags.brailleStandardPosition);
+
+        // Closing the choice without an answer returns to the basic mode.
+        QTimer::singleShot(0, form->NinniTenjiSentakuForm(), &QDialog::reject);
+        button->click();
+        QCOMPARE(form->ToolMode(), form->settings.basicMode);
+        QVERIFY(!Writer().isVisible());
+    }
+
+    void AreaDecodeRegistersAndShowsTheEnclosedLines() {
+        Show(false);
+        // Two lines of braille written without the window: nothing is registered yet.
+        WriteBrailleText(form->Page(), 40, 100, "ab");
+        WriteBrailleText(form->Page(), 40, 142, "cd");
+        WriteBrailleText(form->Page(), 38, 378, "ef");  // on a standard line
+        form->RefreshView();
+        QCOMPARE(form->BrailleLines().portrait.Count(), 0);
+        const QRgb box = form->View().colours.decoding | 0xFF000000u;
+
+        form->AreaSumiyakuMClick();
+        QCOMPARE(form->ToolMode(), 18);
+        QCOMPARE(form->StatusPanel(2)->text(),
+                 QStringLiteral("Specify the near point of 1 on the leftmost Braille."));
+        ClickAt(*form, 38, 98);  // near dot 1 of the first cell
+        QCOMPARE(form->StatusPanel(2)->text(), QStringLiteral("Enclose a Braille line."));
+        ClickAt(*form, 200, 170);
+        QCOMPARE(form->ClickState(), 0);
+        QCOMPARE(form->BrailleLines().portrait.Count(), 2);
+        // Shown at once although the decoding display is off.
+        QVERIFY(!form->View().flags.decodeBraille);
+        QCOMPARE(PixelOfCell(*form, 38, 98), box);
+        QCOMPARE(PixelOfCell(*form, 38, 140), box);
+        QVERIFY(PixelOfCell(*form, 36, 376) != box);
+
+        // A first corner far from any braille decodes nothing.
+        ClickAt(*form, 300, 700);
+        ClickAt(*form, 400, 800);
+        QCOMPARE(form->BrailleLines().portrait.Count(), 2);
+
+        // The entire-area form decodes every standard line of the page.
+        form->ZenikiSumiyaku();
+        QCOMPARE(PixelOfCell(*form, 36, 376), box);
+        QCOMPARE(form->BrailleLines().portrait.Count(), 2 + 910 / 42 + 1);
+        QVERIFY(env->dialogs->asked.empty());
+    }
+
+    void SettingsDialogValuesRoundTripThroughTheSettingsFile() {
+        TTenjiSetteiForm* dialog = form->TenjiSetteiForm();
+        dialog->LoadValues();
+        // Defaults of a fresh program folder.
+        QCOMPARE(dialog->TNMCB->currentText(), QStringLiteral("Alphabet etc."));
+        QCOMPARE(dialog->IMSCB->currentText(), QStringLiteral(" 5"));
+        QCOMPARE(dialog->TextSizeCB->currentText(), QStringLiteral("10"));
+        QCOMPARE(dialog->CursolCB->currentText(), QStringLiteral("Underbar"));
+        QVERIFY(dialog->TenjiWakuCB->isChecked());
+        QCOMPARE(dialog->RTNKCB->currentText(), QStringLiteral("FDS-JKL"));
+        QCOMPARE(dialog->TN6E[5]->text(), QStringLiteral("l"));
+
+        dialog->TNMCB->setCurrentIndex(1);
+        dialog->TextSizeCB->setCurrentIndex(4);
+        dialog->IMSCB->setCurrentIndex(11);
+        dialog->CursolCB->setCurrentIndex(1);
+        dialog->TenjiWakuCB->setChecked(false);
+        dialog->RTNKCB->setCurrentIndex(3);
+        dialog->TN6E[0]->setText(QStringLiteral("A"));
+        dialog->TN6E[3]->setText(QStringLiteral(";"));
+        dialog->TN6E[4]->setText(QString());  // an empty box keeps its key
+        // Nothing is stored before "OK".
+        QCOMPARE(form->settings.brailleA[2], 0);
+        dialog->Button1Click();
+        const Settings& s = form->settings;
+        QCOMPARE(s.brailleA[2], 1);
+        QCOMPARE(s.brailleB[0], 4);
+        QCOMPARE(s.brailleA[1], 11);
+        QCOMPARE(s.brailleB[1], 1);
+        QCOMPARE(s.brailleA[5], 1);
+        QCOMPARE(s.brailleA[4], 3);
+        QCOMPARE(s.brailleKeys, (std::array<char, 6>{'a', 'd', 's', ';', 'k', 'l'}));
+
+        form->close();
+        Settings fromFile = DefaultSettings("");
+        QVERIFY(ReadSettingsFile(fromFile, SettingsFilePath()));
+        QCOMPARE(fromFile.brailleA, s.brailleA);
+        QCOMPARE(fromFile.brailleB, s.brailleB);
+        QCOMPARE(fromFile.brailleKeys, s.brailleKeys);
+
+        // The next run shows them, and starts with the cells hidden.
+        form = std::make_unique<TForm1>();
+        dialog = form->TenjiSetteiForm();
+        dialog->LoadValues();
+        QCOMPARE(dialog->TNMCB->currentIndex(), 1);
+        QCOMPARE(dialog->TextSizeCB->currentText(), QStringLiteral("18"));
+        QCOMPARE(dialog->IMSCB->currentText(), QStringLiteral("12"));
+        QCOMPARE(dialog->CursolCB->currentText(), QStringLiteral("Crossing lines"));
+        QVERIFY(!dialog->TenjiWakuCB->isChecked());
+        QCOMPARE(dialog->RTNKCB->currentText(), QStringLiteral("User setting"));
+        QCOMPARE(dialog->TN6E[0]->text(), QStringLiteral("a"));
+        QCOMPARE(dialog->TN6E[3]->text(), QStringLiteral(";"));
+        QVERIFY(form->TenjiKakikomiForm()->CellsHidden());
+    }
+};
+
+QTEST_MAIN(BrailleWritingTest)
+#include "BrailleWritingTest.moc"
