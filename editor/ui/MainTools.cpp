@@ -107,11 +107,25 @@ void TForm1::SetPointOfDot(bool on) {
 
 bool TForm1::PointOfDot() const { return toolPanel_ && toolPanel_->PointOfDot(); }
 
+namespace {
+
+// The dot under a pixel of the page image: the exact inverse of ScreenX / ScreenY, so that a
+// click on the pixel of a dot lands on that dot in the landscape view too.
+PagePoint CellOfPixel(const PageView& view, int pageHeight, QPoint pixel) {
+    const float s = view.Scale();
+    if (view.Landscape()) {
+        return {Trunc(double(float(pixel.y()) / s - 15)),
+                Trunc(double(float(pageHeight - 1 + 15) - float(pixel.x()) / s))};
+    }
+    return {Trunc(double(float(pixel.x()) / s - 15)), Trunc(double(float(pixel.y()) / s - 15))};
+}
+
+}  // namespace
+
 PagePoint TForm1::MapPointer(QPoint pixel, bool& onPage) {
-    int x = 0;
-    int y = 0;
-    view_->CellAt(pixel.x(), pixel.y(), x, y);
-    PagePoint p{x, y};
+    PagePoint p = CellOfPixel(*view_, page_->Height(), pixel);
+    const int x = p.x;
+    const int y = p.y;
     toolState_.rawPointer = p;
     onPage = page_->IsInsidePage(x, y);
     ToolModeHandler* handler = toolModes_.Find(toolMode_);
@@ -132,12 +146,7 @@ PagePoint TForm1::MapPointer(QPoint pixel, bool& onPage) {
 void TForm1::PointerMove(QPoint pixel) {
     pointerPixel_ = pixel;
     bool onPage = false;
-    const PagePoint raw = [&] {
-        int x = 0;
-        int y = 0;
-        view_->CellAt(pixel.x(), pixel.y(), x, y);
-        return PagePoint{x, y};
-    }();
+    const PagePoint raw = CellOfPixel(*view_, page_->Height(), pixel);
     if (((clickState_ == 0 && toolMode_ != 32) || toolMode_ == 19) && toolMode_ < 100) {
         SetCoordinateText(page_->IsInsidePage(raw.x, raw.y)
                               ? QString::fromStdString(PointerPanelText(raw))
