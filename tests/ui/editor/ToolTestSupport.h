@@ -2,7 +2,9 @@
 // screen position of a dot, in either orientation.
 #pragma once
 
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "EditorTestSupport.h"
 #include "PageImageWidget.h"
