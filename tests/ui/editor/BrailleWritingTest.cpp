@@ -44,6 +44,10 @@ void SendKey(QWidget* widget, QEvent::Type type, int key, const QString& text,
     QApplication::sendEvent(widget, &event);
 }
 
+QRgb PixelOf(const QImage& image, TForm1& form, int x, int y) {
+    return image.pixel(PixelOf(form, x, y)) | 0xFF000000u;
+}
+
 CellOrigin Along(CellOrigin start, int cells, bool landscape) {
     return landscape ? CellOrigin{start.x, start.y - 19 * cells}
                      : CellOrigin{start.x + 19 * cells, start.y};
@@ -114,8 +118,7 @@ private slots:
         QTest::addColumn<QPoint>("expected");
         QTest::newRow("portrait free") << false << false << QPoint(10, 20) << QPoint(10, 20);
         QTest::newRow("portrait standard") << false << true << QPoint(25, 50) << QPoint(19, 42);
-        // The landscape pointer maps to one cell above the one the pixel was taken from.
-        QTest::newRow("landscape free") << true << false << QPoint(30, 800) << QPoint(30, 801);
+        QTest::newRow("landscape free") << true << false << QPoint(30, 800) << QPoint(30, 800);
         // A click at y = H - 1 - 40 snaps to H - 1 - 38.
         QTest::newRow("landscape standard") << true << true << QPoint(50, 869) << QPoint(42, 871);
     }
@@ -157,6 +160,50 @@ private slots:
         QCOMPARE(int(ReadCell(form->Page(), Along(start, 5, landscape), landscape)), 0);
         QCOMPARE(Position(), Along(start, 5, landscape));
         QVERIFY(env->dialogs->asked.empty());
+    }
+
+    void TypedKeysAndEnterWriteAtOnce() {
+        Show(false);
+        StartWriting(false, 0, 0);
+        QPlainTextEdit* box = Writer().TenjiNyuuryokuM;
+        QTest::keyClicks(box, QStringLiteral("ab"));
+        QCOMPARE(Writer().PendingCells(), (BrailleCells{1, 3}));
+        // Enter does not wait for the timer, and types no line end.
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(box->toPlainText().isEmpty());
+        QCOMPARE(DecodedText(DecodeLine(form->Page(), {0, 0, 0}, false)), std::string("ab"));
+        QCOMPARE(Position(), (CellOrigin{38, 0}));
+        // With the box empty Enter starts a new line; Up goes back one line.
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(Position(), (CellOrigin{0, 42}));
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(Position(), (CellOrigin{0, 0}));
+        // BackSpace with an empty box undoes the write; the position comes back with it.
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(int(ReadCell(form->Page(), {0, 0}, false)), 0);
+        QCOMPARE(Position(), (CellOrigin{0, 0}));
+        QTest::keyClick(box, Qt::Key_Backspace, Qt::ShiftModifier);
+        QCOMPARE(int(ReadCell(form->Page(), {0, 0}, false)), 1);
+        QCOMPARE(Position(), (CellOrigin{38, 0}));
+    }
+
+    void CursorFollowsThePointerAndLeavesNoTrace() {
+        Show(false);
+        form->N111Click();
+        const QImage clean = form->View().PageImage().copy();
+        PageImageWidget* image = form->PageImageOf(false);
+        QTest::mouseMove(image, PixelOf(*form, 100, 100));
+        QCOMPARE(form->StatusPanel(1)->text(), QStringLiteral(" ( 100 , 100 )"));
+        QVERIFY(form->View().PageImage() != clean);
+        // The crossing lines through the dot rows and columns.
+        QVERIFY(PixelOfCell(*form, 100, 116) != PixelOf(clean, *form, 100, 116));
+        QVERIFY(PixelOfCell(*form, 107, 100) != PixelOf(clean, *form, 107, 100));
+        QTest::mouseMove(image, PixelOf(*form, 300, 301));
+        QCOMPARE(PixelOfCell(*form, 100, 116), PixelOf(clean, *form, 100, 116));
+        // Off the page the cursor goes and nothing of it stays.
+        QTest::mouseMove(image, QPoint(2, 2));
+        QCOMPARE(form->StatusPanel(1)->text(), QString());
+        QVERIFY(form->View().PageImage() == clean);
     }
 
     void StartClickOutsideTheWritingRangeIsIgnored() {
