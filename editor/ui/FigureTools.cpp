@@ -116,9 +116,8 @@ Figure FigureToolMode::FirstStageFigure(int mode, PagePoint a, PagePoint b) cons
         case 10:
             return EllipseFigure(a, b);
         case 12:
-            return TableFigure(a, b,
-                               DivisionsForView(form_.WakuSetteiForm()->Counts(),
-                                                form_.Landscape()));
+            return TableFigure(
+                a, b, DivisionsForView(form_.WakuSetteiForm()->Counts(), form_.Landscape()));
         case 4:
             return LineFigure(chain_.Last(), b);
         default:  // line, the chord of an arc, the first side of a triangle
@@ -407,8 +406,9 @@ void FreehandMode::DrawMarker(PagePoint p) {
     const int sy = s.y();
     // Four ticks at the corners of the erase square.
     const int half = form_.Drawing().interval / 2 + 1;
-    for (const PagePoint corner : {PagePoint{p.x - half, p.y - half}, PagePoint{p.x + half, p.y - half},
-                                   PagePoint{p.x - half, p.y + half}, PagePoint{p.x + half, p.y + half}}) {
+    for (const PagePoint corner :
+         {PagePoint{p.x - half, p.y - half}, PagePoint{p.x + half, p.y - half},
+          PagePoint{p.x - half, p.y + half}, PagePoint{p.x + half, p.y + half}}) {
         const QPoint c = preview.Screen(corner);
         preview.ScreenLine(c, c + QPoint(1, 0), true);
     }

@@ -63,8 +63,7 @@ bool TForm1::ToolKeyDown(QKeyEvent* event) {
         refreshOnce(0);
         return true;
     }
-    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
-        key == Qt::Key_Down) {
+    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
         const float s = view_->Scale();
         auto step = [s](int value, bool forward) {
             if (s < 1) return value + (forward ? 1 : -1);

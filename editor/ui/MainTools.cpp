@@ -58,6 +58,9 @@ void TForm1::EnterToolMode(int mode, int filter) {
     RefreshView();
 
     ShowToolModeName();
+    // A mode may have disabled them while it ran.
+    gridM_->setEnabled(true);
+    centerLineM_->setEnabled(true);
     ToolModeHandler* handler = toolModes_.Find(mode);
     SetSystemCursorShown(!handler || handler->ShowsSystemCursor(mode));
     if (handler) handler->Enter(mode);
@@ -286,8 +289,8 @@ void TForm1::BuildToolMenus() {
 
     QMenu* tools = new QMenu(QStringLiteral("  Tools(&8) "), bar);
     tools->setObjectName(QStringLiteral("ToolsM"));
-    QAction* kelmo = tools->addAction(
-        QStringLiteral("Execute 'Kelmo NQ' (Automatically convert graphic file into sVXO-file)(&2)"));
+    QAction* kelmo = tools->addAction(QStringLiteral(
+        "Execute 'Kelmo NQ' (Automatically convert graphic file into sVXO-file)(&2)"));
     kelmo->setObjectName(QStringLiteral("KelmoM"));
     connect(kelmo, &QAction::triggered, this, [this] { KelmoMClick(); });
 

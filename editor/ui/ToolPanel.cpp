@@ -250,8 +250,8 @@ ToolPanel::ToolPanel(TForm1& form, QWidget* parent) : QWidget(parent), form_(for
     connect(senshuSB_, &QToolButton::clicked, this, [this] { SenshuSBClick(); });
     right->addWidget(senshuSB_, 0, Qt::AlignHCenter);
 
-    static const char* const kKindHints[] = {"S-size dot", "M-size dot", "L-size dot",
-                                             "Hidden dot", "LL-size dot"};
+    static const char* const kKindHints[] = {"S-size dot", "M-size dot", "L-size dot", "Hidden dot",
+                                             "LL-size dot"};
     auto* kindGroup = new QButtonGroup(this);
     for (int kind = 1; kind <= 5; ++kind) {
         QToolButton* button = SmallButton(this, QStringLiteral("TenSizeSB%1").arg(kind),
@@ -265,8 +265,8 @@ ToolPanel::ToolPanel(TForm1& form, QWidget* parent) : QWidget(parent), form_(for
     // Buttons in the order S, M, L, LL, hidden from top to bottom: sizes grow, the mark last.
     for (int kind : {1, 2, 3, 5, 4}) right->addWidget(tenSizeSB_[kind - 1], 0, Qt::AlignHCenter);
 
-    migisitaSB_ = SmallButton(this, QStringLiteral("MigisitaSB"),
-                              QStringLiteral("Specify the point of dot"));
+    migisitaSB_ =
+        SmallButton(this, QStringLiteral("MigisitaSB"), QStringLiteral("Specify the point of dot"));
     migisitaSB_->setIcon(Pictogram([](QPainter& p) {
         p.drawRect(QRectF(3, 3, 12, 12));
         Dot(p, 6, 7, 2);

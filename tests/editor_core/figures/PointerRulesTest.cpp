@@ -1,8 +1,8 @@
-#include "figures/PointerRules.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "figures/PointerRules.h"
 
 namespace vixo {
 namespace {
@@ -14,8 +14,11 @@ TEST(SnapToGrid, NearestMultipleWithHalvesUp) {
         PagePoint snapped;
     };
     const Case cases[] = {
-        {{15, 47}, 31, {0, 62}}, {{16, 46}, 31, {31, 31}}, {{0, 0}, 3, {0, 0}},
-        {{1, 2}, 3, {0, 3}},     {{599, 909}, 45, {585, 900}},
+        {{15, 47}, 31, {0, 62}},
+        {{16, 46}, 31, {31, 31}},
+        {{0, 0}, 3, {0, 0}},
+        {{1, 2}, 3, {0, 3}},
+        {{599, 909}, 45, {585, 900}},
         // Off the page to the left: integer division truncates toward zero.
         {{-20, 5}, 31, {0, 0}},
     };
@@ -65,8 +68,8 @@ TEST_F(PointOfDotTest, RestrictedKindFollowsTheTargetFilter) {
         bool picks;
     };
     const Case cases[] = {
-        {false, 1, kDotM, true}, {true, 2, kDotM, true},  {true, 1, kDotM, false},
-        {true, 1, kDotL, true},  {true, 3, kDotM, true},  {true, 3, kDotL, false},
+        {false, 1, kDotM, true}, {true, 2, kDotM, true}, {true, 1, kDotM, false},
+        {true, 1, kDotL, true},  {true, 3, kDotM, true}, {true, 3, kDotL, false},
     };
     for (const Case& c : cases) {
         const PointOfDotFilter filter{c.restrict, c.filter, c.current};

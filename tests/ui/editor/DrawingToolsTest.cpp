@@ -4,12 +4,13 @@
 // the point-of-dot rule and the prompts.
 #include <QFileInfo>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "FigureTools.h"
-#include "Wakusettei.h"
 #include "ToolTestSupport.h"
+#include "Wakusettei.h"
 #include "figures/FigureCommit.h"
 
 using namespace vixo;
@@ -83,18 +84,37 @@ private slots:
 
         const PagePoint a{clicks[0].x(), clicks[0].y()};
         const PagePoint b{clicks[1].x(), clicks[1].y()};
-        const PagePoint c = clicks.size() > 2 ? PagePoint{clicks[2].x(), clicks[2].y()} : PagePoint{};
+        const PagePoint c =
+            clicks.size() > 2 ? PagePoint{clicks[2].x(), clicks[2].y()} : PagePoint{};
         Figure figure;
         switch (mode) {
-            case 2: figure = LineFigure(a, b); break;
-            case 3: figure = HVLineFigure(a, b); break;
-            case 7: figure = RectangleFigure(a, b); break;
-            case 8: figure = LatticeFigure(a, b); break;
-            case 9: figure = CircleFigure(a, b); break;
-            case 10: figure = EllipseFigure(a, b); break;
-            case 5: figure = ArcFigure(a, b, c); break;
-            case 11: figure = PieFigure(a, b, c); break;
-            default: figure = TriangleFigure(a, b, c); break;
+            case 2:
+                figure = LineFigure(a, b);
+                break;
+            case 3:
+                figure = HVLineFigure(a, b);
+                break;
+            case 7:
+                figure = RectangleFigure(a, b);
+                break;
+            case 8:
+                figure = LatticeFigure(a, b);
+                break;
+            case 9:
+                figure = CircleFigure(a, b);
+                break;
+            case 10:
+                figure = EllipseFigure(a, b);
+                break;
+            case 5:
+                figure = ArcFigure(a, b, c);
+                break;
+            case 11:
+                figure = PieFigure(a, b, c);
+                break;
+            default:
+                figure = TriangleFigure(a, b, c);
+                break;
         }
         const Expected expected = CoreCommit(figure, {kDotL, 5, 0});
         QVERIFY(!expected.dots.empty());
@@ -138,7 +158,8 @@ private slots:
         QCOMPARE(PixelOfCell(form, 100, 100), preview);
         QCOMPARE(PixelOfCell(form, 170, 100), preview);
         QCOMPARE(PixelOfCell(form, 128, 100), form.View().colours.dotS | 0xFF000000u);
-        QVERIFY(form.StatusPanel(1)->text().startsWith(QStringLiteral(" ( 100 , 100 ) -> ( 170 , 100 )")));
+        QVERIFY(form.StatusPanel(1)->text().startsWith(
+            QStringLiteral(" ( 100 , 100 ) -> ( 170 , 100 )")));
         MoveTo(form, 150, 140);
         QCOMPARE(PixelOfCell(form, 170, 100), form.View().colours.background | 0xFF000000u);
         // A view change redraws the rubber band, which still erases cleanly afterwards.
@@ -253,6 +274,28 @@ private slots:
         QVERIFY(!form.WakuSetteiForm()->isVisible());
     }
 
+    void TableWindowKeysAndDrawingMenu() {
+        TForm1 form;
+        ShowForm(form, false);
+        QAction* item = form.findChild<QAction*>(QStringLiteral("Wakusen"));
+        QVERIFY(item);
+        item->trigger();
+        QCOMPARE(form.ToolMode(), 12);
+        QVERIFY(form.Tools()->ModeButton(12)->isChecked());
+        TWakuSetteiForm* table = form.WakuSetteiForm();
+        QVERIFY(table->isVisible());
+        // The grid picture follows the counts.
+        const QImage three = table->GridImage()->pixmap().toImage();
+        table->ColumnsBox()->setValue(5);
+        QVERIFY(table->GridImage()->pixmap().toImage() != three);
+        QCOMPARE(table->RowsBox()->maximum(), 20);
+        QCOMPARE(table->RowsBox()->minimum(), 1);
+        // Esc in the table window returns the editor to its basic mode.
+        QTest::keyClick(table, Qt::Key_Escape);
+        QCOMPARE(form.ToolMode(), 1);
+        QVERIFY(!table->isVisible());
+    }
+
     void CentreDotsFollowTheDrawingSettings() {
         TForm1 form;
         form.settings.circleCentreDot = 1;
@@ -297,9 +340,10 @@ private slots:
         ShowForm(form, false);
         PressTool(form, 19);
         QCOMPARE(Prompt(form), QStringLiteral("Fix a starting point."));
-        for (int i = 0; i < 50; ++i) ClickAt(form, 20 + 10 * (i % 25), 100 + 40 * (i / 25) + (i % 2) * 8);
-        QCOMPARE(Prompt(form),
-                 QStringLiteral("Fix the relay point. (Click on the end : Exit, Click on the start : Closed curve"));
+        for (int i = 0; i < 50; ++i)
+            ClickAt(form, 20 + 10 * (i % 25), 100 + 40 * (i / 25) + (i % 2) * 8);
+        QCOMPARE(Prompt(form), QStringLiteral("Fix the relay point. (Click on the end : Exit, "
+                                              "Click on the start : Closed curve"));
         ClickAt(form, 300, 300);
         QCOMPARE(env->dialogs->asked.size(), std::size_t(1));
         QCOMPARE(env->dialogs->asked[0].text, QStringLiteral("Stop to make line longer."));
@@ -349,12 +393,15 @@ private slots:
         QTest::addColumn<QPoint>("dot");
         QTest::addColumn<QPoint>("expected");
         const QPoint at(53, 52);
-        QTest::newRow("portrait line") << false << 2 << 2 << true << QPoint(50, 50) << QPoint(50, 50);
+        QTest::newRow("portrait line")
+            << false << 2 << 2 << true << QPoint(50, 50) << QPoint(50, 50);
         QTest::newRow("outside the square") << false << 2 << 2 << true << QPoint(47, 50) << at;
-        QTest::newRow("landscape looks the other way") << true << 2 << 2 << true << QPoint(50, 56) << QPoint(50, 56);
+        QTest::newRow("landscape looks the other way")
+            << true << 2 << 2 << true << QPoint(50, 56) << QPoint(50, 56);
         QTest::newRow("landscape ignores above") << true << 2 << 2 << true << QPoint(50, 50) << at;
         QTest::newRow("off with Off") << false << 2 << 2 << false << QPoint(50, 50) << at;
-        QTest::newRow("off with Grid ON") << false << 2 << 0 << true << QPoint(50, 50) << QPoint(62, 62);
+        QTest::newRow("off with Grid ON")
+            << false << 2 << 0 << true << QPoint(50, 50) << QPoint(62, 62);
         QTest::newRow("never in freehand") << false << 1 << 2 << true << QPoint(50, 50) << at;
         QTest::newRow("spline") << false << 19 << 2 << true << QPoint(50, 50) << QPoint(50, 50);
     }
@@ -371,7 +418,8 @@ private slots:
         form.Page().PutDot(dot.x(), dot.y(), kPutPlain, kDotS);
         form.Tools()->SelectInterval(6);
         form.EnterToolMode(mode);
-        QAction* item = form.findChild<QAction*>(on ? QStringLiteral("N27") : QStringLiteral("N29"));
+        QAction* item =
+            form.findChild<QAction*>(on ? QStringLiteral("N27") : QStringLiteral("N29"));
         QVERIFY(item);
         item->trigger();
         QCOMPARE(form.Tools()->PointOfDotButton()->isChecked(), on);
@@ -383,13 +431,20 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("prompt");
-        QTest::newRow("1") << 1 << "Freehand" << "Left click : Dot,  Right click : Erase,  Drag OK";
-        QTest::newRow("4") << 4 << "Polyline" << "Fix a starting point.";
-        QTest::newRow("8") << 8 << "Lattice" << "Fix a vertex of the rectangle area.";
-        QTest::newRow("9") << 9 << "Circle" << "Specify the center.";
-        QTest::newRow("12") << 12 << "Table" << "Fix a vertex.";
-        QTest::newRow("19") << 19 << "Spline curve" << "Fix a starting point.";
-        QTest::newRow("31") << 31 << "NON" << "Select a drawing mode.";
+        QTest::newRow("1") << 1 << "Freehand"
+                           << "Left click : Dot,  Right click : Erase,  Drag OK";
+        QTest::newRow("4") << 4 << "Polyline"
+                           << "Fix a starting point.";
+        QTest::newRow("8") << 8 << "Lattice"
+                           << "Fix a vertex of the rectangle area.";
+        QTest::newRow("9") << 9 << "Circle"
+                           << "Specify the center.";
+        QTest::newRow("12") << 12 << "Table"
+                            << "Fix a vertex.";
+        QTest::newRow("19") << 19 << "Spline curve"
+                            << "Fix a starting point.";
+        QTest::newRow("31") << 31 << "NON"
+                            << "Select a drawing mode.";
     }
     void ModeEntryPressesItsButtonAndShowsNameAndPrompt() {
         QFETCH(int, mode);
@@ -427,7 +482,8 @@ private slots:
     }
 
     void KelmoMissingIsReported() {
-        if (QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/Kelmo_NQ"))) {
+        if (QFileInfo::exists(QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/Kelmo_NQ"))) {
             QSKIP("a converter lies next to the test programs");
         }
         TForm1 form;
