@@ -473,7 +473,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TForm1::PageImageChanged(const QRect& area) { PageImageOf(view_->Landscape())->update(area); }
+void TForm1::PageImageChanged(const QRect& area) {
+    PageImageOf(view_->Landscape())->update(area);
+    if (area == view_->PageImage().rect()) ToolPreviewLost();
+}
 
 void TForm1::PageImageRecreated() {
     portraitImage_->SetImage(&view_->PageImage());

@@ -221,6 +221,8 @@ private:
     void CreateBrailleWindows();
     // Pointer mapping, snapping and the point-of-dot rule for the pixel of the page image.
     vixo::PagePoint MapPointer(QPoint pixel, bool& onPage);
+    // The page image was recomposed: the current mode draws its preview again.
+    void ToolPreviewLost();
     bool ToolKeyDown(QKeyEvent* event);
     bool ToolKeyUp(QKeyEvent* event);
 

@@ -93,6 +93,13 @@ void TForm1::FlushPreview() {
 
 void TForm1::RefreshToolView() { RefreshView(); }
 
+void TForm1::ToolPreviewLost() {
+    // Every recomposition (view commands, undo, erase operations) wipes the XOR drawings.
+    if (!preview_) return;
+    if (ToolModeHandler* handler = toolModes_.Find(toolMode_)) handler->RedrawPreview(toolMode_);
+    FlushPreview();
+}
+
 CommitContext TForm1::FigureCommitContext() {
     return CommitContext{*page_, [this] { WriteUndoSnapshot(); }, toolState_.targetFilter,
                          CentreDotsFromSettings(settings)};

@@ -20,9 +20,6 @@ using namespace vixo;
 void TForm1::RefreshView() {
     view_->RedrawBackground();
     view_->ComposePage();
-    // The recomposed page lost the tool's preview: the mode draws it again.
-    if (ToolModeHandler* handler = toolModes_.Find(toolMode_)) handler->RedrawPreview(toolMode_);
-    if (preview_) FlushPreview();
     if (toolPanel_) toolPanel_->ShowSelection();
 }
 

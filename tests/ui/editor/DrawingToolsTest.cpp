@@ -335,6 +335,23 @@ private slots:
         QCOMPARE(form.UndoPosition(), before + 2);
     }
 
+    void FreehandMarkerSurvivesUndoWithoutTrace() {
+        TForm1 form;
+        QCOMPARE(form.settings.needleCursor, 1);
+        ShowForm(form, false);
+        ClickAt(form, 100, 100);
+        QCOMPARE(form.Page().Cell(100, 100), int(kDotM));
+        QCOMPARE(form.Tool().marker, (PagePoint{100, 100}));
+        QTest::keyClick(&form, Qt::Key_Backspace);
+        QCOMPARE(form.Page().Cell(100, 100), 0);
+        MoveTo(form, 200, 200);
+        // Only the marker at the pointer differs from a clean page; recomposing redraws it.
+        const QImage shown = form.View().PageImage().copy();
+        form.View().ComposePage();
+        QCOMPARE(form.View().PageImage(), shown);
+        QVERIFY(PixelOfCell(form, 100, 100) == (form.View().colours.background | 0xFF000000u));
+    }
+
     void SplineRefusesTheFiftyFirstPointAndCloses() {
         TForm1 form;
         ShowForm(form, false);
