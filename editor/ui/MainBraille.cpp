@@ -61,8 +61,6 @@ void TForm1::CreateBrailleWindows() {
     ninniTenjiSentakuForm_ = new TNinniTenjiSentakuForm(this);
     view_->brailleLines = &brailleLines_;
 
-    toolModes_.Register({32}, std::make_unique<BrailleWritingMode>(*this));
-    toolModes_.Register({18}, std::make_unique<AreaDecodeMode>(*this));
     if (toolPanel_) {
         toolPanel_->AddModeButton(32, QStringLiteral("TenjiSB"), QStringLiteral("Write Braille"),
                                   BrailleIcon(false), [this] { TenjiSBClick(); });
