@@ -96,12 +96,14 @@ QIcon ToolModeIcon(int mode) {
             return Pictogram([](QPainter& p) { p.drawEllipse(QPointF(10, 10), 8, 5); });
         case 11:  // pie
             return Pictogram([](QPainter& p) {
+                // A rim of three quarters and its two radii, thinner.
                 p.drawArc(QRectF(3, 3, 14, 14), 0, 270 * 16);
                 p.save();
-                p.setPen(QPen(QColor(20, 40, 120), 1, Qt::DotLine));
+                p.setPen(QPen(QColor(90, 110, 170), 1.0));
                 p.drawLine(QPointF(10, 10), QPointF(17, 10));
                 p.drawLine(QPointF(10, 10), QPointF(10, 17));
                 p.restore();
+                Dot(p, 10, 10, 1.2);
             });
         case 12:  // table
             return Pictogram([](QPainter& p) {
