@@ -31,6 +31,30 @@ Expected CoreCommit(const Figure& figure, DrawingParameters parameters) {
     return {DotsOf(*page), page->Registry().Entry(0)};
 }
 
+// A mode as another window plugs it in: it records what the dispatcher hands it.
+class RecordingMode : public ToolModeHandler {
+public:
+    explicit RecordingMode(TForm1& form) : ToolModeHandler(form) {}
+    QString Name(int) const override { return QStringLiteral("Recorder"); }
+    QString Prompt(int, int state) const override { return QStringLiteral("state %1").arg(state); }
+    bool SnapsToGrid(int) const override { return false; }
+    void Enter(int mode) override { log << QStringLiteral("enter %1").arg(mode); }
+    void Leave(int mode) override { log << QStringLiteral("leave %1").arg(mode); }
+    void LeftPress(int, PagePoint p) override {
+        log << QStringLiteral("press %1,%2").arg(p.x).arg(p.y);
+    }
+    void Click(int, PagePoint p) override {
+        log << QStringLiteral("click %1,%2").arg(p.x).arg(p.y);
+        form_.SetClickState(1);
+    }
+    void Release(int) override { log << QStringLiteral("release"); }
+    void RightPress(int, PagePoint) override {
+        log << QStringLiteral("right");
+        form_.SetClickState(0);
+    }
+    QStringList log;
+};
+
 }  // namespace
 
 class DrawingToolsTest : public QObject {
@@ -442,6 +466,27 @@ private slots:
         QCOMPARE(form.Tools()->PointOfDotButton()->isChecked(), on);
         MoveTo(form, 53, 52);
         QCOMPARE(form.Tool().pointer, (PagePoint{expected.x(), expected.y()}));
+    }
+
+    void PluggedInModeReceivesTheDispatchedEvents() {
+        TForm1 form;
+        ShowForm(form, false);
+        auto owned = std::make_unique<RecordingMode>(form);
+        RecordingMode* mode = owned.get();
+        form.ToolModes().Register({28}, std::move(owned));
+        form.SetGridFunction(kGridOn);
+        form.EnterToolMode(28);
+        QCOMPARE(form.StatusPanel(0)->text(), QStringLiteral("  Recorder"));
+        QCOMPARE(form.StatusPanel(2)->text(), QStringLiteral("state 0"));
+        ClickAt(form, 16, 46);  // not snapped: the mode said so
+        QCOMPARE(form.StatusPanel(2)->text(), QStringLiteral("state 1"));
+        RightPressAt(form, 700, 20);  // off the page: no press reaches the mode
+        QCOMPARE(form.ClickState(), 1);
+        RightPressAt(form, 20, 20);
+        QCOMPARE(form.StatusPanel(2)->text(), QStringLiteral("state 0"));
+        form.EnterToolMode(2);
+        QCOMPARE(mode->log, (QStringList{"enter 28", "press 16,46", "click 16,46", "release",
+                                         "release", "right", "release", "leave 28"}));
     }
 
     void ModeEntryPressesItsButtonAndShowsNameAndPrompt_data() {
