@@ -334,6 +334,8 @@ void TTenjiKakikomiForm::RedrawCursor() {
             HideCursor();
             for (int i = 0; i < int(pending_.size()); ++i) PaintChordPreview(i, kPreviewDot);
         }
+        // Undo and redo may have brought another position back.
+        SetWritingPosition(WritingPosition());
         ShowCursorAt(WritingPosition(), true);
     } else if (pointerOnPage_) {
         // Before the start click the cursor stays where the pointer is.

@@ -159,6 +159,11 @@ private slots:
         form->ModosuMClick();
         QCOMPARE(int(ReadCell(form->Page(), Along(start, 5, landscape), landscape)), 0);
         QCOMPARE(Position(), Along(start, 5, landscape));
+        // The underbar cursor is drawn again at the restored position, 20 to 22 pixels down.
+        const CellOrigin back = Along(start, 5, landscape);
+        const QPoint under = PixelOf(*form, back.x, back.y) + QPoint(0, 21);
+        QVERIFY((form->View().PageImage().pixel(under) | 0xFF000000u) !=
+                (form->View().colours.background | 0xFF000000u));
         QVERIFY(env->dialogs->asked.empty());
     }
 
