@@ -1,6 +1,7 @@
 // Braille in the editor window: tool mode 32 with its position choice and writing window (typed
 // text, six-key chords, the page end), the decoding display, the area decode of mode 18 and the
 // braille settings dialog.
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -387,6 +388,43 @@ private slots:
         button->click();
         QCOMPARE(form->ToolMode(), form->settings.basicMode);
         QVERIFY(!Writer().isVisible());
+    }
+
+    void MenuItemsOfBraille() {
+        Show(false);
+        auto action = [this](const char* name) {
+            QAction* found = form->findChild<QAction*>(QString::fromLatin1(name));
+            if (!found) qWarning("no menu item %s", name);
+            return found;
+        };
+        const struct {
+            const char* name;
+            const char* text;
+        } items[] = {{"N111", "Free position(&1)"},
+                     {"N22", "Standard position(&2)"},
+                     {"SumiyakuHyoujiM", "Decode Braille or not [F8] (&6)"},
+                     {"AreaSumiyakuM", "Specify an area and decode Braille in it(&7)"},
+                     {"TenjiSetteiM", "Braille(&4)"}};
+        for (const auto& item : items) {
+            QAction* found = action(item.name);
+            QVERIFY(found);
+            QCOMPARE(found->text(), QString::fromUtf8(item.text));
+        }
+        action("N22")->trigger();
+        QCOMPARE(form->ToolMode(), 32);
+        QVERIFY(form->View().flags.brailleStandardPosition);
+        action("N111")->trigger();
+        QVERIFY(!form->View().flags.brailleStandardPosition);
+        QCOMPARE(Writer().Panel1->text(), QStringLiteral("Free position"));
+        action("AreaSumiyakuM")->trigger();
+        QCOMPARE(form->ToolMode(), 18);
+        QVERIFY(!Writer().isVisible());
+        action("SumiyakuHyoujiM")->trigger();
+        QVERIFY(form->View().flags.decodeBraille);
+        // The settings dialog ends in the basic mode.
+        QTimer::singleShot(0, form->TenjiSetteiForm()->Button1, &QPushButton::click);
+        action("TenjiSetteiM")->trigger();
+        QCOMPARE(form->ToolMode(), form->settings.basicMode);
     }
 
     void AreaDecodeRegistersAndShowsTheEnclosedLines() {
