@@ -184,6 +184,8 @@ public:
     void AreaSumiyakuMClick();
     // The entire-area form of the area decode (ZenikiSB in mode 18).
     void ZenikiSumiyaku();
+    // ZenikiSB, "Specify the entire area".
+    void ZenikiSBClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

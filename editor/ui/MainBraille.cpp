@@ -53,6 +53,22 @@ QIcon BrailleIcon(bool decode) {
     return QIcon(pixmap);
 }
 
+// A dashed frame round the whole icon with a few dots inside: the entire page.
+QIcon EntireAreaIcon() {
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawRect(QRectF(1.5, 1.5, 17, 17));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) p.drawEllipse(QPointF(5.5 + 4.5 * i, 5.5 + 4.5 * j), 1.2, 1.2);
+    }
+    return QIcon(pixmap);
+}
+
 }  // namespace
 
 void TForm1::CreateBrailleWindows() {
@@ -67,6 +83,9 @@ void TForm1::CreateBrailleWindows() {
         toolPanel_->AddModeButton(18, QStringLiteral("SiteiSumiyakuSB"),
                                   QStringLiteral("Specify an area and decode Braille in it"),
                                   BrailleIcon(true));
+        toolPanel_->AddActionButton(QStringLiteral("ZenikiSB"),
+                                    QStringLiteral("Specify the entire area"), EntireAreaIcon(),
+                                    [this] { ZenikiSBClick(); });
     }
 
     QMenuBar* bar = menuBar();
@@ -137,6 +156,13 @@ void TForm1::TenjiWakuKey() {
 }
 
 void TForm1::AreaSumiyakuMClick() { EnterToolMode(18); }
+
+void TForm1::ZenikiSBClick() {
+    // The whole page as the area: only between operations. The area modes of the editing
+    // tools take it up too; for drawing modes it does nothing.
+    if (clickState_ != 0) return;
+    if (toolMode_ == 18) ZenikiSumiyaku();
+}
 
 void TForm1::ZenikiSumiyaku() {
     if (toolMode_ != 18) return;

@@ -296,6 +296,19 @@ QToolButton* ToolPanel::AddModeButton(int mode, const QString& objectName, const
     return button;
 }
 
+QToolButton* ToolPanel::AddActionButton(const QString& objectName, const QString& hint,
+                                        const QIcon& icon, std::function<void()> onClick) {
+    QToolButton* button = SmallButton(this, objectName, hint);
+    button->setCheckable(false);
+    button->setIcon(icon);
+    button->setIconSize(QSize(kIconSize, kIconSize));
+    button->setFixedSize(24, 24);
+    modeGrid_->addWidget(button, modeButtonCount_ / 3, modeButtonCount_ % 3);
+    ++modeButtonCount_;
+    connect(button, &QToolButton::clicked, this, [onClick] { onClick(); });
+    return button;
+}
+
 QToolButton* ToolPanel::ModeButton(int mode) const {
     const auto found = modeButtons_.find(mode);
     return found == modeButtons_.end() ? nullptr : found->second;

@@ -26,6 +26,9 @@ public:
     // A checkable tool button for mode; onClick defaults to form.EnterToolMode(mode).
     QToolButton* AddModeButton(int mode, const QString& objectName, const QString& hint,
                                const QIcon& icon, std::function<void()> onClick = {});
+    // A momentary button among the tool buttons (it never stays down).
+    QToolButton* AddActionButton(const QString& objectName, const QString& hint, const QIcon& icon,
+                                 std::function<void()> onClick);
     QToolButton* ModeButton(int mode) const;
     void PressModeButton(int mode);
     void ReleaseModeButtons();

@@ -457,8 +457,16 @@ private slots:
         ClickAt(*form, 400, 800);
         QCOMPARE(form->BrailleLines().portrait.Count(), 2);
 
-        // The entire-area form decodes every standard line of the page.
-        form->ZenikiSumiyaku();
+        // The entire-area button waits while an area is being specified...
+        auto* zenikiSB = form->findChild<QToolButton*>(QStringLiteral("ZenikiSB"));
+        QVERIFY(zenikiSB);
+        QVERIFY(!zenikiSB->isCheckable());
+        ClickAt(*form, 300, 700);
+        zenikiSB->click();
+        QCOMPARE(form->BrailleLines().portrait.Count(), 2);
+        ClickAt(*form, 400, 800);
+        // ...and then decodes every standard line of the page.
+        zenikiSB->click();
         QCOMPARE(PixelOfCell(*form, 36, 376), box);
         QCOMPARE(form->BrailleLines().portrait.Count(), 2 + 910 / 42 + 1);
         QVERIFY(env->dialogs->asked.empty());
