@@ -311,7 +311,7 @@ constexpr Command kCommandTable[] = {
     {"pie", "pie CX CY X1 Y1 X2 Y2", RunPie},
     {"spline", "spline X0 Y0 X1 Y1 ... [closed]", RunSpline},
     {"dot", "dot X Y", RunDot},
-    {"braille", "braille X Y TEXT (the text runs to the end of the line or a '#')", RunBraille},
+    {"braille", "braille X Y TEXT (the text, '#' included, runs to the end of the line)", RunBraille},
 };
 
 const Command* FindCommand(std::string_view name) {
@@ -324,6 +324,13 @@ const Command* FindCommand(std::string_view name) {
 const Command& CommandNamed(const char* name) { return *FindCommand(name); }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view FirstWord(std::string_view line) {
+    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+    std::size_t end = 0;
+    while (end < line.size() && !IsBlank(line[end])) ++end;
+    return line.substr(0, end);
+}
 
 // Splits a line (comment already removed) into its command name and arguments.
 std::string_view SplitLine(std::string_view line, Arguments& arguments) {
@@ -349,7 +356,8 @@ std::string_view SplitLine(std::string_view line, Arguments& arguments) {
 
 constexpr const char kDrawUsage[] =
     "usage: vixo draw SCRIPT -o OUT.svxo\n"
-    "One command per line; '#' starts a comment; numbers are page coordinates.\n";
+    "One command per line; '#' starts a comment (but not in a braille text); numbers are page\n"
+    "coordinates.\n";
 
 void PrintCommands(FILE* out) {
     std::fputs("Commands:\n", out);
@@ -400,8 +408,12 @@ int RunDraw(int argc, char** argv) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        const std::size_t comment = line.find('#');
-        if (comment != std::string_view::npos) line = line.substr(0, comment);
+        // '#' starts a comment, except in the text of a braille line, where it is the number
+        // sign that the text may well hold.
+        if (FirstWord(line) != "braille") {
+            const std::size_t comment = line.find('#');
+            if (comment != std::string_view::npos) line = line.substr(0, comment);
+        }
 
         Arguments arguments;
         const std::string_view name = SplitLine(line, arguments);

@@ -60,6 +60,17 @@ TEST_F(VixoDrawBraille, WritesWordsCellByCellAsTheWindowDoes) {
     EXPECT_EQ(DocumentText(*page), DocumentText(direct));
 }
 
+TEST_F(VixoDrawBraille, NumberSignInTheTextIsNoComment) {
+    // "#12" keeps its '#': the number sign typed itself, then 1 and 2.
+    const test::VixoRun run = Draw("# a comment line\nbraille 0 0 #12\ndot 300 300 # comment\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto page = Load();
+    EXPECT_EQ(ReadCell(*page, {0, 0}, false), CellFromDotNumbers(3456));
+    EXPECT_EQ(ReadCell(*page, {19, 0}, false), CellFromDotNumbers(1));
+    EXPECT_EQ(ReadCell(*page, {38, 0}, false), CellFromDotNumbers(12));
+    EXPECT_EQ(page->Cell(300, 300), kDotM);
+}
+
 TEST_F(VixoDrawBraille, KanaTypedInUtf8IsTranslated) {
     const test::VixoRun run = Draw("braille 0 0 きゃ\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
