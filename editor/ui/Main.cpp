@@ -24,6 +24,7 @@
 #include "PageImageWidget.h"
 #include "Paths.h"
 #include "Sakuzusettei.h"
+#include "Tenjikakikomi.h"
 #include "ToolPanel.h"
 #include "Version.h"
 #include "Wakusettei.h"
@@ -322,7 +323,12 @@ PageImageWidget* TForm1::PageImageOf(bool landscape) const {
 }
 
 void TForm1::FocusMemo() {
-    if (toolMode_ != 32) memo1_->setFocus();
+    // While braille is written, its input box holds the focus.
+    if (toolMode_ != 32) {
+        memo1_->setFocus();
+    } else if (tenjiKakikomiForm_ && tenjiKakikomiForm_->isVisible()) {
+        tenjiKakikomiForm_->FocusInputBox();
+    }
 }
 
 void TForm1::FormActivate() {

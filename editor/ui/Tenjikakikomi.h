@@ -21,6 +21,8 @@ class TForm1;
 class TTenjiKakikomiForm : public QWidget {
     Q_OBJECT
 public:
+    // Gives the keyboard focus to the box of the current input method.
+    void FocusInputBox();
     enum InputMethod { kTextInput = 0, kSixKeys = 1 };
 
     explicit TTenjiKakikomiForm(TForm1& form);
@@ -80,7 +82,6 @@ private:
     void SetInputMethod(int method);
     void UpdateTenjiWakuCaption();
     void ClearTextBox();
-    void FocusInputBox();
     void PlaceWindow();
 
     bool InputKeyDown(QKeyEvent* event);

@@ -193,6 +193,19 @@ private slots:
         QCOMPARE(Position(), (CellOrigin{38, 0}));
     }
 
+    void ZoomChangeWhileWritingKeepsTheInputBoxFocused() {
+        Show(false);
+        StartWriting(false, 0, 0);
+        Writer().TenjiKakikomiModeCB->setFocus();
+        QVERIFY(Writer().focusWidget() != Writer().TenjiNyuuryokuM);
+        form->ZoomBox()->setCurrentIndex(20);
+        form->BGBairituCBChange();
+        QCOMPARE(Writer().focusWidget(), static_cast<QWidget*>(Writer().TenjiNyuuryokuM));
+        // Writing goes on at the new scale.
+        Type(QStringLiteral("a"));
+        QCOMPARE(int(ReadCell(form->Page(), {0, 0}, false)), int(CellFromDotNumbers(1)));
+    }
+
     void CursorFollowsThePointerAndLeavesNoTrace() {
         Show(false);
         form->N111Click();
