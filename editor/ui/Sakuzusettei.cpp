@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "DialogLayout.h"
 #include "Main.h"
 
 namespace {
@@ -31,8 +31,6 @@ TSakuzuSetteiForm::TSakuzuSetteiForm(TForm1& form) : QDialog(&form), form_(form)
     layout->addWidget(JiyuuCursolCB);
     layout->addWidget(MouseKesiCB);
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
     GRONCB = new QComboBox(this);
     GRONCB->addItems({QStringLiteral("ON"), QStringLiteral("Display only"), QStringLiteral("OFF")});
     GridKankakuCB = new QComboBox(this);
@@ -44,17 +42,10 @@ TSakuzuSetteiForm::TSakuzuSetteiForm(TForm1& form) : QDialog(&form), form_(form)
     DefaultModeCB->addItems({QStringLiteral("Neutral"), QStringLiteral("Freehand"),
                              QStringLiteral("Line"), QStringLiteral("H/V-line"),
                              QStringLiteral("Rectangle")});
-    const std::pair<const char*, QComboBox*> rows[] = {{"Grid function :", GRONCB},
-                                                       {"Grid interval :", GridKankakuCB},
-                                                       {"Interval of dots :", DotIntervalIniCB},
-                                                       {"Basic mode :", DefaultModeCB}};
-    int row = 0;
-    for (const auto& [text, box] : rows) {
-        grid->addWidget(new QLabel(QString::fromLatin1(text), this), row, 0, Qt::AlignRight);
-        grid->addWidget(box, row, 1, Qt::AlignLeft);
-        ++row;
-    }
-    layout->addLayout(grid);
+    layout->addLayout(CaptionedComboGrid(this, {{"Grid function :", GRONCB},
+                                                {"Grid interval :", GridKankakuCB},
+                                                {"Interval of dots :", DotIntervalIniCB},
+                                                {"Basic mode :", DefaultModeCB}}));
 
     auto* centres = new QGroupBox(QStringLiteral("Draw a hidden dot at the center"), this);
     auto* centreRow = new QHBoxLayout(centres);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "DialogLayout.h"
 #include "Main.h"
 
 namespace {
@@ -49,19 +50,10 @@ TTenjiSetteiForm::TTenjiSetteiForm(TForm1& form) : QDialog(&form), form_(form) {
     CursolCB->setObjectName(QStringLiteral("CursolCB"));
     CursolCB->addItems({QStringLiteral("Underbar"), QStringLiteral("Crossing lines")});
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    const std::pair<const char*, QComboBox*> rows[] = {{"Input method :", TNMCB},
-                                                       {"Size of character :", TextSizeCB},
-                                                       {"Number of cursor cells :", IMSCB},
-                                                       {"Shape of cursor :", CursolCB}};
-    int row = 0;
-    for (const auto& [text, box] : rows) {
-        grid->addWidget(new QLabel(QString::fromLatin1(text), this), row, 0, Qt::AlignRight);
-        grid->addWidget(box, row, 1, Qt::AlignLeft);
-        ++row;
-    }
-    layout->addLayout(grid);
+    layout->addLayout(CaptionedComboGrid(this, {{"Input method :", TNMCB},
+                                                {"Size of character :", TextSizeCB},
+                                                {"Number of cursor cells :", IMSCB},
+                                                {"Shape of cursor :", CursolCB}}));
 
     TenjiWakuCB =
         new QCheckBox(QStringLiteral("Display cells from cursor position to right end."), this);
