@@ -277,8 +277,11 @@ void TForm1::BuildMenus() {
     item(file, QStringLiteral("Exit(&B)"), [this] { Exit1Click(); });
 
     QMenu* edit = bar->addMenu(QStringLiteral("  Edit(&2) "));
-    item(edit, QStringLiteral("Undo [BackSpace](&1)"), [this] { ModosuMClick(); });
-    item(edit, QStringLiteral("Redo [Shift＋BackSpace](&2)"), [this] { YarinaosiMClick(); });
+    modosuM_ = item(edit, QStringLiteral("Undo [BackSpace](&1)"), [this] { ModosuMClick(); });
+    modosuM_->setObjectName(QStringLiteral("ModosuM"));
+    yarinaosiM_ =
+        item(edit, QStringLiteral("Redo [Shift＋BackSpace](&2)"), [this] { YarinaosiMClick(); });
+    yarinaosiM_->setObjectName(QStringLiteral("YarinaosiM"));
 
     QMenu* display = bar->addMenu(QStringLiteral("  Display(&7) "));
     item(display, QStringLiteral("Display the image of entire area or not(&1)"),

@@ -283,6 +283,8 @@ private:
     QAction* gridM_ = nullptr;
     QAction* centerLineM_ = nullptr;
     QAction* tenjiCellM_ = nullptr;
+    QAction* modosuM_ = nullptr;
+    QAction* yarinaosiM_ = nullptr;
     std::array<QAction*, 8> rirekiM_{};
 
     TAllImageForm* allImageForm_ = nullptr;

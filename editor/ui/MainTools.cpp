@@ -57,10 +57,15 @@ void TForm1::EnterToolMode(int mode, int filter) {
     toolState_.marker = {-1000, -1000};
     RefreshView();
 
+    // The expand/contract modes append their scale choice to the name.
+    statusPanels_[0]->setFixedWidth(mode == 13 || mode == 14 ? 222 : 130);
     ShowToolModeName();
-    // A mode may have disabled them while it ran.
+    // A mode may have changed or disabled them while it ran.
+    modosuM_->setText(QStringLiteral("Undo[BackSpace](&1)"));
+    yarinaosiM_->setText(QStringLiteral("Redo[Shift+BackSpace](&2)"));
     gridM_->setEnabled(true);
     centerLineM_->setEnabled(true);
+    tenjiCellM_->setEnabled(true);
     ToolModeHandler* handler = toolModes_.Find(mode);
     SetSystemCursorShown(!handler || handler->ShowsSystemCursor(mode));
     if (handler) handler->Enter(mode);

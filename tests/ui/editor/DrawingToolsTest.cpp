@@ -524,6 +524,32 @@ private slots:
         }
     }
 
+    void ModeEntryResetsTheEditAndDisplayItems() {
+        TForm1 form;
+        auto action = [&form](const char* name) {
+            auto* found = form.findChild<QAction*>(QString::fromLatin1(name));
+            if (!found) qFatal("no menu item %s", name);
+            return found;
+        };
+        // At start the Edit menu shows its form captions.
+        QCOMPARE(action("ModosuM")->text(), QStringLiteral("Undo [BackSpace](&1)"));
+        QCOMPARE(action("YarinaosiM")->text(), QStringLiteral("Redo [Shift＋BackSpace](&2)"));
+        for (QAction* item : form.findChildren<QAction*>()) {
+            if (item->text().startsWith(QStringLiteral("Display dot-represented cells"))) {
+                item->setEnabled(false);
+            }
+        }
+        form.EnterToolMode(2);
+        QCOMPARE(action("ModosuM")->text(), QStringLiteral("Undo[BackSpace](&1)"));
+        QCOMPARE(action("YarinaosiM")->text(), QStringLiteral("Redo[Shift+BackSpace](&2)"));
+        for (QAction* item : form.findChildren<QAction*>()) {
+            if (item->text().startsWith(QStringLiteral("Display dot-represented cells"))) {
+                QVERIFY(item->isEnabled());
+            }
+        }
+        QCOMPARE(form.StatusPanel(0)->width(), 130);
+    }
+
     void SelectionIndicatorFollowsTheButtons() {
         TForm1 form;
         QCOMPARE(form.Drawing().dotKind, int(kDotM));
