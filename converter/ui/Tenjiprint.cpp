@@ -32,7 +32,10 @@ private:
 
 }  // namespace
 
-TTenjiPrintForm::TTenjiPrintForm(QWidget* parent) : QDialog(parent) {
+// The printer at its own resolution: the discs are converted to its pixels, and at the
+// screen's resolution their diameters would be rounded too coarsely for the dot sizes.
+TTenjiPrintForm::TTenjiPrintForm(QWidget* parent)
+    : QDialog(parent), printer_(QPrinter::HighResolution) {
     setWindowTitle(QStringLiteral("  3D-Print"));
     auto* form = new QFormLayout;
     BusuUD = new QSpinBox(this);

@@ -373,6 +373,16 @@ private slots:
                  QStringLiteral("Others"));
         QCOMPARE(TTenjiPrintForm::PaperName(QPageSize(QPageSize::A3)), QStringLiteral("A3"));
     }
+
+    // The disc geometry is converted at the printer's own resolution: at screen resolution
+    // the S, M, L and LL diameters would be rounded to whole screen pixels.
+    void printerDrawsAtItsOwnResolution() {
+        TTenjiPrintForm* print = form->TenjiPrintForm;
+        print->Printer().setOutputFormat(QPrinter::PdfFormat);
+        print->Printer().setOutputFileName(dir.path() + "/resolution.pdf");
+        QVERIFY(print->Printer().resolution() >= 600);
+        QCOMPARE(print->Printer().logicalDpiX(), print->Printer().resolution());
+    }
 };
 
 QTEST_MAIN(KelmoFormTest)
