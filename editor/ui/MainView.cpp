@@ -100,7 +100,11 @@ void TForm1::GridKankakuCBChange() {
 
 void TForm1::BGBairituCBChange() {
     int index = bgBairituCB_->currentIndex();
-    if (index < 0) index = kDefaultZoomIndex;
+    if (index < 0) {
+        index = kDefaultZoomIndex;
+        const QSignalBlocker block(bgBairituCB_);
+        bgBairituCB_->setCurrentIndex(index);
+    }
     // New page images at the new scale; the document and its "Modified" panel stay as they are.
     view_->SetZoomIndex(index);
     RefreshView();

@@ -235,6 +235,10 @@ private slots:
         QVERIFY(form.ModifiedPanel()->isVisibleTo(&form));
         QVERIFY(form.Page().Modified());
         QCOMPARE(PixelOfCell(form, 20, 30), form.View().colours.dotM | 0xFF000000u);
+        // A zoom box left without a selection shows 100 % again.
+        form.ZoomBox()->setCurrentIndex(-1);
+        QCOMPARE(form.ZoomBox()->currentIndex(), 10);
+        QCOMPARE(form.View().Scale(), 1.0f);
     }
 
     void ViewKeys() {
