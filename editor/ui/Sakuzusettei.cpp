@@ -147,6 +147,12 @@ void TSakuzuSetteiForm::DotIntervalIniCBChange() {
 
 void TSakuzuSetteiForm::DefaultModeCBChange() {
     if (loading_) return;
-    const int index = DefaultModeCB->currentIndex();
-    form_.settings.basicMode = index < 0 ? 1 : kBasicModes[std::size_t(index)];
+    int index = DefaultModeCB->currentIndex();
+    if (index < 0) {
+        // No choice left: "Freehand".
+        index = 1;
+        const QSignalBlocker block(DefaultModeCB);
+        DefaultModeCB->setCurrentIndex(index);
+    }
+    form_.settings.basicMode = kBasicModes[std::size_t(index)];
 }

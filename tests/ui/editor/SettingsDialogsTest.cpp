@@ -55,6 +55,10 @@ private slots:
 
         dialog.DefaultModeCB->setCurrentIndex(4);
         QCOMPARE(form.settings.basicMode, 7);
+        // A basic-mode box left without a selection becomes "Freehand".
+        dialog.DefaultModeCB->setCurrentIndex(-1);
+        QCOMPARE(form.settings.basicMode, 1);
+        QCOMPARE(dialog.DefaultModeCB->currentText(), QStringLiteral("Freehand"));
         dialog.DefaultModeCB->setCurrentIndex(0);
         QCOMPARE(form.settings.basicMode, 31);
         dialog.JiyuuCursolCB->setChecked(false);
