@@ -184,6 +184,41 @@ TEST_F(BrailleWriting, LandscapeCellsRunUpThePageAndLinesAcross) {
     EXPECT_EQ(CellAt(42, h - 1, true), "1");
 }
 
+TEST_F(BrailleWriting, LandscapeLinesWrapCutAndEndAtThePageEdges) {
+    const int h = page.Height();  // 910: cells of a line at y = 909, 890, ..., 16
+    // From y = 903, 48 letters reach y - 19 * 48 = -9 and just fit on the line; the blank
+    // after them would lie above the page and is skipped, and "b" starts the next line.
+    WriteResult result = Write(0, 903, TranslateText(std::string(48, 'a') + " b"), true);
+    EXPECT_EQ(result.outcome, WriteOutcome::Written);
+    EXPECT_EQ(CellAt(0, 903, true), "1");
+    EXPECT_EQ(CellAt(0, 10, true), "1");
+    EXPECT_EQ(CellAt(42, h - 1, true), "12");
+    EXPECT_EQ(CountKind(kDotM), 48 + 2);
+    EXPECT_EQ(result.position, (CellOrigin{42, h - 1 - 19}));
+
+    // 49 letters do not fit: the word moves to the next line and is cut there.
+    page.ClearPage();
+    result = Write(0, h - 1, TranslateText(std::string(49, 'a') + " b"), true);
+    EXPECT_EQ(CellAt(0, h - 1, true), "0");
+    EXPECT_EQ(CellAt(42, 16, true), "1");
+    EXPECT_EQ(CellAt(84, h - 1, true), "12");
+    EXPECT_EQ(CountKind(kDotM), 48 + 2);
+
+    // The line at x = 546 is the last: the next one (588) lies beyond width - 20.
+    page.ClearPage();
+    std::string words;
+    for (int i = 0; i < 20; ++i) words += "ab ";
+    result = Write(546, h - 1, TranslateText(words), true);
+    EXPECT_EQ(result.outcome, WriteOutcome::CanNotWriteMore);
+    EXPECT_EQ(CellAt(546, 54, true), "1");
+    EXPECT_EQ(CellAt(546, 35, true), "12");
+    EXPECT_EQ(CountKind(kDotM), 16 * 3);
+    EXPECT_EQ(result.position, (CellOrigin{546, -3}));
+    for (int x = 588; x < kPageColumns; ++x) {
+        for (int y = 0; y < kPageRows; ++y) ASSERT_EQ(page.Cell(x, y), kNoDot);
+    }
+}
+
 TEST_F(BrailleWriting, EachWriteStoresOneUndoSnapshot) {
     test::TempHome home;
     UndoFolder folder(home.File("undo"));
