@@ -63,7 +63,9 @@ void TForm1::AddToHistory(const std::string& path) {
     auto& history = settings.history;
     int found = -1;
     for (int i = 0; i < 8; ++i) {
-        if (history[i] == entry) {
+        // The two leading characters of a stored entry are not part of its path.
+        if (history[i].size() == entry.size() &&
+            history[i].compare(2, std::string::npos, path) == 0) {
             found = i;
             break;
         }
@@ -71,8 +73,9 @@ void TForm1::AddToHistory(const std::string& path) {
     if (found != 0) {
         // The found entry (or a new one, dropping the oldest) goes to the top.
         const int from = found > 0 ? found : 7;
+        const std::string top = found > 0 ? history[found] : entry;
         for (int i = from; i > 0; --i) history[i] = history[i - 1];
-        history[0] = entry;
+        history[0] = top;
     }
     UpdateHistoryMenu();
 }

@@ -127,6 +127,13 @@ private slots:
                      QStringLiteral("(&%1)%2").arg(i + 1).arg(
                          QString::fromStdString(form.settings.history[i])));
         }
+        // An entry is recognised by its path alone, whatever its two leading characters.
+        form.settings.history[2] = "##" + docs[7];
+        form.OpenByPath(QString::fromStdString(docs[7]));
+        QCOMPARE(QString::fromStdString(form.settings.history[0]),
+                 QString::fromStdString("##" + docs[7]));
+        QCOMPARE(form.settings.history[1], "--" + docs[5]);
+        QCOMPARE(form.settings.history[7], "--" + docs[1]);
     }
 
     void MissingHistoryEntryIsTakenOffOnYes() {
