@@ -15,7 +15,7 @@ namespace vixo {
 
 class Dialogs {
 public:
-    enum class Icon { Warning, Question, Information };
+    enum class Icon { Warning, Question, Information, None };
     // Buttons and answers; a question offers several of them or'ed together.
     enum Button : int { Ok = 1, Yes = 2, No = 4, Cancel = 8 };
 

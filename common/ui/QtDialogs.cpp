@@ -14,9 +14,10 @@ int QtDialogs::Message(QWidget* parent, const QString& text, const QString& titl
     QMessageBox box(parent);
     box.setWindowTitle(title);
     box.setText(text);
-    box.setIcon(icon == Icon::Warning    ? QMessageBox::Warning
-                : icon == Icon::Question ? QMessageBox::Question
-                                         : QMessageBox::Information);
+    box.setIcon(icon == Icon::Warning       ? QMessageBox::Warning
+                : icon == Icon::Question    ? QMessageBox::Question
+                : icon == Icon::Information ? QMessageBox::Information
+                                            : QMessageBox::NoIcon);
     QMessageBox::StandardButtons standard;
     if (buttons & Ok) standard |= QMessageBox::Ok;
     if (buttons & Yes) standard |= QMessageBox::Yes;

@@ -553,8 +553,7 @@ void SplineMode::Click(int, PagePoint p) {
         case SplineRelays::Click::Refused:
             Show();
             AppDialogs().Message(&form_, QStringLiteral("Stop to make line longer."),
-                                 QStringLiteral("Attention"), Dialogs::Icon::Information,
-                                 Dialogs::Ok);
+                                 QStringLiteral("Attention"), Dialogs::Icon::None, Dialogs::Ok);
             break;
         case SplineRelays::Click::FinishOpen:
         case SplineRelays::Click::FinishClosed: {

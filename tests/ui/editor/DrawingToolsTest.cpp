@@ -389,6 +389,8 @@ private slots:
         QCOMPARE(env->dialogs->asked.size(), std::size_t(1));
         QCOMPARE(env->dialogs->asked[0].text, QStringLiteral("Stop to make line longer."));
         QCOMPARE(env->dialogs->asked[0].title, QStringLiteral("Attention"));
+        QVERIFY(env->dialogs->asked[0].icon == Dialogs::Icon::None);
+        QCOMPARE(env->dialogs->asked[0].buttons, int(Dialogs::Ok));
         QCOMPARE(form.ClickState(), 1);
         QVERIFY(DotsOf(form.Page()).empty());
         // Right click drops the last point; a click near the start closes the curve.
