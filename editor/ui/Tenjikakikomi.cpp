@@ -33,7 +33,7 @@ namespace {
 // Keys of dots 1..6 in the three fixed layouts ("User setting" comes from the settings).
 constexpr char kLayouts[3][7] = {"fdsjkl", "okmefv", "efvokm"};
 
-// The pending cells hold at most this many cells, as the writer's buffer does.
+// Six-key chords wait in the pending cells up to this many cells, as the writer's buffer does.
 constexpr std::size_t kPendingLimit = 256;
 
 QScrollArea* ScrollAreaOf(QWidget* widget) {
@@ -390,8 +390,8 @@ void TTenjiKakikomiForm::ClearTextBox() {
 void TTenjiKakikomiForm::TenjiNyuuryokuMChange() {
     if (clearingText_ || inputMethod_ != kTextInput) return;
     const QString text = TenjiNyuuryokuM->toPlainText();
+    // Typed text is written whole, however long; the page end stops it with its message.
     pending_ = TranslateText(BrailleInputBytes(text));
-    if (pending_.size() > kPendingLimit) pending_.resize(kPendingLimit);
     if (text.isEmpty()) {
         tickCounter_ = 0;
         Timer1->stop();
@@ -456,7 +456,6 @@ void TTenjiKakikomiForm::WriteCells() {
     if (!active_ || form_.ClickState() != 1) return;
     if (inputMethod_ == kTextInput) {
         pending_ = TranslateText(BrailleInputBytes(TenjiNyuuryokuM->toPlainText()));
-        if (pending_.size() > kPendingLimit) pending_.resize(kPendingLimit);
         Timer1->stop();
         tickCounter_ = 0;
     }

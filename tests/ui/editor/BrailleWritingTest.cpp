@@ -168,6 +168,21 @@ private slots:
         QVERIFY(env->dialogs->asked.empty());
     }
 
+    void LongTypedTextIsWrittenWhole() {
+        Show(false);
+        StartWriting(false, 0, 0);
+        // 300 cells: "ab " a hundred times; a is one dot, b two, the blank none.
+        QString text;
+        for (int i = 0; i < 100; ++i) text += QStringLiteral("ab ");
+        Type(text);
+        int dots = 0;
+        for (int x = 0; x < kPageColumns; ++x) {
+            for (int y = 0; y < kPageRows; ++y) dots += form->Page().Cell(x, y) == kDotM;
+        }
+        QCOMPARE(dots, 300);
+        QVERIFY(env->dialogs->asked.empty());
+    }
+
     void TypedKeysAndEnterWriteAtOnce() {
         Show(false);
         StartWriting(false, 0, 0);
