@@ -1,5 +1,7 @@
 #include "Kelmomain.h"
 
+#include "Framed.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -52,16 +54,6 @@ QWidget* Labelled(QWidget* parent, const QString& caption, QWidget* control) {
     return box;
 }
 
-// The picture or result at (10, 10) of its scroll box.
-QWidget* Framed(QWidget* content) {
-    auto* holder = new QWidget;
-    auto* layout = new QGridLayout(holder);
-    layout->setContentsMargins(10, 10, 10, 10);
-    layout->addWidget(content, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    layout->setRowStretch(1, 1);
-    layout->setColumnStretch(1, 1);
-    return holder;
-}
 
 QString SpecifiedText(int w, int h) {
     return QStringLiteral("Specified : W=%1 x H=%2").arg(w).arg(h);

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Framed.h"
 #include "Kelmomain.h"
 #include "Wait.h"
 
@@ -50,13 +51,7 @@ TTestForm::TTestForm(TKelmoForm* owner) : QWidget(owner, Qt::Window), owner_(own
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setWidgetResizable(true);
-    auto* holder = new QWidget;
-    auto* grid = new QGridLayout(holder);
-    grid->setContentsMargins(10, 10, 10, 10);
-    grid->addWidget(Image1, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    grid->setRowStretch(1, 1);
-    grid->setColumnStretch(1, 1);
-    ScrollBox1->setWidget(holder);
+    ScrollBox1->setWidget(Framed(Image1));
     layout->addWidget(ScrollBox1, 1);
 
     connect(IkitiCB, &QComboBox::currentIndexChanged, this, &TTestForm::IkitiCBChange);

@@ -5,18 +5,14 @@
 #include <sstream>
 #include <string>
 
+#include "BrailleTestSupport.h"
 #include "braille/BrailleDecoder.h"
 #include "braille/BrailleWriter.h"
 
 namespace vixo {
 namespace {
 
-BrailleCells Cells(const std::string& dotNumbers) {
-    BrailleCells cells;
-    std::istringstream in(dotNumbers);
-    for (int dots = 0; in >> dots;) cells.push_back(CellFromDotNumbers(dots));
-    return cells;
-}
+using test::Cells;
 
 class BrailleDecoding : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TempHome.h"
+#include "BrailleTestSupport.h"
 #include "braille/BrailleDecoder.h"
 #include "braille/BrailleWriter.h"
 #include "braille/TranslateText.h"
@@ -14,12 +15,7 @@
 namespace vixo {
 namespace {
 
-BrailleCells Cells(const std::string& dotNumbers) {
-    BrailleCells cells;
-    std::istringstream in(dotNumbers);
-    for (int dots = 0; in >> dots;) cells.push_back(CellFromDotNumbers(dots));
-    return cells;
-}
+using test::Cells;
 
 class BrailleWriting : public ::testing::Test {
 protected:

@@ -1,0 +1,15 @@
+// The converter's pictures sit at (10, 10) of their scroll boxes.
+#pragma once
+
+#include <QGridLayout>
+#include <QWidget>
+
+inline QWidget* Framed(QWidget* content) {
+    auto* holder = new QWidget;
+    auto* layout = new QGridLayout(holder);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->addWidget(content, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->setRowStretch(1, 1);
+    layout->setColumnStretch(1, 1);
+    return holder;
+}
