@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <csignal>
+#include <sys/resource.h>
 #include <QFile>
 
 #include "DotFile.h"
@@ -119,21 +121,46 @@ TEST_F(DocumentFileTest, BackupHoldsThePreviousSave) {
     EXPECT_NE(Read(path), first);
 }
 
-TEST_F(DocumentFileTest, FailedWriteKeepsTheOldDocument) {
-    const std::string folder = PathOf("locked");
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
-    const std::string path = folder + "/doc.svxo";
+// A disk that fills up in the middle of a save: the file size limit makes every write past
+// it fail, for any user.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(DocumentFileTest, FullDiskKeepsTheOldDocumentAndBackup) {
+    const std::string path = PathOf("doc.svxo");
     page.PutDot(1, 1, kPutPlain, kDotM);
+    page.Registry().RegisterFigure(101, 2, 7, 1, 1, 5, 5, 0, 0, 0);
     ASSERT_EQ(SaveDocument(page, path, false).outcome, SaveOutcome::Written);
     const std::string before = Read(path);
-    QFile::setPermissions(QString::fromStdString(folder), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    page.PutDot(5, 5, kPutPlain, kDotL);
-    auto result = SaveDocument(page, path, false);
-    QFile::setPermissions(QString::fromStdString(folder),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (result.outcome == SaveOutcome::Written) GTEST_SKIP() << "running with rights that ignore permissions";
+    const std::string figuresBefore = Read(FigureFilePath(path));
+    for (int x = 0; x < 600; ++x) page.PutDot(x, 100, kPutPlain, kDotL);
+    SaveResult result;
+    {
+        FileSizeLimit limit(256);
+        result = SaveDocument(page, path, true);
+    }
     EXPECT_EQ(result.outcome, SaveOutcome::Failed);
     EXPECT_EQ(Read(path), before);
+    EXPECT_EQ(Read(FigureFilePath(path)), figuresBefore);
+    EXPECT_FALSE(FileExists(BackupPath(path))) << "no backup is made of a save that failed";
+    // No temporary file is left behind either.
+    EXPECT_EQ(QDir(QString::fromStdString(home.Path())).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 TEST_F(DocumentFileTest, OverLongNameIsReportedAsFailure) {
