@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DocumentFile.h"
+#include "InputFiles.h"
 #include "TextFile.h"
 #include "braille/BrailleDecoder.h"
 #include "braille/BrailleInput.h"
@@ -14,11 +15,7 @@
 
 namespace vixo::cli {
 
-namespace {
-
-bool IsOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
-
-}  // namespace
+namespace {}  // namespace
 
 int RunBraille(int argc, char** argv) {
     bool dots = false;
@@ -69,15 +66,8 @@ int RunDecode(int argc, char** argv) {
         std::fprintf(stderr, "usage: vixo decode [--landscape] FILE\n");
         return 2;
     }
-    if (!FileExists(path)) {
-        std::fprintf(stderr, "vixo decode: '%s' does not exist or is not a file\n", path.c_str());
-        return 1;
-    }
-    auto page = std::make_unique<DotPage>();
-    if (!LoadDocument(*page, path)) {
-        std::fprintf(stderr, "vixo decode: cannot read '%s'\n", path.c_str());
-        return 1;
-    }
+    auto page = LoadInputDocument("decode", path);
+    if (!page) return 1;
     for (const BrailleLine& line : EntirePageDecodeLines(*page, landscape)) {
         const std::string text = DecodedText(DecodeLine(*page, line, landscape));
         if (!text.empty()) std::printf("%s\n", text.c_str());

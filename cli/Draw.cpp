@@ -10,6 +10,7 @@
 
 #include "DocumentFile.h"
 #include "DotPage.h"
+#include "InputFiles.h"
 #include "TextFile.h"
 #include "braille/BrailleWriter.h"
 #include "figures/DotSpacing.h"
@@ -311,7 +312,8 @@ constexpr Command kCommandTable[] = {
     {"pie", "pie CX CY X1 Y1 X2 Y2", RunPie},
     {"spline", "spline X0 Y0 X1 Y1 ... [closed]", RunSpline},
     {"dot", "dot X Y", RunDot},
-    {"braille", "braille X Y TEXT (the text, '#' included, runs to the end of the line)", RunBraille},
+    {"braille", "braille X Y TEXT (the text, '#' included, runs to the end of the line)",
+     RunBraille},
 };
 
 const Command* FindCommand(std::string_view name) {
@@ -380,7 +382,7 @@ int RunDraw(int argc, char** argv) {
             std::fputs(kDrawUsage, stdout);
             PrintCommands(stdout);
             return 0;
-        } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
+        } else if (IsOption(argv[i])) {
             std::fprintf(stderr, "vixo draw: unknown option '%s'\n", argv[i]);
             return 2;
         } else if (scriptPath.empty()) {
@@ -395,10 +397,7 @@ int RunDraw(int argc, char** argv) {
         return 2;
     }
     std::string script;
-    if (!FileExists(scriptPath) || !ReadWholeFile(scriptPath, script)) {
-        std::fprintf(stderr, "vixo draw: cannot read the script '%s'\n", scriptPath.c_str());
-        return 1;
-    }
+    if (!ReadInputFile("draw", scriptPath, script)) return 1;
 
     Session session;
     std::string_view text = script;

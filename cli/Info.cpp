@@ -6,6 +6,7 @@
 #include "DotFile.h"
 #include "DotKinds.h"
 #include "FigureRegistry.h"
+#include "InputFiles.h"
 #include "TextFile.h"
 
 namespace vixo::cli {
@@ -52,10 +53,10 @@ std::string HeaderNumbers(const DotFileHeader& header, const char* separator, co
 }
 
 void PrintJson(const FileSummary& s) {
-    std::string bbox = s.anyDot ? "[" + std::to_string(s.xMin) + ", " + std::to_string(s.yMin) +
-                                      ", " + std::to_string(s.xMax) + ", " +
-                                      std::to_string(s.yMax) + "]"
-                                : "null";
+    std::string bbox = s.anyDot
+                           ? "[" + std::to_string(s.xMin) + ", " + std::to_string(s.yMin) + ", " +
+                                 std::to_string(s.xMax) + ", " + std::to_string(s.yMax) + "]"
+                           : "null";
     std::printf(
         "{\"paper\": \"%s\", \"header\": %s, \"dots\": {\"S\": %d, \"M\": %d, \"L\": %d, "
         "\"hidden\": %d, \"LL\": %d}, \"outside\": %d, \"bbox\": %s, \"figures\": %d}\n",
@@ -89,7 +90,7 @@ int RunInfo(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--json") == 0) {
             json = true;
-        } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
+        } else if (IsOption(argv[i])) {
             std::fprintf(stderr, "vixo info: unknown option '%s'\n", argv[i]);
             return 2;
         } else if (path.empty()) {
@@ -104,14 +105,7 @@ int RunInfo(int argc, char** argv) {
         return 2;
     }
     std::string text;
-    if (!FileExists(path)) {
-        std::fprintf(stderr, "vixo info: '%s' does not exist or is not a file\n", path.c_str());
-        return 1;
-    }
-    if (!ReadWholeFile(path, text)) {
-        std::fprintf(stderr, "vixo info: cannot read '%s'\n", path.c_str());
-        return 1;
-    }
+    if (!ReadInputFile("info", path, text)) return 1;
     FileSummary summary = Summarize(text, path);
     if (json) {
         PrintJson(summary);

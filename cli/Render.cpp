@@ -9,6 +9,7 @@
 #include <string>
 
 #include "DocumentFile.h"
+#include "InputFiles.h"
 #include "TextFile.h"
 #include "view/PageView.h"
 
@@ -95,7 +96,7 @@ int RunRender(int argc, char** argv) {
             hidden = false;
         } else if (std::strcmp(arg, "--no-centre-line") == 0) {
             centreLine = false;
-        } else if (arg[0] == '-' && arg[1] != '\0') {
+        } else if (IsOption(arg)) {
             std::fprintf(stderr, "vixo render: unknown option '%s'\n%s", arg, kRenderUsage);
             return 2;
         } else if (path.empty()) {
@@ -109,16 +110,8 @@ int RunRender(int argc, char** argv) {
         std::fputs(kRenderUsage, stderr);
         return 2;
     }
-    if (!FileExists(path)) {
-        std::fprintf(stderr, "vixo render: '%s' does not exist or is not a file\n", path.c_str());
-        return 1;
-    }
-    // The page is large: keep it off the stack.
-    auto page = std::make_unique<DotPage>();
-    if (!LoadDocument(*page, path)) {
-        std::fprintf(stderr, "vixo render: cannot read '%s'\n", path.c_str());
-        return 1;
-    }
+    auto page = LoadInputDocument("render", path);
+    if (!page) return 1;
     PageView view(*page, ZoomIndexOfPercent(percent), landscape);
     view.flags.gridFunction = grid > 0 ? kGridDisplayOnly : kGridOff;
     if (grid > 0) view.flags.gridInterval = grid;
