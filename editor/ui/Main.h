@@ -218,6 +218,8 @@ private:
     void Image1MouseMove(QMouseEvent* event);
     void Image1MouseUp(QMouseEvent* event);
     void RelayoutWholePage();
+    // Undo (redo false) or redo, with the gate of an operation under way.
+    void StepThroughSnapshots(bool redo);
     void BuildToolPanel();
     void BuildToolMenus();
     void CreateBrailleWindows();

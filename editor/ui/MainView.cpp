@@ -132,26 +132,19 @@ void TForm1::WriteUndoSnapshot() {
     if (undo_) undo_->WriteSnapshot(*page_, braillePosition_);
 }
 
-void TForm1::ModosuMClick() {
+void TForm1::ModosuMClick() { StepThroughSnapshots(false); }
+
+void TForm1::YarinaosiMClick() { StepThroughSnapshots(true); }
+
+void TForm1::StepThroughSnapshots(bool redo) {
     // An operation under way is not interrupted, except braille writing and the reference file.
     if (clickState_ != 0 && toolMode_ != 32 && toolMode_ != 37) return;
     if (!undo_) return;
-    const UndoStore::Step step = undo_->Undo(*page_, braillePosition_);
+    const UndoStore::Step step =
+        redo ? undo_->Redo(*page_, braillePosition_) : undo_->Undo(*page_, braillePosition_);
     if (step == UndoStore::Step::Failed) {
-        AppDialogs().Attention(this, QStringLiteral("Failed to Undo."));
-        return;
-    }
-    if (step != UndoStore::Step::Done) return;
-    view_->ComposePage();
-    RelayoutWholePage();
-}
-
-void TForm1::YarinaosiMClick() {
-    if (clickState_ != 0 && toolMode_ != 32 && toolMode_ != 37) return;
-    if (!undo_) return;
-    const UndoStore::Step step = undo_->Redo(*page_, braillePosition_);
-    if (step == UndoStore::Step::Failed) {
-        AppDialogs().Attention(this, QStringLiteral("Failed to ReDo."));
+        AppDialogs().Attention(this, redo ? QStringLiteral("Failed to ReDo.")
+                                          : QStringLiteral("Failed to Undo."));
         return;
     }
     if (step != UndoStore::Step::Done) return;
