@@ -19,7 +19,12 @@ void DotBounds::Extend(int x, int y) {
 void ReadDocumentText(DotPage& page, std::string_view text) {
     TextScanner scanner(text);
     page.SetPaperSize(ReadHeader(scanner).a4 ? 1 : 0);
+    // A whole document is shown with one recomposition, not painted dot by dot.
+    PageObserver* observer = page.Observer();
+    page.SetObserver(nullptr);
     ForEachDotRecord(scanner, [&page](int kind, int x, int y) { page.PutDot(x, y, kPutLoad, kind); });
+    page.SetObserver(observer);
+    if (observer) observer->Recompose();
 }
 
 void ReadDotsToList(std::string_view text, bool hasHeader, DrawnDotList& list, DotBounds& bounds) {

@@ -19,8 +19,9 @@ struct DotBounds {
     void Extend(int x, int y);
 };
 
-// Reader mode 0: header sets the paper, the dots go in through PutDot in load mode. The
-// figure file is not touched here (see LoadDocument).
+// Reader mode 0: header sets the paper, the dots go in through PutDot in load mode; the page's
+// observer sees one recomposition at the end rather than every dot. The figure file is not
+// touched here (see LoadDocument).
 void ReadDocumentText(DotPage& page, std::string_view text);
 // Reader modes 2 (header read and ignored) and 3 (no header): the dots go to the drawn-dot
 // list (up to its capacity) and all of them extend the bounds.

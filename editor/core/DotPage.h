@@ -46,6 +46,7 @@ public:
     DotPage() { cells_.fill(0); }
 
     void SetObserver(PageObserver* observer) { observer_ = observer; }
+    PageObserver* Observer() const { return observer_; }
 
     int Cell(int x, int y) const { return cells_[std::size_t(x) * kPageRows + y]; }
     // Direct write without the put-dot rule or painting (undo snapshots, reference pages).

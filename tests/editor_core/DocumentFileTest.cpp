@@ -78,6 +78,26 @@ TEST_F(DocumentFileTest, ReaderCasesIntoThePage) {
     }
 }
 
+TEST_F(DocumentFileTest, ReadingADocumentRecomposesOnceInsteadOfPaintingEachDot) {
+    struct Counts : PageObserver {
+        void PaintDot(int, int, int) override { ++paints; }
+        void EraseDot(int, int, int) override { ++paints; }
+        void Recompose() override { ++recompositions; }
+        void ModifiedPanelChanged(bool) override {}
+        void PaperChanged() override { ++paperChanges; }
+        int paints = 0, recompositions = 0, paperChanges = 0;
+    } counts;
+    page.SetObserver(&counts);
+    ReadDocumentText(page, "VIXOB5,0,0\r\n2AKOYALOY\r\n3AAAA");
+    EXPECT_EQ(counts.paints, 0);
+    EXPECT_EQ(counts.recompositions, 1);
+    EXPECT_EQ(counts.paperChanges, 1);
+    EXPECT_EQ(page.Observer(), &counts);
+    EXPECT_EQ(page.Cell(38, 415), kDotM);
+    page.PutDot(1, 1, kPutPlain, kDotS);  // single dots are painted again afterwards
+    EXPECT_EQ(counts.paints, 1);
+}
+
 TEST_F(DocumentFileTest, EmptyPageRemovesDocumentAndFigureFile) {
     const std::string path = PathOf("gone.svxo");
     page.PutDot(1, 1, kPutPlain, kDotM);
