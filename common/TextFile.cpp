@@ -49,11 +49,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& data,
                             ? targetInfo.permissions()
                             : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                   QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    if (!backupPath.empty() && targetInfo.exists()) {
-        // Backup failures are not reported: the document itself matters more.
-        QFile::remove(Q(backupPath));
-        QFile::copy(target, Q(backupPath));
-    }
+    // Backup failures are not reported: the document itself matters more.
+    if (!backupPath.empty() && targetInfo.exists()) BackUpFile(path, backupPath);
     file.close();
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(file.fileName().toStdU16String()),
@@ -61,6 +58,11 @@ bool WriteFileAtomically(const std::string& path, const std::string& data,
     if (error) return false;
     file.setAutoRemove(false);
     return true;
+}
+
+bool BackUpFile(const std::string& path, const std::string& backupPath) {
+    QFile::remove(Q(backupPath));
+    return QFile::copy(Q(path), Q(backupPath));
 }
 
 bool FileExists(const std::string& path) {

@@ -20,6 +20,9 @@ bool WriteFileAtomically(const std::string& path, const std::string& data,
                          const std::string& backupPath = {},
                          Durability durability = Durability::Synced);
 
+// Copies path over backupPath (an older backup is replaced); false when nothing was copied.
+bool BackUpFile(const std::string& path, const std::string& backupPath);
+
 bool FileExists(const std::string& path);
 // Removes a file; true when it is gone afterwards.
 bool RemoveFile(const std::string& path);

@@ -143,10 +143,7 @@ SaveResult SaveDocument(const DotPage& page, const std::string& path, bool makeB
     std::string text = DocumentText(page);
     if (text.empty()) {
         // An empty page has no file: the old one goes (to the backup first, when asked).
-        if (!backup.empty() && FileExists(path)) {
-            std::string old;
-            if (ReadWholeFile(path, old)) WriteFileAtomically(backup, old);
-        }
+        if (!backup.empty() && FileExists(path)) BackUpFile(path, backup);
         bool removed = RemoveFile(path);
         RemoveFile(FigureFilePath(path));
         result.outcome = removed ? SaveOutcome::RemovedEmptyPage : SaveOutcome::Failed;
