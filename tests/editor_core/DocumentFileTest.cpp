@@ -110,6 +110,17 @@ TEST_F(DocumentFileTest, EmptyPageRemovesDocumentAndFigureFile) {
     EXPECT_FALSE(FileExists(FigureFilePath(path)));
 }
 
+TEST_F(DocumentFileTest, EmptyPageWithBackupsKeepsTheRemovedDocumentAsBackup) {
+    const std::string path = PathOf("emptied.svxo");
+    page.PutDot(1, 1, kPutPlain, kDotM);
+    ASSERT_EQ(SaveDocument(page, path, true).outcome, SaveOutcome::Written);
+    const std::string saved = Read(path);
+    page.ClearPage();
+    EXPECT_EQ(SaveDocument(page, path, true).outcome, SaveOutcome::RemovedEmptyPage);
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_EQ(Read(BackupPath(path)), saved);
+}
+
 TEST_F(DocumentFileTest, EmptyRegistryLeavesAnOlderFigureFile) {
     const std::string path = PathOf("keep.svxo");
     ASSERT_TRUE(WriteFileAtomically(FigureFilePath(path), "1\r\n101 2 7 0 0 0 0 0 0 0 0 \r\n"));
