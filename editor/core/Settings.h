@@ -28,6 +28,9 @@ enum ScreenColour : int {
     kScreenColourCount
 };
 
+// Pixels per dot of a zoom box item: 50 % at item 0, 100 % at item 10, 200 % at item 30.
+inline float ScreenScaleOfZoomIndex(int index) { return 1.0f + 0.05f * float(index - 10); }
+
 // Longest string kept from the file (bytes, cut at a UTF-8 border); user keys keep one byte.
 inline constexpr std::size_t kSettingsStringLimit = 4095;
 
@@ -99,7 +102,7 @@ struct Settings {
     // Upper-case counterpart of a braille key, as the writing window matches it.
     static int UpperKey(char key) { return static_cast<unsigned char>(key) - 32; }
     // Pixels per dot for the zoom index.
-    float ScreenScale() const { return 1.0f + 0.05f * float(zoomIndex - 10); }
+    float ScreenScale() const { return ScreenScaleOfZoomIndex(zoomIndex); }
 };
 
 // Defaults of the table, with the folders set to defaultFolder.

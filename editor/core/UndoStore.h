@@ -52,8 +52,6 @@ public:
     void WriteSnapshot(const DotPage& page, BraillePosition position);
     // Back to the state a new or opened document starts from: u = m = 0.
     void Reset() { undoPosition_ = newestCount_ = 0; }
-    bool CanUndo() const { return undoPosition_ >= 2; }
-    bool CanRedo() const { return undoPosition_ < newestCount_; }
 
     enum class Step { Done, NothingToDo, Failed };
     // Failed leaves the position where it was ("Failed to Undo." / "Failed to ReDo.").

@@ -52,8 +52,6 @@ ViewColours ViewColoursFrom(const Settings& settings) {
     return c;
 }
 
-float ScaleOfZoomIndex(int index) { return 1.0f + 0.05f * float(index - 10); }
-
 int ZoomIndexOfPercent(int percent) {
     if (percent < 50 || percent > 200 || percent % 5 != 0) return -1;
     return (percent - 50) / 5;
@@ -102,7 +100,7 @@ void WholePageCell(const WholePageLayout& layout, int pageHeight, bool landscape
 PageView::PageView(const DotPage& page, int zoomIndex, bool landscape)
     : page_(page),
       zoomIndex_(std::clamp(zoomIndex, 0, kZoomItemCount - 1)),
-      scale_(ScaleOfZoomIndex(zoomIndex_)),
+      scale_(ScreenScaleOfZoomIndex(zoomIndex_)),
       landscape_(landscape) {
     BuildStamps();
     RecreateImages();
@@ -110,7 +108,7 @@ PageView::PageView(const DotPage& page, int zoomIndex, bool landscape)
 
 void PageView::SetZoomIndex(int index) {
     zoomIndex_ = std::clamp(index, 0, kZoomItemCount - 1);
-    scale_ = ScaleOfZoomIndex(zoomIndex_);
+    scale_ = ScreenScaleOfZoomIndex(zoomIndex_);
     BuildStamps();
     RecreateImages();
 }
