@@ -10,6 +10,7 @@
 #include "DotPage.h"
 #include "DotShapes.h"
 #include "PageObserver.h"
+#include "Settings.h"
 #include "braille/BrailleLineList.h"
 
 namespace vixo {
@@ -57,7 +58,6 @@ struct ViewFlags {
 // Zoom box items: item i is 50 + 5 * i percent.
 inline constexpr int kZoomItemCount = 31;
 inline constexpr int kDefaultZoomIndex = 10;
-float ScaleOfZoomIndex(int index);
 // The item of a percentage 50..200 in steps of 5; -1 for any other value.
 int ZoomIndexOfPercent(int percent);
 

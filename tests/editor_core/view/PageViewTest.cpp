@@ -79,7 +79,7 @@ TEST(ZoomItems, PercentToItem) {
     EXPECT_EQ(ZoomIndexOfPercent(45), -1);
     EXPECT_EQ(ZoomIndexOfPercent(205), -1);
     EXPECT_EQ(ZoomIndexOfPercent(102), -1);
-    EXPECT_FLOAT_EQ(ScaleOfZoomIndex(30), 2.0f);
+    EXPECT_FLOAT_EQ(ScreenScaleOfZoomIndex(30), 2.0f);
 }
 
 // Pixels of a stamp as (dx, dy) pairs.
@@ -100,7 +100,7 @@ TEST(DotShapes, SmallDotAtHalfZoomIsOnePixelEllipsePlusCentre) {
 TEST(DotShapes, BoxesOfEveryKindAtEveryZoom) {
     // Extent of the ellipse box: floor(k * s) on each side, right and bottom exclusive.
     for (int zoom = 0; zoom < kZoomItemCount; ++zoom) {
-        const float s = ScaleOfZoomIndex(zoom);
+        const float s = ScreenScaleOfZoomIndex(zoom);
         for (int code :
              std::initializer_list<int>{kDotS, kDotM, kDotL, kDotLL, kPreviewDot, kPreviewErase}) {
             DotShape shape;
