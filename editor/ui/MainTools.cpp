@@ -122,23 +122,9 @@ void TForm1::SetPointOfDot(bool on) {
 
 bool TForm1::PointOfDot() const { return toolPanel_ && toolPanel_->PointOfDot(); }
 
-namespace {
-
-// The dot under a pixel of the page image: the exact inverse of ScreenX / ScreenY, so that a
-// click on the pixel of a dot lands on that dot in the landscape view too.
-PagePoint CellOfPixel(const PageView& view, int pageHeight, QPoint pixel) {
-    const float s = view.Scale();
-    if (view.Landscape()) {
-        return {Trunc(double(float(pixel.y()) / s - 15)),
-                Trunc(double(float(pageHeight - 1 + 15) - float(pixel.x()) / s))};
-    }
-    return {Trunc(double(float(pixel.x()) / s - 15)), Trunc(double(float(pixel.y()) / s - 15))};
-}
-
-}  // namespace
-
 PagePoint TForm1::MapPointer(QPoint pixel, bool& onPage) {
-    PagePoint p = CellOfPixel(*view_, page_->Height(), pixel);
+    PagePoint p;
+    view_->CellAt(pixel.x(), pixel.y(), p.x, p.y);
     const int x = p.x;
     const int y = p.y;
     toolState_.rawPointer = p;
@@ -161,13 +147,14 @@ PagePoint TForm1::MapPointer(QPoint pixel, bool& onPage) {
 void TForm1::PointerMove(QPoint pixel) {
     pointerPixel_ = pixel;
     bool onPage = false;
-    const PagePoint raw = CellOfPixel(*view_, page_->Height(), pixel);
+    const PagePoint p = MapPointer(pixel, onPage);
+    // The coordinate panel shows the pointer before snapping.
+    const PagePoint raw = toolState_.rawPointer;
     if (((clickState_ == 0 && toolMode_ != 32) || toolMode_ == 19) && toolMode_ < 100) {
         SetCoordinateText(page_->IsInsidePage(raw.x, raw.y)
                               ? QString::fromStdString(PointerPanelText(raw))
                               : QStringLiteral(" "));
     }
-    const PagePoint p = MapPointer(pixel, onPage);
     pointerX_ = p.x;
     pointerY_ = p.y;
     if (ToolModeHandler* handler = toolModes_.Find(toolMode_)) handler->MouseMove(toolMode_, p);

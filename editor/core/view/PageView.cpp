@@ -151,7 +151,8 @@ int PageView::ScreenY(int x, int y) const {
 void PageView::CellAt(int px, int py, int& x, int& y) const {
     if (landscape_) {
         x = int(float(py) / scale_ - 15);
-        y = int(float(page_.Height()) - float(px) / scale_ + 15);
+        // The exact inverse of ScreenX: (H - 1 - y + 15) * s.
+        y = int(float(page_.Height() - 1 + 15) - float(px) / scale_);
     } else {
         x = int(float(px) / scale_ - 15);
         y = int(float(py) / scale_ - 15);

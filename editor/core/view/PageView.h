@@ -109,7 +109,8 @@ public:
 
     int ScreenX(int x, int y) const;
     int ScreenY(int x, int y) const;
-    // Inverse of ScreenX / ScreenY (truncating); the cell may lie outside the page.
+    // The cell under a pixel: the exact inverse of ScreenX / ScreenY (truncating), so that a
+    // click on a dot's pixel lands on that dot in both views; it may lie outside the page.
     void CellAt(int px, int py, int& x, int& y) const;
 
     void RedrawBackground();

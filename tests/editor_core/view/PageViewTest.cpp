@@ -52,8 +52,8 @@ TEST(PageViewMapping, PointerPositionMapsBackToTheCell) {
                 int cy = -1;
                 view.CellAt(view.ScreenX(x, y), view.ScreenY(x, y), cx, cy);
                 EXPECT_EQ(cx, x) << zoom << " " << landscape;
-                // Landscape maps y with H - X / s + 15, one more than the cell before it.
-                EXPECT_EQ(cy, landscape ? y + 1 : y) << zoom;
+                // In landscape too: the tools click on the dot they see.
+                EXPECT_EQ(cy, y) << zoom << " " << landscape;
             }
         }
     }
