@@ -1,0 +1,26 @@
+// Per-user preferences that are not rows of the settings file (whose row layout stays fixed):
+// the editor window's geometry and the braille notation choice. Kept in their own small file
+// in the per-user data folder; a missing or damaged file gives the defaults.
+#pragma once
+
+#include <QByteArray>
+
+#include <string>
+
+namespace vixo {
+
+std::string PreferencesFilePath();  // "Vixo_NQ_Preferences.ini" in the data folder
+
+struct Preferences {
+    // Braille: the notation rules (letter signs, connectors, spacing) on top of the literal
+    // tables. Off gives the literal tables exactly.
+    bool brailleNotationRules = true;
+    // The editor window's last geometry (QWidget::saveGeometry); empty until it was closed once.
+    QByteArray editorGeometry;
+};
+
+Preferences ReadPreferences();
+// Writes every field; false when the file could not be written (the old file stays whole).
+bool WritePreferences(const Preferences& preferences);
+
+}  // namespace vixo
