@@ -30,11 +30,19 @@ bool ReadWholeFile(const std::string& path, std::string& data) {
     return true;
 }
 
+bool MayReplaceFile(const std::string& path) {
+    QFile file(Q(path));
+    if (!file.exists()) return true;
+    // Opening to append changes neither the content nor the times.
+    return file.open(QIODevice::WriteOnly | QIODevice::Append);
+}
+
 bool WriteFileAtomically(const std::string& path, const std::string& data,
-                         const std::string& backupPath, Durability durability) {
+                         const std::string& backupPath, Durability durability,
+                         const std::string& backupSource) {
     const QString target = Q(path);
     const QFileInfo targetInfo(target);
-    if (targetInfo.isDir()) return false;
+    if (targetInfo.isDir() || !MayReplaceFile(path)) return false;
     QTemporaryFile file(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() +
                         QStringLiteral(".XXXXXX"));
     if (!file.open()) return false;
@@ -50,7 +58,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& data,
                             : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                   QFileDevice::ReadGroup | QFileDevice::ReadOther);
     // Backup failures are not reported: the document itself matters more.
-    if (!backupPath.empty() && targetInfo.exists()) BackUpFile(path, backupPath);
+    const std::string& replaced = backupSource.empty() ? path : backupSource;
+    if (!backupPath.empty() && FileExists(replaced)) BackUpFile(replaced, backupPath);
     file.close();
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(file.fileName().toStdU16String()),

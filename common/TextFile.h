@@ -14,11 +14,19 @@ enum class Durability {
 };
 
 // Writes data to a temporary file beside path and renames it over path, so that the old
-// content stays whole when anything fails. When backupPath is not empty and path exists,
-// path is first copied there (an older backup is replaced). False when nothing was written.
+// content stays whole when anything fails. When backupPath is not empty, the file being
+// replaced (backupSource, or path when that is empty) is first copied there when it exists
+// (an older backup is replaced). An existing path that may not be opened for writing is left
+// as it is: renaming over it would need only the folder's permission. False when nothing was
+// written.
 bool WriteFileAtomically(const std::string& path, const std::string& data,
                          const std::string& backupPath = {},
-                         Durability durability = Durability::Synced);
+                         Durability durability = Durability::Synced,
+                         const std::string& backupSource = {});
+
+// True when path does not exist or may be opened for writing (a read-only file gives false).
+// Nothing is changed.
+bool MayReplaceFile(const std::string& path);
 
 // Copies path over backupPath (an older backup is replaced); false when nothing was copied.
 bool BackUpFile(const std::string& path, const std::string& backupPath);

@@ -61,6 +61,12 @@ std::string TextScanner::ReadUntil(char terminator, std::size_t maxBytes, std::s
     return out;
 }
 
+std::string_view TextScanner::RestOfLine() {
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != '\r' && text_[pos_] != '\n') ++pos_;
+    return text_.substr(start, pos_ - start);
+}
+
 void TruncateUtf8(std::string& text, std::size_t maxBytes) {
     if (text.size() <= maxBytes) return;
     std::size_t cut = maxBytes;

@@ -136,11 +136,23 @@ bool IsOldDocumentPath(const std::string& path) {
 }
 }  // namespace
 
+std::string DocumentWritePath(const std::string& path) {
+    return IsOldDocumentPath(path) ? ReplaceExtension(path, ".svxo") : path;
+}
+
 SaveResult SaveDocument(const DotPage& page, const std::string& path, bool makeBackup) {
     SaveResult result;
     result.path = path;
-    std::string backup = makeBackup ? BackupPath(path) : std::string();
     std::string text = DocumentText(page);
+    if (!text.empty()) result.path = DocumentWritePath(path);
+    // Nothing is written when any file the save would replace or remove is read-only, so a
+    // document never ends up beside the figure file of another save.
+    for (const std::string& touched : {path, result.path, FigureFilePath(result.path)}) {
+        if (!MayReplaceFile(touched)) return result;
+    }
+    // The backup keeps the document being replaced, whichever of the two names it has.
+    const std::string replaced = FileExists(path) ? path : result.path;
+    std::string backup = makeBackup ? BackupPath(path) : std::string();
     if (text.empty()) {
         // An empty page has no file: the old one goes (to the backup first, when asked).
         if (!backup.empty() && FileExists(path)) BackUpFile(path, backup);
@@ -149,8 +161,9 @@ SaveResult SaveDocument(const DotPage& page, const std::string& path, bool makeB
         result.outcome = removed ? SaveOutcome::RemovedEmptyPage : SaveOutcome::Failed;
         return result;
     }
-    if (IsOldDocumentPath(path)) result.path = ReplaceExtension(path, ".svxo");
-    if (!WriteFileAtomically(result.path, text, backup)) return result;
+    if (!WriteFileAtomically(result.path, text, backup, Durability::Synced, replaced)) {
+        return result;
+    }
     if (result.path != path) RemoveFile(path);
     // A figure file that cannot be written is skipped: the document is safe already.
     page.Registry().Save(FigureFilePath(result.path));

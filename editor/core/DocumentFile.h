@@ -47,6 +47,8 @@ struct SaveResult {
 // file instead. A ".vxo" path is written as ".svxo" and the ".vxo" file removed once the new
 // one is in place. With makeBackup an existing file is first copied to the ".bak" path.
 SaveResult SaveDocument(const DotPage& page, const std::string& path, bool makeBackup);
+// The path SaveDocument writes a page with dots to: a ".vxo" name becomes ".svxo".
+std::string DocumentWritePath(const std::string& path);
 std::string BackupPath(const std::string& documentPath);
 
 // A rectangle of the page for the area writers; corners in any order.

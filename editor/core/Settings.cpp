@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "DotFile.h"
 #include "TextFile.h"
@@ -17,7 +18,41 @@ Settings DefaultSettings(const std::string& defaultFolder) {
 
 namespace {
 
-constexpr std::string_view kLineBreaks = "\r\n";
+constexpr std::string_view kEmptyHistoryEntry = "--";
+
+// The strings of a row: each ends with ";"; text after the last ";" (a file cut short) is one
+// more string.
+std::vector<std::string> SplitRow(std::string_view line) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (start < line.size()) {
+        std::size_t end = line.find(';', start);
+        if (end == std::string_view::npos) end = line.size();
+        std::string piece(line.substr(start, end - start));
+        TruncateUtf8(piece, kSettingsStringLimit);
+        pieces.push_back(std::move(piece));
+        start = end + 1;
+    }
+    return pieces;
+}
+
+// Every history entry starts with "--": a piece that does not continues the entry before it,
+// which held a ";" and is left out with its continuations.
+std::vector<std::string> WholeHistoryEntries(const std::vector<std::string>& pieces) {
+    std::vector<std::string> entries;
+    bool broken = false;
+    for (const std::string& piece : pieces) {
+        const bool startsEntry = piece.compare(0, 2, kEmptyHistoryEntry) == 0;
+        if (startsEntry) {
+            entries.push_back(piece);
+            broken = false;
+        } else if (!broken) {
+            if (!entries.empty()) entries.pop_back();
+            broken = true;
+        }
+    }
+    return entries;
+}
 
 // Reads the rows in order; the first number that cannot be read ends the reading, so a short
 // or damaged file leaves every later value as it was.
@@ -46,13 +81,28 @@ public:
     void DropLineEnd() {
         if (ok_) scanner_.DropOneChar();
     }
-    void String(std::string& value) {
+    // A row of ";"-terminated strings that ends its line. A string holding a ";" itself (a
+    // path stored before such paths were kept out) splits into more pieces than the row has:
+    // history entries are sorted out by their "--" start and the broken one is left out;
+    // any other row keeps its values. Either way the reading goes on with the next row.
+    template <std::size_t N>
+    void StringRow(std::array<std::string, N>& values, bool historyEntries = false) {
+        StringRow(values.data(), N, historyEntries);
+    }
+    void StringRow(std::string* values, std::size_t count, bool historyEntries = false) {
         if (!ok_) return;
         if (scanner_.AtEnd()) {
             ok_ = false;
             return;
         }
-        value = scanner_.ReadUntil(';', kSettingsStringLimit, kLineBreaks);
+        std::vector<std::string> pieces = SplitRow(scanner_.RestOfLine());
+        if (historyEntries) pieces = WholeHistoryEntries(pieces);
+        if (pieces.size() > count) return;
+        for (std::size_t i = 0; i < pieces.size(); ++i) values[i] = pieces[i];
+        if (historyEntries) {
+            for (std::size_t i = pieces.size(); i < count; ++i) values[i] = kEmptyHistoryEntry;
+        }
+        if (pieces.size() < count && scanner_.AtEnd()) ok_ = false;
     }
     void Key(char& key) {
         if (!ok_) return;
@@ -109,15 +159,18 @@ void ReadSettingsText(Settings& s, const std::string& text) {
     r.Int(s.windowWidth), r.Int(s.windowHeight), r.Int(s.windowLeft), r.Int(s.windowTop);  // 1
     for (int& colour : s.colours) r.Colour(colour);                                        // 2
     r.DropLineEnd();                                                                       // 3
-    for (auto& value : s.spareStrings) r.String(value);
+    r.StringRow(s.spareStrings);
     r.DropLineEnd();  // 4
-    r.String(s.documentFolder);
-    r.String(s.componentFolder);
+    std::array<std::string, 2> folders = {s.documentFolder, s.componentFolder};
+    r.StringRow(folders);
+    s.documentFolder = folders[0];
+    s.componentFolder = folders[1];
     r.Ints(s.brailleA);        // 5
     r.Ints(s.view);            // 6
     r.Int(s.needleCursor);     // 7
     r.Ints(s.background);      // 8
-    r.String(s.backgroundPath);  // 9
+    r.DropLineEnd();  // 9
+    r.StringRow(&s.backgroundPath, 1);
     r.Int(s.spareNumber);      // 10
     for (char& key : s.brailleKeys) r.Key(key);  // 11
     r.Colour(s.underlayColour);  // 12
@@ -130,7 +183,7 @@ void ReadSettingsText(Settings& s, const std::string& text) {
     r.Int(s.areaPolygon), r.Int(s.paper);  // 15
     r.Ints(s.inkPrint);                    // 16
     r.DropLineEnd();                       // 17
-    for (auto& entry : s.history) r.String(entry);
+    r.StringRow(s.history, true);
     r.Int(s.inkPrintExtra), r.Int(s.noBackup), r.Int(s.eraseCursorAfterArea),
         r.Int(s.documentFolderValid), r.Int(s.componentFolderValid);  // 18
     r.Int(s.circleCentreDot), r.Int(s.ellipseCentreDot), r.Int(s.pieCentreDot),

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace vixo {
 
@@ -104,6 +105,12 @@ struct Settings {
     // Pixels per dot for the zoom index.
     float ScreenScale() const { return ScreenScaleOfZoomIndex(zoomIndex); }
 };
+
+// The file ends its strings with ";" and rows with a line end: a string holding either
+// cannot be stored (the rows after it would shift).
+inline bool SettingsCanKeepString(std::string_view text) {
+    return text.find_first_of(";\r\n") == std::string_view::npos;
+}
 
 // Defaults of the table, with the folders set to defaultFolder.
 Settings DefaultSettings(const std::string& defaultFolder);

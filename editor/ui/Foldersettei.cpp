@@ -80,8 +80,7 @@ TFolderSetteiForm::TFolderSetteiForm(TForm1& form) : QDialog(&form), form_(form)
     connect(vxoSearchB, &QPushButton::clicked, this, [this] { VxoSearchBClick(); });
     connect(buhinSearchB, &QPushButton::clicked, this, [this] { BuhinSearchBClick(); });
     connect(okB, &QPushButton::clicked, this, [this] {
-        OKBClick();
-        accept();
+        if (OKBClick()) accept();
     });
     connect(cancelB, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -100,23 +99,34 @@ void TFolderSetteiForm::LoadValues() {
     BuhinymCB->setCurrentIndex(s.componentFolderValid != 0 ? 1 : 0);
 }
 
+bool TFolderSetteiForm::FolderCanBeKept(const QString& folder) {
+    if (vixo::SettingsCanKeepString(folder.toStdString())) return true;
+    vixo::AppDialogs().Attention(
+        this, QStringLiteral("A folder whose name contains ';' can not be stored in the "
+                             "settings.\nChoose another folder."));
+    return false;
+}
+
+void TFolderSetteiForm::SearchFolder(QLineEdit* edit, const QString& title) {
+    const QString folder = vixo::AppDialogs().ChooseFolder(this, title, edit->text());
+    if (!folder.isEmpty() && FolderCanBeKept(folder)) edit->setText(folder);
+}
+
 void TFolderSetteiForm::VxoSearchBClick() {
-    const QString folder = vixo::AppDialogs().ChooseFolder(
-        this, QStringLiteral("The folder to store sVXO-files"), VXO_E->text());
-    if (!folder.isEmpty()) VXO_E->setText(folder);
+    SearchFolder(VXO_E, QStringLiteral("The folder to store sVXO-files"));
 }
 
 void TFolderSetteiForm::BuhinSearchBClick() {
-    const QString folder = vixo::AppDialogs().ChooseFolder(
-        this, QStringLiteral("The folder to store component data"), Buhin_E->text());
-    if (!folder.isEmpty()) Buhin_E->setText(folder);
+    SearchFolder(Buhin_E, QStringLiteral("The folder to store component data"));
 }
 
-void TFolderSetteiForm::OKBClick() {
+bool TFolderSetteiForm::OKBClick() {
+    if (!FolderCanBeKept(VXO_E->text()) || !FolderCanBeKept(Buhin_E->text())) return false;
     vixo::Settings& s = form_.settings;
     s.documentFolder = WithSeparator(VXO_E->text());
     s.componentFolder = WithSeparator(Buhin_E->text());
     s.noBackup = BackUpECB->currentIndex() == 1 ? 1 : 0;
     s.documentFolderValid = VXOymCB->currentIndex() == 1 ? 1 : 0;
     s.componentFolderValid = BuhinymCB->currentIndex() == 1 ? 1 : 0;
+    return true;
 }

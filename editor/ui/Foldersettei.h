@@ -17,8 +17,9 @@ public:
     void LoadValues();
     void VxoSearchBClick();
     void BuhinSearchBClick();
-    // Stores the folders (each ending in a separator) and the three choices.
-    void OKBClick();
+    // Stores the folders (each ending in a separator) and the three choices; false, storing
+    // nothing, when a folder cannot be kept in the settings file.
+    bool OKBClick();
 
     QLineEdit* VXO_E = nullptr;
     QLineEdit* Buhin_E = nullptr;
@@ -34,5 +35,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Shows why when the folder cannot be stored.
+    bool FolderCanBeKept(const QString& folder);
+    void SearchFolder(QLineEdit* edit, const QString& title);
+
     TForm1& form_;
 };

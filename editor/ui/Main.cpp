@@ -411,7 +411,7 @@ bool TForm1::FormKeyDown(QKeyEvent* event) {
             return true;
         case Qt::Key_F6:
             if (toolMode_ == 32 && view_->flags.brailleStandardPosition) return true;
-            TenjiCellMClick();
+            ToggleBrailleGuide();
             return true;
         case Qt::Key_F7:
             TenjiWakuKey();

@@ -89,6 +89,8 @@ public:
     void CenterLineMClick();
     void HiddenDotMClick();
     void TenjiCellMClick();
+    // F6 (the menu item also moves the pointer marker first).
+    void ToggleBrailleGuide();
     void AllImageMClick();
     // --- Settings and Help menus ---
     void SakuzuSetteiMClick();
@@ -218,6 +220,8 @@ private:
     void Image1MouseMove(QMouseEvent* event);
     void Image1MouseUp(QMouseEvent* event);
     void RelayoutWholePage();
+    // The Display menu items first bring the pointer marker to the braille writing position.
+    void MoveMarkerToBraillePosition();
     // Undo (redo false) or redo, with the gate of an operation under way.
     void StepThroughSnapshots(bool redo);
     void BuildToolPanel();
@@ -237,9 +241,6 @@ private:
     vixo::BraillePosition braillePosition_;
 
     std::string documentPath_;
-    // The document was opened from or saved to its path in this run: a new document's path is
-    // only a proposal, and another file may lie there.
-    bool documentOnDisk_ = false;
     QString commandLinePath_;
     bool commandLineFlag_ = false;
     bool closeWithoutAsking_ = false;

@@ -39,8 +39,8 @@ bool TForm1::AskSaveQuestion() {
         this, QStringLiteral("The present figure was changed. Save the data to sVXO-file?"),
         kAttention, Dialogs::Icon::Question, Dialogs::Yes | Dialogs::No | Dialogs::Cancel);
     if (answer == Dialogs::Cancel) return false;
-    // The command goes on whether or not the save was completed.
-    if (answer == Dialogs::Yes) VxoHozonMClick();
+    // A save that was cancelled or failed stops the command: going on would drop the edits.
+    if (answer == Dialogs::Yes) return VxoHozonMClick();
     return true;
 }
 
@@ -59,6 +59,8 @@ void TForm1::UpdateHistoryMenu() {
 }
 
 void TForm1::AddToHistory(const std::string& path) {
+    // The settings file could not read such an entry back (the document still opens and saves).
+    if (!SettingsCanKeepString(path)) return;
     const std::string entry = "--" + path;
     auto& history = settings.history;
     int found = -1;
@@ -93,7 +95,6 @@ bool TForm1::ReplaceFile(const std::string& path) {
     // A ".vxo" name is written as ".svxo": the document goes on under the new name.
     const bool renamed = result.path != documentPath_;
     documentPath_ = result.path;
-    documentOnDisk_ = true;
     AddToHistory(documentPath_);
     page_->ClearModified();
     if (renamed) UpdateTitle();
@@ -123,7 +124,6 @@ bool TForm1::LoadDocumentFrom(const std::string& path) {
         AppDialogs().Attention(this, kFailedToOpen);
         return false;
     }
-    documentOnDisk_ = true;
     AddToHistory(documentPath_);
     view_->flags.showHidden = true;
     DocumentRefresh();
@@ -146,7 +146,6 @@ void TForm1::OpenByPath(const QString& path) {
 void TForm1::VxoSinkiMClick() {
     if (!AskSaveQuestion()) return;
     documentPath_ = settings.documentFolder + "NewSVXO.svxo";
-    documentOnDisk_ = false;
     page_->ClearPage();
     page_->SetPaperSize(page_->GetPaper() == Paper::A4 ? 1 : 0);
     view_->flags.showHidden = true;
@@ -158,8 +157,9 @@ void TForm1::VxoSinkiMClick() {
 }
 
 void TForm1::VxoOpenMClick() {
+    // The modified flag is cleared by the load, not here: a cancelled dialog keeps the edits
+    // guarded by the question at the next command.
     if (!AskSaveQuestion()) return;
-    page_->ClearModified();
     const QString folder =
         settings.documentFolderValid == 1 ? Q(settings.documentFolder) : QString();
     const QString chosen =
@@ -203,7 +203,8 @@ bool TForm1::VxoHozonMClick() {
             current.fileName(), QStringLiteral("sVXO-file(*.svxo)|*.SVXO|All files(*.*)|*.*"),
             QStringLiteral("vxo"));
         if (chosen.isEmpty()) return false;
-        if (QFileInfo::exists(chosen)) {
+        // Asked for every file the save replaces: a ".vxo" name is written as ".svxo".
+        if (QFileInfo::exists(chosen) || FileExists(DocumentWritePath(chosen.toStdString()))) {
             const int answer = AppDialogs().Message(
                 this, QStringLiteral("sVXO-file with the same name already exists. Overwrite?"),
                 kAttention, Dialogs::Icon::Question, Dialogs::Yes | Dialogs::No | Dialogs::Cancel);

@@ -54,16 +54,36 @@ void TForm1::ColoursChanged(bool withBackground) {
     view_->ComposePage();
 }
 
-void TForm1::GridMClick() { SetGridFunction((view_->flags.gridFunction + 1) % 3); }
+void TForm1::MoveMarkerToBraillePosition() {
+    toolState_.marker = {braillePosition_.x, braillePosition_.y};
+    // The modes that show a pointer marker show it there until the pointer comes back.
+    const bool markerShown = toolMode_ == 1 || (toolMode_ == 32 && clickState_ == 0);
+    ToolModeHandler* handler = toolModes_.Find(toolMode_);
+    if (markerShown && handler) handler->MouseMove(toolMode_, toolState_.marker);
+}
 
-void TForm1::CenterLineMClick() { SetCentreLineHidden(!view_->flags.centreLineHidden); }
+void TForm1::GridMClick() {
+    MoveMarkerToBraillePosition();
+    SetGridFunction((view_->flags.gridFunction + 1) % 3);
+}
+
+void TForm1::CenterLineMClick() {
+    MoveMarkerToBraillePosition();
+    SetCentreLineHidden(!view_->flags.centreLineHidden);
+}
 
 void TForm1::HiddenDotMClick() {
+    MoveMarkerToBraillePosition();
     view_->flags.showHidden = !view_->flags.showHidden;
     RefreshView();
 }
 
 void TForm1::TenjiCellMClick() {
+    MoveMarkerToBraillePosition();
+    ToggleBrailleGuide();
+}
+
+void TForm1::ToggleBrailleGuide() {
     ViewFlags& flags = view_->flags;
     flags.brailleGuide = !flags.brailleGuide;
     if (flags.brailleGuide) {
@@ -112,16 +132,8 @@ void TForm1::BGBairituCBChange() {
 }
 
 void TForm1::PageControlChange() {
-    // The document is written where it stands before the view turns (no backup, the modified
-    // flag stays), through the same safe writer as every save. A new document that was never
-    // saved has no file there yet: whatever lies at its proposed path is left alone.
-    if (documentOnDisk_) {
-        const SaveResult result = SaveDocument(*page_, documentPath_, false);
-        if (result.outcome == SaveOutcome::Written && result.path != documentPath_) {
-            documentPath_ = result.path;
-            UpdateTitle();
-        }
-    }
+    // Only the view turns: the page and its file stay as they are (unsaved edits stay unsaved
+    // and are still guarded by the save question).
     view_->SetLandscape(pageControl_->currentIndex() == 1);
     RefreshView();
     RelayoutWholePage();
@@ -148,6 +160,8 @@ void TForm1::StepThroughSnapshots(bool redo) {
         return;
     }
     if (step != UndoStore::Step::Done) return;
+    // The page now differs from what was saved (or opened): the save question must guard it.
+    page_->MarkModified();
     view_->ComposePage();
     RelayoutWholePage();
 }

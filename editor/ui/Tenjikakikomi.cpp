@@ -617,7 +617,7 @@ bool TTenjiKakikomiForm::InputKeyDown(QKeyEvent* event) {
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     switch (key) {
         case Qt::Key_F6:
-            if (!StandardPosition()) form_.TenjiCellMClick();
+            if (!StandardPosition()) form_.ToggleBrailleGuide();
             RedrawCursor();
             return true;
         case Qt::Key_F7:

@@ -6,6 +6,10 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "DotFile.h"
 #include "TempHome.h"
@@ -13,6 +17,9 @@
 
 namespace vixo {
 namespace {
+
+const std::string kOldText = "VIXOA4,0,0\r\n2@@@@";
+const std::string kOldFigures = "1\r\n101 2 7 0 0 1 1 0 0 0\r\n";
 
 class DocumentFileTest : public ::testing::Test {
 protected:
@@ -150,6 +157,75 @@ TEST_F(DocumentFileTest, BackupHoldsThePreviousSave) {
     ASSERT_EQ(SaveDocument(page, path, true).outcome, SaveOutcome::Written);
     EXPECT_EQ(Read(PathOf("b.bak")), first);
     EXPECT_NE(Read(path), first);
+}
+
+TEST_F(DocumentFileTest, BackupOfAnOldDocumentKeepsItsContent) {
+    const std::string old = PathOf("legacy.vxo");
+    ASSERT_TRUE(WriteFileAtomically(old, "VIXOA4,0,0\r\n2@@@@"));
+    page.PutDot(3, 4, kPutPlain, kDotL);
+    auto result = SaveDocument(page, old, true);
+    ASSERT_EQ(result.outcome, SaveOutcome::Written);
+    EXPECT_FALSE(FileExists(old));
+    EXPECT_EQ(Read(PathOf("legacy.bak")), "VIXOA4,0,0\r\n2@@@@");
+
+    // A name that the writer turns from ".vxo" into an existing ".svxo": that one is backed up.
+    page.PutDot(5, 4, kPutPlain, kDotL);
+    const std::string before = Read(PathOf("legacy.svxo"));
+    ASSERT_EQ(SaveDocument(page, old, true).outcome, SaveOutcome::Written);
+    EXPECT_EQ(Read(PathOf("legacy.bak")), before);
+}
+
+// Runs check with the rights of an ordinary user: as root (who may write any file) it runs in
+// a child process that gives its rights up first. The result is check's.
+bool AsOrdinaryUser(const std::function<bool()>& check) {
+    if (::geteuid() != 0) return check();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+        ::_exit(dropped && check() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(DocumentFileTest, ReadOnlyFilesAreNeitherReplacedNorRemoved) {
+    // The folder may be written by anyone: only the files' own rights stop the save.
+    QFile::setPermissions(QString::fromStdString(home.Path()), QFileDevice::Permissions(0x7777));
+    const QFileDevice::Permissions readOnly =
+        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    struct Case {
+        const char* what;
+        const char* document;      // saved to this name
+        const char* readOnlyFile;  // made read-only
+        bool emptyPage;
+    } cases[] = {
+        {"document", "r1.svxo", "r1.svxo", false},
+        {"old document", "r2.vxo", "r2.vxo", false},
+        {"figure file", "r3.svxo", "r3.sezi", false},
+        {"empty page", "r4.svxo", "r4.svxo", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string document = PathOf(c.document);
+        const std::string figures = FigureFilePath(document);
+        ASSERT_TRUE(WriteFileAtomically(document, kOldText));
+        ASSERT_TRUE(WriteFileAtomically(figures, kOldFigures));
+        ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(PathOf(c.readOnlyFile)), readOnly));
+        DotPage changed;
+        changed.SetPaperSize(1);
+        if (!c.emptyPage) changed.PutDot(9, 9, kPutPlain, kDotM);
+        changed.Registry().RegisterFigure(101, 2, 7, 1, 1, 5, 5, 0, 0, 0);
+        EXPECT_TRUE(AsOrdinaryUser([&] {
+            return SaveDocument(changed, document, true).outcome == SaveOutcome::Failed;
+        }));
+        EXPECT_EQ(Read(document), kOldText);
+        EXPECT_EQ(Read(figures), kOldFigures);
+        EXPECT_FALSE(FileExists(DocumentWritePath(document)) && DocumentWritePath(document) != document);
+        EXPECT_FALSE(FileExists(BackupPath(document)));
+        EXPECT_FALSE(QFileInfo(QString::fromStdString(PathOf(c.readOnlyFile))).permissions() &
+                     QFileDevice::WriteOwner);
+    }
 }
 
 // A disk that fills up in the middle of a save: the file size limit makes every write past

@@ -128,6 +128,56 @@ TEST(SettingsFile, OverLongStringsAreCutAtACharacterBorder) {
     EXPECT_EQ(read.zoomIndex, 10);
 }
 
+// Files written before paths holding ";" were kept out: each such string split into more
+// pieces than its row has. The broken string goes; every row after it is read as written.
+TEST(SettingsFile, StringsHoldingTheSeparatorDoNotShiftTheRowsAfterThem) {
+    const Settings good = ChangedSettings();
+    struct Case {
+        const char* what;
+        void (*damage)(Settings&);
+        void (*expect)(const Settings& read, const Settings& good);
+    } cases[] = {
+        {"history entry",
+         [](Settings& s) { s.history[1] = "--/home/reader/a;b.svxo"; },
+         [](const Settings& read, const Settings& good) {
+             EXPECT_EQ(read.history[0], good.history[0]);
+             // The entries after the broken one move up; the last becomes empty.
+             EXPECT_EQ(read.history[6], good.history[7]);
+             EXPECT_EQ(read.history[7], "--");
+         }},
+        {"first history entry, two separators",
+         [](Settings& s) { s.history[0] = "--/x;y;z.svxo"; },
+         [](const Settings& read, const Settings& good) {
+             EXPECT_EQ(read.history[0], "--");
+             EXPECT_EQ(read.history[6], good.history[7]);
+         }},
+        {"document folder",
+         [](Settings& s) { s.documentFolder = "/home/reader/a;b/"; },
+         [](const Settings& read, const Settings&) {
+             EXPECT_EQ(read.documentFolder, "/fallback/");
+             EXPECT_EQ(read.componentFolder, "/fallback/");
+         }},
+        {"background picture",
+         [](Settings& s) { s.backgroundPath = "/pictures/a;b.jpg"; },
+         [](const Settings& read, const Settings&) { EXPECT_EQ(read.backgroundPath, ""); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settings damaged = good;
+        c.damage(damaged);
+        Settings read = DefaultSettings("/fallback/");
+        ReadSettingsText(read, SettingsText(damaged));
+        c.expect(read, good);
+        // The rows after the broken string, up to the last one.
+        EXPECT_EQ(read.noBackup, good.noBackup);
+        EXPECT_EQ(read.basicMode, good.basicMode);
+        EXPECT_EQ(read.defaultInterval, good.defaultInterval);
+        EXPECT_EQ(read.marks, good.marks);
+        EXPECT_EQ(read.zoomIndex, good.zoomIndex);
+        EXPECT_EQ(read.brailleKeys, good.brailleKeys);
+    }
+}
+
 TEST(SettingsFile, ValuesNoControlCanShowFallBackToDefaults) {
     Settings s = DefaultSettings("/h/");
     s.zoomIndex = 99;

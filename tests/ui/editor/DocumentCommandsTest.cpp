@@ -62,6 +62,58 @@ private slots:
         }
     }
 
+    // Every way round the save question that used to drop the edits: the command stops, or
+    // the edits stay guarded by the question at Exit.
+    void SaveQuestionCannotBeBypassed_data() {
+        QTest::addColumn<QString>("sequence");
+        QTest::newRow("Yes, then the save dialog cancelled") << "yes-cancel";
+        QTest::newRow("Yes, then a save that fails") << "yes-fail";
+        QTest::newRow("Open, No, then the open dialog cancelled") << "open-no-cancel";
+        QTest::newRow("saved, then undo") << "save-undo";
+        QTest::newRow("undo, saved, then redo") << "undo-save-redo";
+    }
+    void SaveQuestionCannotBeBypassed() {
+        QFETCH(QString, sequence);
+        const std::string doc = env->WriteFile("doc.svxo", kSampleDocument);
+        auto form = OpenWindow(doc);
+        form->Page().PutDot(10, 10, kPutPlain, kDotL);
+        form->WriteUndoSnapshot();
+        if (sequence.startsWith("yes-")) {
+            env->dialogs->Push(int(Dialogs::Yes));
+            env->dialogs->Push(sequence == "yes-cancel"
+                                   ? QString()
+                                   : QString::fromStdString(env->Path("no/such/x.svxo")));
+            form->VxoSinkiMClick();
+            // The new document was not made: the edits are still there.
+            QCOMPARE(form->Page().Cell(10, 10), int(kDotL));
+            QVERIFY(form->Page().Modified());
+            QVERIFY(FileExists(doc));
+            QCOMPARE(Read(doc), kSampleDocument);
+            return;
+        }
+        if (sequence == "open-no-cancel") {
+            env->dialogs->Push(int(Dialogs::No));
+            env->dialogs->Push(QString());
+            form->VxoOpenMClick();
+        } else if (sequence == "save-undo") {
+            form->VxoUwagakiMClick();
+            form->ModosuMClick();
+        } else {
+            form->ModosuMClick();
+            form->VxoUwagakiMClick();
+            form->YarinaosiMClick();
+        }
+        QVERIFY(form->Page().Modified());
+        QVERIFY(form->ModifiedPanel()->isVisibleTo(form.get()));
+        env->dialogs->asked.clear();
+        form->show();
+        env->dialogs->Push(int(Dialogs::Cancel));
+        form->Exit1Click();
+        QCOMPARE(env->dialogs->Messages(), QStringList{saveQuestion});
+        QVERIFY(form->isVisible());
+        env->dialogs->Push(int(Dialogs::No));
+    }
+
     void UnmodifiedPageIsNotAsked() {
         TForm1 form;
         form.VxoSinkiMClick();
@@ -190,6 +242,35 @@ private slots:
         env->dialogs->Push(int(Dialogs::Yes));
         QVERIFY(form.VxoHozonMClick());
         QVERIFY(Read(saved).find("ALOY") != std::string::npos);
+    }
+
+    void SaveAfterNamingAsksForTheFileItWillWrite() {
+        // "target" comes back from the dialog as "target.vxo" and is written as "target.svxo".
+        const std::string existing = env->WriteFile("target.svxo", kSampleDocument);
+        TForm1 form;
+        form.Page().PutDot(1, 1, kPutPlain, kDotM);
+        env->dialogs->Push(QString::fromStdString(env->Path("target.vxo")));
+        env->dialogs->Push(int(Dialogs::Cancel));
+        QVERIFY(!form.VxoHozonMClick());
+        QCOMPARE(env->dialogs->Messages(),
+                 QStringList{"sVXO-file with the same name already exists. Overwrite?"});
+        QCOMPARE(Read(existing), kSampleDocument);
+    }
+
+    void PathWithASemicolonIsKeptOutOfTheHistory() {
+        const std::string odd = env->WriteFile("a;b.svxo", kSampleDocument);
+        const std::string plain = env->WriteFile("plain.svxo", kB5Document);
+        TForm1 form;
+        form.OpenByPath(QString::fromStdString(plain));
+        form.OpenByPath(QString::fromStdString(odd));
+        // It opens and saves as any document.
+        QCOMPARE(form.DocumentPath(), odd);
+        QCOMPARE(form.Page().Cell(27, 909), int(kDotL));
+        form.Page().PutDot(1, 1, kPutPlain, kDotM);
+        form.VxoUwagakiMClick();
+        QVERIFY(!form.Page().Modified());
+        QCOMPARE(form.settings.history[0], "--" + plain);
+        QCOMPARE(form.settings.history[1], "--");
     }
 
     void SaveIntoAMissingFolderFails() {

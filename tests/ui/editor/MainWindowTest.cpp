@@ -185,43 +185,34 @@ private slots:
         QCOMPARE(form.PageImageOf(true)->size(), QSize(940, 630));
     }
 
-    void OrientationChangeWritesTheDocumentWhereItStands() {
+    void OrientationChangeWritesNothing() {
         const std::string doc = env->WriteFile("doc.svxo", kSampleDocument);
         TForm1 form({QString::fromStdString(doc)});
         form.FormActivate();
         form.Page().PutDot(50, 60, kPutPlain, kDotS);
         form.Pages()->setCurrentIndex(1);
+        form.Pages()->setCurrentIndex(0);
         std::string text;
         QVERIFY(ReadWholeFile(doc, text));
-        QVERIFY(text.find("1AXBH") != std::string::npos);  // (50, 60)
-        // Not a save: no backup, the document stays modified.
+        QCOMPARE(text, kSampleDocument);
         QVERIFY(!FileExists(env->Path("doc.bak")));
+        // The edit is still unsaved, and still guarded.
         QVERIFY(form.Page().Modified());
         QVERIFY(form.ModifiedPanel()->isVisibleTo(&form));
 
-        // An empty page has no file: turning back removes it.
+        // An emptied page removes nothing either.
         form.Page().ClearPage();
-        form.Pages()->setCurrentIndex(0);
-        QVERIFY(!FileExists(doc));
-    }
-
-    void OrientationChangeLeavesTheFileAtANewDocumentsPath() {
-        // Another document of that name, from an earlier run.
-        const std::string earlier = env->WriteFile("NewSVXO.svxo", kSampleDocument);
-        TForm1 form;
-        QCOMPARE(form.DocumentPath(), earlier);
         form.Pages()->setCurrentIndex(1);
-        form.Page().PutDot(1, 2, kPutPlain, kDotS);
-        form.Pages()->setCurrentIndex(0);
-        std::string text;
-        QVERIFY(ReadWholeFile(earlier, text));
+        QVERIFY(ReadWholeFile(doc, text));
         QCOMPARE(text, kSampleDocument);
-        // Once saved, it is this document's file.
-        form.VxoUwagakiMClick();
-        form.Page().PutDot(3, 2, kPutPlain, kDotS);
-        form.Pages()->setCurrentIndex(1);
-        QVERIFY(ReadWholeFile(earlier, text));
-        QVERIFY(text.find("@C@B") != std::string::npos);  // (3, 2)
+
+        // Leaving without saving keeps the file as it was opened.
+        env->dialogs->Push(int(Dialogs::No));
+        form.Exit1Click();
+        QCOMPARE(env->dialogs->Messages(),
+                 QStringList{"The present figure was changed. Save the data to sVXO-file?"});
+        QVERIFY(ReadWholeFile(doc, text));
+        QCOMPARE(text, kSampleDocument);
     }
 
     void ZoomKeepsTheModifiedPanel() {
@@ -239,6 +230,23 @@ private slots:
         form.ZoomBox()->setCurrentIndex(-1);
         QCOMPARE(form.ZoomBox()->currentIndex(), 10);
         QCOMPARE(form.View().Scale(), 1.0f);
+    }
+
+    void DisplayMenuItemsBringTheMarkerToTheBraillePosition() {
+        TForm1 form;
+        form.show();
+        form.BraillePos() = {120, 240};
+        // The keys leave the marker where the pointer put it; the menu items move it.
+        QTest::keyClick(&form, Qt::Key_F1);
+        QCOMPARE(form.Tool().marker.x, -1000);
+        using Item = void (TForm1::*)();
+        for (Item item : {&TForm1::GridMClick, &TForm1::CenterLineMClick,
+                          &TForm1::HiddenDotMClick, &TForm1::TenjiCellMClick}) {
+            form.Tool().marker = {-1001, -1001};
+            (form.*item)();
+            QCOMPARE(form.Tool().marker.x, 120);
+            QCOMPARE(form.Tool().marker.y, 240);
+        }
     }
 
     void ViewKeys() {

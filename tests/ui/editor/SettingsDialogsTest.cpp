@@ -194,6 +194,29 @@ private slots:
         form.VxoSinkiMClick();
         QCOMPARE(form.DocumentPath(), env->Path("docs/NewSVXO.svxo"));
     }
+
+    void FolderWithASemicolonIsRefused() {
+        TForm1 form;
+        TFolderSetteiForm& dialog = *form.FolderSetteiForm();
+        dialog.LoadValues();
+        const QString before = dialog.Buhin_E->text();
+        env->dialogs->Push(QStringLiteral("/data/a;b/"));
+        dialog.BuhinSearchBClick();
+        QCOMPARE(dialog.Buhin_E->text(), before);
+        QCOMPARE(env->dialogs->Messages().size(), 1);
+        QVERIFY(env->dialogs->Messages().first().contains(QLatin1Char(';')));
+
+        // Typed into the box: OK says so, stores nothing and keeps the dialog open.
+        dialog.show();
+        dialog.VXO_E->setText(QStringLiteral("/data/x;y"));
+        dialog.BackUpECB->setCurrentIndex(0);
+        dialog.okB->click();
+        QCOMPARE(env->dialogs->Messages().size(), 2);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(form.settings.documentFolder, env->home.Path() + "/");
+        QCOMPARE(form.settings.noBackup, 1);
+        dialog.cancelB->click();
+    }
 };
 
 QTEST_MAIN(SettingsDialogsTest)
