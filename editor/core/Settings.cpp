@@ -169,7 +169,7 @@ void ReadSettingsText(Settings& s, const std::string& text) {
     r.Ints(s.view);            // 6
     r.Int(s.needleCursor);     // 7
     r.Ints(s.background);      // 8
-    r.DropLineEnd();  // 9
+    r.DropLineEnd();           // 9
     r.StringRow(&s.backgroundPath, 1);
     r.Int(s.spareNumber);      // 10
     for (char& key : s.brailleKeys) r.Key(key);  // 11

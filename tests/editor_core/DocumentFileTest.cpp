@@ -1,16 +1,15 @@
-#include "DocumentFile.h"
-
 #include <gtest/gtest.h>
-
-#include <QDir>
-#include <csignal>
 #include <sys/resource.h>
-#include <QFile>
-#include <QFileInfo>
-#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <csignal>
+#include <functional>
+
+#include "DocumentFile.h"
 #include "DotFile.h"
 #include "TempHome.h"
 #include "TextFile.h"
@@ -211,17 +210,18 @@ TEST_F(DocumentFileTest, ReadOnlyFilesAreNeitherReplacedNorRemoved) {
         const std::string figures = FigureFilePath(document);
         ASSERT_TRUE(WriteFileAtomically(document, kOldText));
         ASSERT_TRUE(WriteFileAtomically(figures, kOldFigures));
-        ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(PathOf(c.readOnlyFile)), readOnly));
+        ASSERT_TRUE(
+            QFile::setPermissions(QString::fromStdString(PathOf(c.readOnlyFile)), readOnly));
         DotPage changed;
         changed.SetPaperSize(1);
         if (!c.emptyPage) changed.PutDot(9, 9, kPutPlain, kDotM);
         changed.Registry().RegisterFigure(101, 2, 7, 1, 1, 5, 5, 0, 0, 0);
-        EXPECT_TRUE(AsOrdinaryUser([&] {
-            return SaveDocument(changed, document, true).outcome == SaveOutcome::Failed;
-        }));
+        EXPECT_TRUE(AsOrdinaryUser(
+            [&] { return SaveDocument(changed, document, true).outcome == SaveOutcome::Failed; }));
         EXPECT_EQ(Read(document), kOldText);
         EXPECT_EQ(Read(figures), kOldFigures);
-        EXPECT_FALSE(FileExists(DocumentWritePath(document)) && DocumentWritePath(document) != document);
+        EXPECT_FALSE(FileExists(DocumentWritePath(document)) &&
+                     DocumentWritePath(document) != document);
         EXPECT_FALSE(FileExists(BackupPath(document)));
         EXPECT_FALSE(QFileInfo(QString::fromStdString(PathOf(c.readOnlyFile))).permissions() &
                      QFileDevice::WriteOwner);

@@ -137,28 +137,24 @@ TEST(SettingsFile, StringsHoldingTheSeparatorDoNotShiftTheRowsAfterThem) {
         void (*damage)(Settings&);
         void (*expect)(const Settings& read, const Settings& good);
     } cases[] = {
-        {"history entry",
-         [](Settings& s) { s.history[1] = "--/home/reader/a;b.svxo"; },
+        {"history entry", [](Settings& s) { s.history[1] = "--/home/reader/a;b.svxo"; },
          [](const Settings& read, const Settings& good) {
              EXPECT_EQ(read.history[0], good.history[0]);
              // The entries after the broken one move up; the last becomes empty.
              EXPECT_EQ(read.history[6], good.history[7]);
              EXPECT_EQ(read.history[7], "--");
          }},
-        {"first history entry, two separators",
-         [](Settings& s) { s.history[0] = "--/x;y;z.svxo"; },
+        {"first history entry, two separators", [](Settings& s) { s.history[0] = "--/x;y;z.svxo"; },
          [](const Settings& read, const Settings& good) {
              EXPECT_EQ(read.history[0], "--");
              EXPECT_EQ(read.history[6], good.history[7]);
          }},
-        {"document folder",
-         [](Settings& s) { s.documentFolder = "/home/reader/a;b/"; },
+        {"document folder", [](Settings& s) { s.documentFolder = "/home/reader/a;b/"; },
          [](const Settings& read, const Settings&) {
              EXPECT_EQ(read.documentFolder, "/fallback/");
              EXPECT_EQ(read.componentFolder, "/fallback/");
          }},
-        {"background picture",
-         [](Settings& s) { s.backgroundPath = "/pictures/a;b.jpg"; },
+        {"background picture", [](Settings& s) { s.backgroundPath = "/pictures/a;b.jpg"; },
          [](const Settings& read, const Settings&) { EXPECT_EQ(read.backgroundPath, ""); }},
     };
     for (const Case& c : cases) {

@@ -240,8 +240,8 @@ private slots:
         QTest::keyClick(&form, Qt::Key_F1);
         QCOMPARE(form.Tool().marker.x, -1000);
         using Item = void (TForm1::*)();
-        for (Item item : {&TForm1::GridMClick, &TForm1::CenterLineMClick,
-                          &TForm1::HiddenDotMClick, &TForm1::TenjiCellMClick}) {
+        for (Item item : {&TForm1::GridMClick, &TForm1::CenterLineMClick, &TForm1::HiddenDotMClick,
+                          &TForm1::TenjiCellMClick}) {
             form.Tool().marker = {-1001, -1001};
             (form.*item)();
             QCOMPARE(form.Tool().marker.x, 120);
