@@ -28,6 +28,7 @@ struct DrawingParameters {
     int lineKind = 0;
 
     DotStyle Style() const { return {interval, lineKind}; }
+    friend bool operator==(const DrawingParameters&, const DrawingParameters&) = default;
 };
 
 // Segment dotting: n = round(length / interval) steps, n + 1 positions from a to b with both

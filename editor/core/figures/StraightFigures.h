@@ -33,6 +33,7 @@ struct TableSettings {
 struct TableDivisions {
     int alongX = 3;
     int alongY = 2;
+    friend bool operator==(TableDivisions, TableDivisions) = default;
 };
 
 // Portrait: columns divide x and rows divide y; the landscape view swaps them so that the
@@ -74,6 +75,8 @@ public:
     // pointer (180 for a straight continuation); empty when the pointer or the previous
     // vertex is not more than one dot from the last vertex.
     std::optional<double> AngleTo(PagePoint pointer) const;
+
+    friend bool operator==(const PolylineChain&, const PolylineChain&) = default;
 
 private:
     PagePoint first_;
