@@ -85,7 +85,6 @@ TEST_F(FigureControllerTest, TwoClickFigureShowsARubberBandAndCommitsAtTheSecond
     controller.ShiftKey(Tool(ToolModeId::Line), true);
     EXPECT_EQ(state.start, (PagePoint{60, 30}));
     ClickAt(ToolModeId::Line, {90, 30});
-    state.previewState = 0;
     controller.CtrlKey(Tool(ToolModeId::Line));
     ClickAt(ToolModeId::Line, {60, 90});
     ASSERT_EQ(host.commits.size(), 3u);
