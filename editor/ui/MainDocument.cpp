@@ -10,6 +10,7 @@
 #include "Allimage.h"
 #include "Dialogs.h"
 #include "DocumentFile.h"
+#include "RecentFiles.h"
 #include "Main.h"
 #include "TextFile.h"
 
@@ -54,38 +55,17 @@ void TForm1::UpdateHistoryMenu() {
     for (int i = 0; i < 8; ++i) {
         const std::string& entry = settings.history[i];
         rirekiM_[i]->setText(QStringLiteral("(&%1)%2").arg(i + 1).arg(Q(entry)));
-        rirekiM_[i]->setEnabled(entry.size() > 2);
+        rirekiM_[i]->setEnabled(RecentFiles(settings.history).IsUsed(i));
     }
 }
 
 void TForm1::AddToHistory(const std::string& path) {
-    // The settings file could not read such an entry back (the document still opens and saves).
-    if (!SettingsCanKeepString(path)) return;
-    const std::string entry = "--" + path;
-    auto& history = settings.history;
-    int found = -1;
-    for (int i = 0; i < 8; ++i) {
-        // The two leading characters of a stored entry are not part of its path.
-        if (history[i].size() == entry.size() &&
-            history[i].compare(2, std::string::npos, path) == 0) {
-            found = i;
-            break;
-        }
-    }
-    if (found != 0) {
-        // The found entry (or a new one, dropping the oldest) goes to the top.
-        const int from = found > 0 ? found : 7;
-        const std::string top = found > 0 ? history[found] : entry;
-        for (int i = from; i > 0; --i) history[i] = history[i - 1];
-        history[0] = top;
-    }
+    RecentFiles(settings.history).Add(path);
     UpdateHistoryMenu();
 }
 
 void TForm1::RemoveFromHistory(int index) {
-    auto& history = settings.history;
-    for (int i = index; i < 7; ++i) history[i] = history[i + 1];
-    history[7] = "--";
+    RecentFiles(settings.history).Remove(index);
     UpdateHistoryMenu();
 }
 
@@ -181,10 +161,9 @@ void TForm1::VxoOpenMClick() {
 }
 
 void TForm1::RirekiEMClick(int index) {
-    const std::string& entry = settings.history[index];
-    if (entry.size() <= 2) return;
+    const std::string path = RecentFiles(settings.history).PathOf(index);
+    if (path.empty()) return;
     if (!AskSaveQuestion()) return;
-    const std::string path = entry.substr(2);
     if (!FileExists(path)) {
         const int answer = AppDialogs().Message(
             this, QStringLiteral("This file does not exists. Take off from history?"), kAttention,
