@@ -71,12 +71,12 @@ TEST(BrailleInput, TypedJapaneseTranslatesAsItsHalfWidthForm) {
         {"ヴァ", "ｳﾞｧ"}, {"ティー", "ﾃｨｰ"}, {"がっこう。", "ｶﾞｯｺｳ｡"},
     };
     for (const Conversion& c : cases) {
-        EXPECT_EQ(CellsAsDotNumbers(TranslateText(BrailleInputBytesFromUtf8(c.typed))),
-                  CellsAsDotNumbers(TranslateText(SingleByte(c.expected))))
+        EXPECT_EQ(CellsAsDotNumbers(TranslateText(BrailleInputBytesFromUtf8(c.typed), BrailleNotation::Literal)),
+                  CellsAsDotNumbers(TranslateText(SingleByte(c.expected), BrailleNotation::Literal)))
             << c.typed;
     }
-    EXPECT_EQ(CellsAsDotNumbers(TranslateText(BrailleInputBytesFromUtf8("ぴゃ"))), "46 136");
-    EXPECT_EQ(CellsAsDotNumbers(TranslateText(BrailleInputBytesFromUtf8("１２"))), "3456 1 12");
+    EXPECT_EQ(CellsAsDotNumbers(TranslateText(BrailleInputBytesFromUtf8("ぴゃ"), BrailleNotation::Literal)), "46 136");
+    EXPECT_EQ(CellsAsDotNumbers(TranslateText(BrailleInputBytesFromUtf8("１２"), BrailleNotation::Literal)), "3456 1 12");
 }
 
 }  // namespace
