@@ -302,8 +302,8 @@ bool RunBrailleNotation(Session& s, const Arguments& a) {
     } else if (a.words[0] == "literal") {
         s.notation = BrailleNotation::Literal;
     } else {
-        return Fail(s, "unknown braille notation '" + std::string(a.words[0]) +
-                           "' (literal or standard)");
+        return Fail(
+            s, "unknown braille notation '" + std::string(a.words[0]) + "' (literal or standard)");
     }
     return true;
 }

@@ -87,7 +87,8 @@ TTenjiSetteiForm::TTenjiSetteiForm(TForm1& form) : QDialog(&form), form_(form) {
     layout->addWidget(keys);
 
     NotationRulesCB = new QCheckBox(
-        QStringLiteral("Japanese braille notation rules (letter signs, connectors, spacing)"), this);
+        QStringLiteral("Japanese braille notation rules (letter signs, connectors, spacing)"),
+        this);
     NotationRulesCB->setObjectName(QStringLiteral("NotationRulesCB"));
     layout->addWidget(NotationRulesCB);
 

@@ -45,8 +45,8 @@ TEST_F(VixoDrawBraille, WritesWordsCellByCellAsTheWindowDoes) {
     const struct {
         CellOrigin at;
         int dots;
-    } expected[] = {{{0, 0}, 56},    {{19, 0}, 1},     {{38, 0}, 12},    {{57, 0}, 0},
-                    {{76, 0}, 56},   {{95, 0}, 14},    {{114, 0}, 145},  {{19, 42}, 56},
+    } expected[] = {{{0, 0}, 56},     {{19, 0}, 1},     {{38, 0}, 12},   {{57, 0}, 0},
+                    {{76, 0}, 56},    {{95, 0}, 14},    {{114, 0}, 145}, {{19, 42}, 56},
                     {{38, 42}, 1346}, {{57, 42}, 3456}, {{76, 42}, 1}};
     for (const auto& cell : expected) {
         EXPECT_EQ(ReadCell(*page, cell.at, false), CellFromDotNumbers(cell.dots))

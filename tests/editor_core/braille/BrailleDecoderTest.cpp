@@ -43,15 +43,15 @@ TEST_F(BrailleDecoding, SignsCapitalsAndSeparators) {
         {"3456 1 36 1", "1a"},          // dots 36 after a number: the connector
         {"1 36 1", "a a"},              // anywhere else dots 36 separate
         {"3456 1 36 0 1", "1 a"},
-        {"3456 1 2356 1", "1 a"},       // and dots 2356
-        {"3456 1 56 1", "1a"},          // dots 56 end number mode without a separator
-        {"3456 1 1346 1", "1xa"},       // a letter that is no digit ends number mode
+        {"3456 1 2356 1", "1 a"},  // and dots 2356
+        {"3456 1 56 1", "1a"},     // dots 56 end number mode without a separator
+        {"3456 1 1346 1", "1xa"},  // a letter that is no digit ends number mode
         {"3456 245 24", "09"},
         {"3456 1 3 245 245 245", "1,000"},  // dot 3 between digits: the thousands point
         {"3456 1 3", "1"},                  // with no digit after it, nothing
         {"3456 1 3 1346", "1x"},
         {"3456 1 3 0 1", "1 a"},
-        {"1 3 12", "ab"},                   // outside a number, nothing
+        {"1 3 12", "ab"},                // outside a number, nothing
         {"6 1 1", "Aa"},                 // the single capital covers one letter
         {"6 6 1 12 14 0 145", "ABC d"},  // capital lock up to the blank
         {"6 6 1 56 1", "Aa"},            // dots 56 end the lock

@@ -68,10 +68,12 @@ TEST(BrailleLineList, WritingRegistersTheLinesOfItsOrientation) {
     DotPage page;
     BrailleLineLists lines;
     WriteBrailleText(page, 0, 0, "ab", BrailleNotation::Literal, false, lines, {});
-    WriteBrailleText(page, 57, 0, "cd", BrailleNotation::Literal, false, lines, {});  // cell-aligned: merges
+    // Cell-aligned: merges.
+    WriteBrailleText(page, 57, 0, "cd", BrailleNotation::Literal, false, lines, {});
     ASSERT_EQ(lines.portrait.Count(), 1);
     EXPECT_EQ(lines.portrait[0], (BrailleLine{0, 0, 76}));
-    WriteBrailleText(page, 100, 0, "e", BrailleNotation::Literal, false, lines, {});  // 5 dots off the pitch
+    // 5 dots off the pitch.
+    WriteBrailleText(page, 100, 0, "e", BrailleNotation::Literal, false, lines, {});
     EXPECT_EQ(lines.portrait.Count(), 2);
     EXPECT_EQ(lines.landscape.Count(), 0);
     WriteBrailleText(page, 0, 909, "e", BrailleNotation::Literal, true, lines, {});

@@ -262,7 +262,8 @@ TEST_F(BrailleWriting, EachWriteStoresOneUndoSnapshot) {
 }
 
 TEST_F(BrailleWriting, WriteBrailleTextTranslatesTypedTextAtAFreePosition) {
-    const WriteResult result = WriteBrailleText(page, 3, 5, "がa １", BrailleNotation::Literal, false, lines, snapshot);
+    const WriteResult result =
+        WriteBrailleText(page, 3, 5, "がa １", BrailleNotation::Literal, false, lines, snapshot);
     EXPECT_EQ(result.outcome, WriteOutcome::Written);
     EXPECT_EQ(CellAt(3, 5), "5");
     EXPECT_EQ(CellAt(22, 5), "16");
@@ -274,13 +275,13 @@ TEST_F(BrailleWriting, WriteBrailleTextTranslatesTypedTextAtAFreePosition) {
 
     // Outside the writing range nothing happens, not even a snapshot.
     for (CellOrigin outside : {CellOrigin{-1, 0}, CellOrigin{593, 0}, CellOrigin{0, 892}}) {
-        const WriteResult refused =
-            WriteBrailleText(page, outside.x, outside.y, "a", BrailleNotation::Literal, false, lines,
-                             snapshot);
+        const WriteResult refused = WriteBrailleText(
+            page, outside.x, outside.y, "a", BrailleNotation::Literal, false, lines, snapshot);
         EXPECT_EQ(refused.outcome, WriteOutcome::OutsideWritingRange);
     }
     EXPECT_EQ(snapshots.size(), 1u);
-    EXPECT_EQ(WriteBrailleText(page, 592, 891, "", BrailleNotation::Literal, false, lines, snapshot).outcome,
+    EXPECT_EQ(WriteBrailleText(page, 592, 891, "", BrailleNotation::Literal, false, lines, snapshot)
+                  .outcome,
               WriteOutcome::Written);
 }
 

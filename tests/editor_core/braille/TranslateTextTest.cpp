@@ -68,10 +68,10 @@ TEST(TranslateText, NotationRulesOverTheTables) {
         {"1ｴﾝ", "3456 1 36 124 356", "3456 1 124 356"},
         {"3ﾛ", "3456 14 36 245", "3456 14 245"},
         {"100ｴﾝ", "3456 1 245 245 36 124 356", "3456 1 245 245 124 356"},
-        {"1ｶ", "3456 1 16", "3456 1 16"},        // a kana that does not read as a digit
-        {"1ﾘｬ", "3456 1 4 15", "3456 1 4 15"},   // nor a contracted sound
-        {"1ｱﾞ", "3456 1 5 1", "3456 1 5 1"},     // nor a voiced one
-        {"1 ｱ", "3456 1 0 1", "3456 1 0 1"},     // a blank ends the number
+        {"1ｶ", "3456 1 16", "3456 1 16"},       // a kana that does not read as a digit
+        {"1ﾘｬ", "3456 1 4 15", "3456 1 4 15"},  // nor a contracted sound
+        {"1ｱﾞ", "3456 1 5 1", "3456 1 5 1"},    // nor a voiced one
+        {"1 ｱ", "3456 1 0 1", "3456 1 0 1"},    // a blank ends the number
         // The thousands point.
         {"1,000", "3456 1 3 245 245 245", "3456 1 2 3456 245 245 245"},
         {"1,000,000", "3456 1 3 245 245 245 3 245 245 245",
@@ -112,7 +112,8 @@ TEST(TranslateText, BytesWithoutACellProduceNothing) {
         EXPECT_TRUE(TranslateText(text, notation).empty());
     }
     // A double-byte character's two bytes are not one character.
-    EXPECT_EQ(CellsAsDotNumbers(TranslateText("\x82\xa0" "a", BrailleNotation::Literal)), "1");
+    const std::string doubleByte = std::string("\x82\xa0") + "a";
+    EXPECT_EQ(CellsAsDotNumbers(TranslateText(doubleByte, BrailleNotation::Literal)), "1");
 }
 
 TEST(TranslateText, LongTextsAreTranslatedWhole) {

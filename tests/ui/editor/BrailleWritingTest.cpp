@@ -436,34 +436,31 @@ private slots:
         QTest::addColumn<int>("presses");
         QTest::addColumn<QPoint>("expected");
         // Portrait: the last cell row is y = 891.
-        QTest::newRow("down to the last line") << false << QPoint(0, 811) << int(Qt::Key_Down)
-                                               << false << 1 << QPoint(0, 853);
-        QTest::newRow("down past it") << false << QPoint(0, 853) << int(Qt::Key_Down) << false
-                                      << 1 << QPoint(0, 853);
-        QTest::newRow("enter past it") << false << QPoint(40, 853) << int(Qt::Key_Return)
-                                       << false << 1 << QPoint(40, 853);
-        QTest::newRow("shift down") << false << QPoint(0, 885) << int(Qt::Key_Down) << true << 9
-                                    << QPoint(0, 891);
-        QTest::newRow("enter to the last line") << false << QPoint(40, 849)
-                                                << int(Qt::Key_Return) << true << 2
-                                                << QPoint(0, 891);
-        QTest::newRow("right wraps past it") << false << QPoint(580, 853) << int(Qt::Key_Right)
-                                             << false << 1 << QPoint(580, 853);
-        QTest::newRow("right wraps") << false << QPoint(580, 811) << int(Qt::Key_Right) << false
-                                     << 1 << QPoint(0, 853);
+        QTest::newRow("down to the last line")
+            << false << QPoint(0, 811) << int(Qt::Key_Down) << false << 1 << QPoint(0, 853);
+        QTest::newRow("down past it")
+            << false << QPoint(0, 853) << int(Qt::Key_Down) << false << 1 << QPoint(0, 853);
+        QTest::newRow("enter past it")
+            << false << QPoint(40, 853) << int(Qt::Key_Return) << false << 1 << QPoint(40, 853);
+        QTest::newRow("shift down")
+            << false << QPoint(0, 885) << int(Qt::Key_Down) << true << 9 << QPoint(0, 891);
+        QTest::newRow("enter to the last line")
+            << false << QPoint(40, 849) << int(Qt::Key_Return) << true << 2 << QPoint(0, 891);
+        QTest::newRow("right wraps past it")
+            << false << QPoint(580, 853) << int(Qt::Key_Right) << false << 1 << QPoint(580, 853);
+        QTest::newRow("right wraps")
+            << false << QPoint(580, 811) << int(Qt::Key_Right) << false << 1 << QPoint(0, 853);
         // Landscape: the last cell column is x = 581.
-        QTest::newRow("landscape down") << true << QPoint(501, 909) << int(Qt::Key_Down) << false
-                                        << 1 << QPoint(543, 909);
-        QTest::newRow("landscape down past it") << true << QPoint(543, 909) << int(Qt::Key_Down)
-                                                << false << 1 << QPoint(543, 909);
-        QTest::newRow("landscape enter past it") << true << QPoint(543, 500)
-                                                 << int(Qt::Key_Return) << false << 1
-                                                 << QPoint(543, 500);
-        QTest::newRow("landscape shift down") << true << QPoint(576, 500) << int(Qt::Key_Down)
-                                              << true << 9 << QPoint(581, 500);
-        QTest::newRow("landscape right wraps past it") << true << QPoint(543, 20)
-                                                       << int(Qt::Key_Right) << false << 1
-                                                       << QPoint(543, 20);
+        QTest::newRow("landscape down")
+            << true << QPoint(501, 909) << int(Qt::Key_Down) << false << 1 << QPoint(543, 909);
+        QTest::newRow("landscape down past it")
+            << true << QPoint(543, 909) << int(Qt::Key_Down) << false << 1 << QPoint(543, 909);
+        QTest::newRow("landscape enter past it")
+            << true << QPoint(543, 500) << int(Qt::Key_Return) << false << 1 << QPoint(543, 500);
+        QTest::newRow("landscape shift down")
+            << true << QPoint(576, 500) << int(Qt::Key_Down) << true << 9 << QPoint(581, 500);
+        QTest::newRow("landscape right wraps past it")
+            << true << QPoint(543, 20) << int(Qt::Key_Right) << false << 1 << QPoint(543, 20);
     }
     void CursorKeysStayWhereAWholeCellFits() {
         QFETCH(bool, landscape);
@@ -693,9 +690,9 @@ private slots:
         form = std::make_unique<TForm1>();
         TTenjiSetteiForm* dialog = form->TenjiSetteiForm();
         dialog->LoadValues();
-        QCOMPARE(dialog->NotationRulesCB->text(),
-                 QStringLiteral(
-                     "Japanese braille notation rules (letter signs, connectors, spacing)"));
+        QCOMPARE(
+            dialog->NotationRulesCB->text(),
+            QStringLiteral("Japanese braille notation rules (letter signs, connectors, spacing)"));
         QVERIFY(dialog->NotationRulesCB->isChecked());  // on by default
         QCOMPARE(Writer().Notation(), BrailleNotation::Standard);
 
