@@ -224,9 +224,12 @@ private:
                 cells_.insert(cells_.begin() + std::ptrdiff_t(first), C(36));
             }
         } else {
+            const std::size_t count = cells_.size();
             Step();
             if (c == kKanaComma) blanksDue_ = 1;
             if (c == kKanaFullStop) blanksDue_ = 2;
+            // A byte without a cell (a line end, a lone ﾞ) leaves its neighbours side by side.
+            if (cells_.size() == count) wrote_ = before;
         }
     }
 

@@ -72,6 +72,8 @@ TEST(TranslateText, NotationRulesOverTheTables) {
         {"1ﾘｬ", "3456 1 4 15", "3456 1 4 15"},  // nor a contracted sound
         {"1ｱﾞ", "3456 1 5 1", "3456 1 5 1"},    // nor a voiced one
         {"1 ｱ", "3456 1 0 1", "3456 1 0 1"},    // a blank ends the number
+        {"1\nｱ", "3456 1 36 1", "3456 1 1"},    // a byte without a cell does not
+        {"aﾞb\nc", "56 1 12 14", "1 12 14"},
         // The thousands point.
         {"1,000", "3456 1 3 245 245 245", "3456 1 2 3456 245 245 245"},
         {"1,000,000", "3456 1 3 245 245 245 3 245 245 245",
