@@ -15,10 +15,9 @@
 
 namespace vixo::cli {
 
-namespace {}  // namespace
-
 int RunBraille(int argc, char** argv) {
     bool dots = false;
+    BrailleNotation notation = BrailleNotation::Standard;
     bool optionsEnded = false;
     std::vector<std::string> words;
     for (int i = 0; i < argc; ++i) {
@@ -26,6 +25,8 @@ int RunBraille(int argc, char** argv) {
             optionsEnded = true;
         } else if (!optionsEnded && std::strcmp(argv[i], "--dots") == 0) {
             dots = true;
+        } else if (!optionsEnded && std::strcmp(argv[i], "--literal") == 0) {
+            notation = BrailleNotation::Literal;
         } else if (!optionsEnded && IsOption(argv[i])) {
             std::fprintf(stderr, "vixo braille: unknown option '%s'\n", argv[i]);
             return 2;
@@ -34,13 +35,13 @@ int RunBraille(int argc, char** argv) {
         }
     }
     if (words.empty()) {
-        std::fprintf(stderr, "usage: vixo braille [--dots] TEXT\n");
+        std::fprintf(stderr, "usage: vixo braille [--dots] [--literal] TEXT\n");
         return 2;
     }
     // Several words given without quotes are one text with single spaces between them.
     std::string text;
     for (std::size_t i = 0; i < words.size(); ++i) text += (i > 0 ? " " : "") + words[i];
-    const BrailleCells cells = TranslateText(BrailleInputBytesFromUtf8(text));
+    const BrailleCells cells = TranslateText(BrailleInputBytesFromUtf8(text), notation);
     const std::string line = dots ? CellsAsDotNumbers(cells) : CellsAsBraillePatterns(cells);
     std::printf("%s\n", line.c_str());
     return 0;

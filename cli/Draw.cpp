@@ -35,6 +35,8 @@ struct Session {
     // Defaults of a fresh editor: M dots, the default interval of the drawing settings, "1,0".
     DrawingParameters parameters{kDotM, 7, 0};
     CommitContext context;
+    // Braille is written as the editor writes it by default: with the notation rules.
+    BrailleNotation notation = BrailleNotation::Standard;
     int snapshots = 0;
     std::string error;    // set by a command that fails
     std::string warning;  // set by a command that drew nothing
@@ -283,13 +285,26 @@ bool RunBraille(Session& s, const Arguments& a) {
     }
     BrailleLineLists lines;
     const WriteResult result =
-        WriteBrailleText(*s.page, x, y, text, false, lines,
+        WriteBrailleText(*s.page, x, y, text, s.notation, false, lines,
                          [&s](const DotPage&, BraillePosition) { ++s.snapshots; });
     if (result.outcome == WriteOutcome::OutsideWritingRange) {
         return Fail(s, "(" + std::to_string(x) + ", " + std::to_string(y) +
                            ") is not a braille writing position");
     }
     if (result.outcome == WriteOutcome::CanNotWriteMore) s.warning = kCanNotWriteMoreMessage;
+    return true;
+}
+
+bool RunBrailleNotation(Session& s, const Arguments& a) {
+    if (!OneWord(s, a, CommandNamed("braille-notation"))) return false;
+    if (a.words[0] == "standard") {
+        s.notation = BrailleNotation::Standard;
+    } else if (a.words[0] == "literal") {
+        s.notation = BrailleNotation::Literal;
+    } else {
+        return Fail(
+            s, "unknown braille notation '" + std::string(a.words[0]) + "' (literal or standard)");
+    }
     return true;
 }
 
@@ -314,6 +329,9 @@ constexpr Command kCommandTable[] = {
     {"dot", "dot X Y", RunDot},
     {"braille", "braille X Y TEXT (the text, '#' included, runs to the end of the line)",
      RunBraille},
+    {"braille-notation",
+     "braille-notation literal|standard (the braille lines after it; standard by default)",
+     RunBrailleNotation},
 };
 
 const Command* FindCommand(std::string_view name) {

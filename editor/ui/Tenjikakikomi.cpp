@@ -21,6 +21,7 @@
 #include "InvertedShapes.h"
 #include "Main.h"
 #include "PageImageWidget.h"
+#include "Preferences.h"
 #include "braille/BrailleInput.h"
 #include "braille/BrailleWriter.h"
 #include "braille/TranslateText.h"
@@ -35,6 +36,11 @@ constexpr char kLayouts[3][7] = {"fdsjkl", "okmefv", "efvokm"};
 
 // Six-key chords wait in the pending cells up to this many cells, as the writer's buffer does.
 constexpr std::size_t kPendingLimit = 256;
+
+// Typed text is written at the fifth tick after its last change: a pause of one second. A
+// shorter pause would write text typed at an ordinary pace piece by piece, and each piece
+// is translated on its own (a number typed slowly would get a number sign per digit).
+constexpr int kTickMilliseconds = 200;
 
 QScrollArea* ScrollAreaOf(QWidget* widget) {
     for (QWidget* w = widget; w; w = w->parentWidget()) {
@@ -108,7 +114,7 @@ TTenjiKakikomiForm::TTenjiKakikomiForm(TForm1& form)
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1);
+    Timer1->setInterval(kTickMilliseconds);
 
     connect(TenjiNyuuryokuM, &QPlainTextEdit::textChanged, this,
             [this] { TenjiNyuuryokuMChange(); });
@@ -120,6 +126,8 @@ TTenjiKakikomiForm::TTenjiKakikomiForm(TForm1& form)
 
     // The display-cells flag comes from the settings once, at start-up.
     cellsHidden_ = form_.settings.brailleA[5] != 0;
+    notation_ = ReadPreferences().brailleNotationRules ? BrailleNotation::Standard
+                                                       : BrailleNotation::Literal;
     setMinimumWidth(420);
 
     // The window sees its keys before its controls.
@@ -360,6 +368,8 @@ void TTenjiKakikomiForm::PaintChordPreview(int index, int code) {
 // --- the boxes, the combo boxes and the timer ---
 
 void TTenjiKakikomiForm::SetInputMethod(int method) {
+    // Cells of a text that could not be written stay in the text box, not among the chords.
+    if (method == kSixKeys && inputMethod_ == kTextInput) pending_.clear();
     inputMethod_ = method;
     {
         const QSignalBlocker block(TenjiKakikomiModeCB);
@@ -391,7 +401,7 @@ void TTenjiKakikomiForm::TenjiNyuuryokuMChange() {
     if (clearingText_ || inputMethod_ != kTextInput) return;
     const QString text = TenjiNyuuryokuM->toPlainText();
     // Typed text is written whole, however long; the page end stops it with its message.
-    pending_ = TranslateText(BrailleInputBytes(text));
+    pending_ = TranslateText(BrailleInputBytes(text), notation_);
     if (text.isEmpty()) {
         tickCounter_ = 0;
         Timer1->stop();
@@ -455,22 +465,28 @@ void TTenjiKakikomiForm::TenjiWakuBClick() {
 void TTenjiKakikomiForm::WriteCells() {
     if (!active_ || form_.ClickState() != 1) return;
     if (inputMethod_ == kTextInput) {
-        pending_ = TranslateText(BrailleInputBytes(TenjiNyuuryokuM->toPlainText()));
+        pending_ = TranslateText(BrailleInputBytes(TenjiNyuuryokuM->toPlainText()), notation_);
         Timer1->stop();
         tickCounter_ = 0;
     }
-    const BrailleCells cells = pending_;
-    pending_.clear();
-    if (inputMethod_ == kTextInput) ClearTextBox();
-    if (cells.empty()) return;
+    if (pending_.empty()) {
+        if (inputMethod_ == kTextInput) ClearTextBox();
+        return;
+    }
     HideCursor();
     const WriteResult result =
-        vixo::WriteCells(form_.Page(), WritingPosition(), cells, form_.Landscape(),
+        vixo::WriteCells(form_.Page(), WritingPosition(), pending_, form_.Landscape(),
                          form_.BrailleLines(), [this](const DotPage&, BraillePosition at) {
                              // The snapshot carries the position for the next write.
                              form_.BraillePos() = at;
                              form_.WriteUndoSnapshot();
                          });
+    // Cells that found no place on the page stay pending with their text, for a write at
+    // another position.
+    if (result.cellsWritten > 0) {
+        pending_.clear();
+        if (inputMethod_ == kTextInput) ClearTextBox();
+    }
     SetWritingPosition(result.position);
     if (result.outcome == WriteOutcome::CanNotWriteMore) {
         TN6M->clear();
@@ -527,7 +543,8 @@ bool TTenjiKakikomiForm::MoveByKey(int key, bool shift) {
     const int h = page.Height();
     const int sx = shift ? 1 : kCellPitch;
     const int sy = shift ? 1 : kLinePitch;
-    CellOrigin at = WritingPosition();
+    const CellOrigin from = WritingPosition();
+    CellOrigin at = from;
     const bool landscape = form_.Landscape();
     switch (key) {
         case Qt::Key_Left:
@@ -562,6 +579,11 @@ bool TTenjiKakikomiForm::MoveByKey(int key, bool shift) {
             break;
         default:
             return false;
+    }
+    // A move stops at the last position a whole cell fits, as the start click does: the
+    // writer puts no cell beyond it. (A position a write left past the page end still moves.)
+    if (IsInWritingRange(page, from, landscape) && !IsInWritingRange(page, at, landscape)) {
+        at = from;
     }
     HideCursor();
     SetWritingPosition(at);

@@ -7,6 +7,7 @@
 
 #include "braille/BrailleCell.h"
 #include "braille/BrailleGeometry.h"
+#include "braille/TranslateText.h"
 #include "figures/DotSink.h"
 
 class QComboBox;
@@ -48,12 +49,20 @@ public:
     // The main window switched the decoding display: the combo box follows.
     void DecodingDisplayChanged();
 
-    // The write step: the pending cells go to the page at the writing position.
+    // The write step: the pending cells go to the page at the writing position. When none of
+    // them fits on the page they stay pending, and so does the typed text.
     void WriteCells();
     const vixo::BrailleCells& PendingCells() const { return pending_; }
     int InputMethodIndex() const { return inputMethod_; }
-    // The number of the 1-ms ticks since the last change of the text box.
+    // The number of timer ticks since the last change of the text box.
     int TickCounter() const { return tickCounter_; }
+    // A tick of Timer1: the fifth tick after the last change of the text box writes the text.
+    void Timer1Timer();
+
+    // How typed text is translated: with the notation rules or by the literal tables. Read
+    // from the preferences at start; the settings dialog changes it.
+    vixo::BrailleNotation Notation() const { return notation_; }
+    void SetNotation(vixo::BrailleNotation notation) { notation_ = notation; }
 
     QComboBox* TenjiKakikomiModeCB = nullptr;
     QComboBox* SumiHyoujiCB = nullptr;
@@ -75,7 +84,6 @@ private:
     };
 
     void TenjiNyuuryokuMChange();
-    void Timer1Timer();
     void TenjiKakikomiModeCBChange();
     void SumiHyoujiCBChange();
     void TenjiWakuBClick();
@@ -111,6 +119,7 @@ private:
     bool active_ = false;
     bool cellsHidden_ = false;
     int inputMethod_ = kTextInput;
+    vixo::BrailleNotation notation_ = vixo::BrailleNotation::Standard;
     vixo::BrailleCells pending_;
     int pressedDots_ = 0;
     int keysDown_ = 0;

@@ -13,6 +13,8 @@
 
 #include "DialogLayout.h"
 #include "Main.h"
+#include "Preferences.h"
+#include "Tenjikakikomi.h"
 
 namespace {
 
@@ -84,6 +86,12 @@ TTenjiSetteiForm::TTenjiSetteiForm(TForm1& form) : QDialog(&form), form_(form) {
     }
     layout->addWidget(keys);
 
+    NotationRulesCB = new QCheckBox(
+        QStringLiteral("Japanese braille notation rules (letter signs, connectors, spacing)"),
+        this);
+    NotationRulesCB->setObjectName(QStringLiteral("NotationRulesCB"));
+    layout->addWidget(NotationRulesCB);
+
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
@@ -113,6 +121,8 @@ void TTenjiSetteiForm::LoadValues() {
     for (int dot = 0; dot < 6; ++dot) {
         TN6E[dot]->setText(QString(QLatin1Char(s.brailleKeys[dot])));
     }
+    NotationRulesCB->setChecked(form_.TenjiKakikomiForm()->Notation() ==
+                                vixo::BrailleNotation::Standard);
 }
 
 void TTenjiSetteiForm::Button1Click() {
@@ -131,5 +141,18 @@ void TTenjiSetteiForm::Button1Click() {
         const char16_t key = text.front().toLower().unicode();
         if (key > 0x20 && key < 0x7F) s.brailleKeys[dot] = char(key);
     }
+    StoreNotation();
     accept();
+}
+
+void TTenjiSetteiForm::StoreNotation() {
+    const bool rules = NotationRulesCB->isChecked();
+    form_.TenjiKakikomiForm()->SetNotation(rules ? vixo::BrailleNotation::Standard
+                                                 : vixo::BrailleNotation::Literal);
+    // The other preferences belong to other windows: they are written back as read. Like the
+    // settings file, a preferences file that cannot be written keeps the choice for this run.
+    vixo::Preferences preferences = vixo::ReadPreferences();
+    if (preferences.brailleNotationRules == rules) return;
+    preferences.brailleNotationRules = rules;
+    vixo::WritePreferences(preferences);
 }

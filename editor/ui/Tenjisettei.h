@@ -1,6 +1,6 @@
 // TTenjiSetteiForm, "  Settings about Braille": the writing window's input method, character
-// size, cursor, cell display and the six-key layout. Unlike the other settings dialogs it
-// keeps its controls to itself until "OK" stores them.
+// size, cursor, cell display, the six-key layout and the braille notation rules. Unlike the
+// other settings dialogs it keeps its controls to itself until "OK" stores them.
 #pragma once
 
 #include <QDialog>
@@ -19,7 +19,8 @@ public:
 
     // Shows the stored values (when the dialog becomes active).
     void LoadValues();
-    // "OK": the controls go into the settings (rows 5, 11 and 14), then the dialog closes.
+    // "OK": the controls go into the settings (rows 5, 11 and 14) and the notation choice into
+    // the preferences, then the dialog closes.
     void Button1Click();
 
     QComboBox* TNMCB = nullptr;
@@ -30,11 +31,15 @@ public:
     QComboBox* RTNKCB = nullptr;
     // TN61E..TN66E: the user keys of dots 1..6.
     std::array<QLineEdit*, 6> TN6E{};
+    // Kept in the preferences file, not in the settings file.
+    QCheckBox* NotationRulesCB = nullptr;
     QPushButton* Button1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void StoreNotation();
+
     TForm1& form_;
 };

@@ -7,6 +7,8 @@
 
 #include "DocumentFile.h"
 #include "RunVixo.h"
+#include "TextFile.h"
+#include "TranslationCases.h"
 #include "braille/BrailleWriter.h"
 
 namespace vixo {
@@ -19,10 +21,13 @@ TEST(VixoBraille, PrintsPatternsOrDotNumbers) {
         QStringList arguments;
         const char* out;
     } const cases[] = {
-        {{"braille", "ab 12"}, "⠁⠃⠀⠼⠁⠃\n"},
-        {{"braille", "--dots", "12 ab"}, "3456 1 12 0 1 12\n"},
+        {{"braille", "ab 12"}, "⠰⠁⠃⠀⠼⠁⠃\n"},
+        {{"braille", "--literal", "ab 12"}, "⠁⠃⠀⠼⠁⠃\n"},
+        {{"braille", "--dots", "12 ab"}, "3456 1 12 0 56 1 12\n"},
+        {{"braille", "--dots", "--literal", "12 ab"}, "3456 1 12 0 1 12\n"},
         {{"braille", "--dots", "きゃ", "ぴゃ"}, "4 16 0 46 136\n"},  // words joined by a space
-        {{"braille", "--dots", "ＡＢ。"}, "1 12 256\n"},
+        {{"braille", "--dots", "ＡＢ。"}, "56 6 6 1 12 256\n"},
+        {{"braille", "--dots", "--", "--literal"}, "35 35 56 123 24 2345 15 1235 1 123\n"},
         {{"braille", "--dots", "@146@"}, "146\n"},
         {{"braille", "--dots", "--", "-5"}, "35 3456 15\n"},
         {{"braille", "--dots", "漢"}, "\n"},
@@ -32,6 +37,16 @@ TEST(VixoBraille, PrintsPatternsOrDotNumbers) {
         const auto run = RunVixo(c.arguments);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, c.out) << c.arguments.join(' ').toStdString();
+    }
+}
+
+TEST(VixoBraille, LiteralGivesTheTranslationTables) {
+    for (const auto& table : test::kLiteralTranslationTables) {
+        for (const test::TranslationCase& c : table) {
+            const auto run = RunVixo({"braille", "--dots", "--literal", "--", c.text});
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_EQ(run.out, std::string(c.dots) + "\n") << "text: " << c.text;
+        }
     }
 }
 
@@ -53,7 +68,8 @@ protected:
         return path;
     }
     void Write(int x, int y, const char* text, bool landscape = false) {
-        const WriteResult result = WriteBrailleText(*page, x, y, text, landscape, lines, {});
+        const WriteResult result =
+            WriteBrailleText(*page, x, y, text, BrailleNotation::Literal, landscape, lines, {});
         EXPECT_EQ(result.outcome, WriteOutcome::Written) << text;
     }
 
@@ -91,6 +107,27 @@ TEST_F(VixoDecode, LandscapePagesAreReadAcross) {
     const auto run = RunVixo({"decode", "--landscape", QString::fromStdString(path)});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "ok 42\nHi\n");
+}
+
+TEST_F(VixoDecode, DrawnBrailleReadsBackAsTyped) {
+    // Written by vixo draw at standard positions, with the notation rules and without.
+    const std::string script = dir.path().toStdString() + "/braille.vxs";
+    ASSERT_TRUE(WriteFileAtomically(script,
+                                    "braille 0 0 1a\n"
+                                    "braille 0 42 Go DOG\n"
+                                    "braille 0 84 ab1 x1,000\n"
+                                    "braille-notation literal\n"
+                                    "braille 0 126 1a Go DOG x1,000\n"));
+    const QString out = dir.path() + "/drawn.svxo";
+    const auto drawn = RunVixo({"draw", QString::fromStdString(script), "-o", out});
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+    const auto run = RunVixo({"decode", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "1a\n"
+              "Go DOG\n"
+              "ab1 x1,000\n"
+              "11 go dog x1000\n");
 }
 
 TEST_F(VixoDecode, FailuresAndUsage) {

@@ -41,11 +41,13 @@ TEST_F(VixoDrawBraille, WritesWordsCellByCellAsTheWindowDoes) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("2 undo steps"), std::string::npos) << run.out;
     auto page = Load();
+    // With the notation rules, as the editor writes by default.
     const struct {
         CellOrigin at;
         int dots;
-    } expected[] = {{{0, 0}, 1},    {{19, 0}, 12},    {{38, 0}, 0},     {{57, 0}, 14},
-                    {{76, 0}, 145}, {{19, 42}, 1346}, {{38, 42}, 3456}, {{57, 42}, 1}};
+    } expected[] = {{{0, 0}, 56},     {{19, 0}, 1},     {{38, 0}, 12},   {{57, 0}, 0},
+                    {{76, 0}, 56},    {{95, 0}, 14},    {{114, 0}, 145}, {{19, 42}, 56},
+                    {{38, 42}, 1346}, {{57, 42}, 3456}, {{76, 42}, 1}};
     for (const auto& cell : expected) {
         EXPECT_EQ(ReadCell(*page, cell.at, false), CellFromDotNumbers(cell.dots))
             << cell.at.x << "," << cell.at.y;
@@ -55,9 +57,23 @@ TEST_F(VixoDrawBraille, WritesWordsCellByCellAsTheWindowDoes) {
 
     // The same as the core writer gives for the same text on an empty page.
     DotPage direct;
-    WriteBrailleText(direct, 0, 0, "ab cd");
-    WriteBrailleText(direct, 19, 42, "x1");
+    WriteBrailleText(direct, 0, 0, "ab cd", BrailleNotation::Standard);
+    WriteBrailleText(direct, 19, 42, "x1", BrailleNotation::Standard);
     EXPECT_EQ(DocumentText(*page), DocumentText(direct));
+}
+
+TEST_F(VixoDrawBraille, NotationLineSelectsTheRulesForTheLinesAfterIt) {
+    const test::VixoRun run = Draw(
+        "braille-notation literal\nbraille 0 0 Ab1a\n"
+        "braille-notation standard\nbraille 0 42 Ab1a\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto page = Load();
+    DotPage direct;
+    WriteBrailleText(direct, 0, 0, "Ab1a", BrailleNotation::Literal);
+    WriteBrailleText(direct, 0, 42, "Ab1a", BrailleNotation::Standard);
+    EXPECT_EQ(DocumentText(*page), DocumentText(direct));
+    EXPECT_EQ(DecodedText(DecodeLine(*page, {0, 0, 0}, false)), "ab11");
+    EXPECT_EQ(DecodedText(DecodeLine(*page, {0, 42, 0}, false)), "Ab1a");
 }
 
 TEST_F(VixoDrawBraille, NumberSignInTheTextIsNoComment) {
@@ -87,8 +103,9 @@ TEST_F(VixoDrawBraille, PageEndWarnsAndKeepsWhatWasWritten) {
     EXPECT_NE(run.err.find("script.vxs:1: warning: Can not write more."), std::string::npos)
         << run.err;
     auto page = Load();
-    EXPECT_EQ(ReadCell(*page, {0, 882}, false), CellFromDotNumbers(1));
-    EXPECT_EQ(ReadCell(*page, {19 * 29, 882}, false), CellFromDotNumbers(1));
+    EXPECT_EQ(ReadCell(*page, {0, 882}, false), CellFromDotNumbers(56));  // the letter sign
+    EXPECT_EQ(ReadCell(*page, {19, 882}, false), CellFromDotNumbers(1));
+    EXPECT_EQ(ReadCell(*page, {19 * 30, 882}, false), CellFromDotNumbers(1));
 }
 
 TEST_F(VixoDrawBraille, BadLinesAreRefused) {
@@ -100,6 +117,9 @@ TEST_F(VixoDrawBraille, BadLinesAreRefused) {
         {"braille 0 x ab\n", "'x' is not a whole number"},
         {"braille 595 0 ab\n", "(595, 0) is not a braille writing position"},
         {"braille 0 -1 ab\n", "(0, -1) is not a braille writing position"},
+        {"braille-notation\n", "'braille-notation' takes one value"},
+        {"braille-notation grade2\nbraille 0 0 ab\n",
+         "unknown braille notation 'grade2' (literal or standard)"},
     };
     for (const auto& c : cases) {
         const test::VixoRun run = Draw(c.script);
@@ -113,6 +133,7 @@ TEST_F(VixoDrawBraille, HelpListsTheCommand) {
     const test::VixoRun run = RunVixo({"draw", "--help"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("braille X Y TEXT"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("braille-notation literal|standard"), std::string::npos) << run.out;
 }
 
 }  // namespace

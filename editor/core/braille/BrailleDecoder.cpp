@@ -26,6 +26,7 @@ char DigitOf(BrailleCell code) {
     return 0;
 }
 
+constexpr BrailleCell kDot3 = CellFromDotNumbers(3);           // 4
 constexpr BrailleCell kDot6 = CellFromDotNumbers(6);           // 32
 constexpr BrailleCell kDots56 = CellFromDotNumbers(56);        // 48
 constexpr BrailleCell kNumberSign = CellFromDotNumbers(3456);  // 60
@@ -35,6 +36,11 @@ constexpr BrailleCell kDots2356 = CellFromDotNumbers(2356);    // 54
 bool InsideLine(const DotPage& page, CellOrigin c, int end, bool landscape) {
     if (landscape) return c.y >= end && c.y <= page.Height() && c.x <= page.Width() - 19;
     return c.x <= end && c.y <= page.Height() - 19;
+}
+
+bool NextIsDigit(const DotPage& page, CellOrigin c, int end, bool landscape) {
+    const CellOrigin next = NextCell(c, landscape);
+    return InsideLine(page, next, end, landscape) && DigitOf(ReadCell(page, next, landscape)) != 0;
 }
 
 }  // namespace
@@ -58,6 +64,23 @@ std::vector<DecodedCell> DecodeLine(const DotPage& page, BrailleLine line, bool 
         out.cell = c;
         out.code = ReadCell(page, c, landscape);
         const BrailleCell code = out.code;
+        if (numberMode && code == kDots36) {
+            // The connector after a number: the number ends, the word goes on.
+            numberMode = false;
+            previousWasDot6 = false;
+            capitalCount = 0;
+            cells.push_back(out);
+            continue;
+        }
+        if (numberMode && code == kDot3 && NextIsDigit(page, c, end, landscape)) {
+            // The thousands point: the number goes on after it.
+            previousWasDot6 = false;
+            capitalCount = 0;
+            out.kind = DecodedKind::Shown;
+            out.character = ',';
+            cells.push_back(out);
+            continue;
+        }
         if (code == kBlankCell || code == kDots36 || code == kDots2356) {
             numberMode = capital = capitalLock = false;
             previousWasDot6 = false;

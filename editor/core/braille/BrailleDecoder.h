@@ -1,5 +1,6 @@
-// Braille on the page read back as letters and digits: one line at a time with number mode,
-// capitals and capital lock, and the search for braille lines in an area or the whole page.
+// Braille on the page read back as letters and digits: one line at a time with number mode
+// (its thousands point and the connector that ends it), capitals and capital lock, and the
+// search for braille lines in an area or the whole page.
 #pragma once
 
 #include <optional>
@@ -12,8 +13,9 @@ namespace vixo {
 
 // What one cell of a decoded line stands for.
 enum class DecodedKind {
-    Separator,  // blank, dots 36 or dots 2356: ends number mode and capitals
-    Shown,      // a letter or digit, drawn over the cell
+    Separator,  // blank, dots 36 or dots 2356: ends number mode and capitals (dots 36 right
+                // after a number is the connector instead: NotShown, the word goes on)
+    Shown,      // a letter, a digit or a thousands point, drawn over the cell
     NotShown,   // a sign (number, capital) or any other cell without a character
 };
 

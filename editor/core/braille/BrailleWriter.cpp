@@ -1,7 +1,6 @@
 #include "BrailleWriter.h"
 
 #include "BrailleInput.h"
-#include "TranslateText.h"
 
 namespace vixo {
 
@@ -33,12 +32,13 @@ public:
     // Writes the cells of one word, terminating blank included.
     void WriteWord(const BrailleCell* cells, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
-            ClearCellBox(page_, pos_, landscape_);
             if (!CellInsidePage(page_, pos_, landscape_)) {
-                // The rest of the word would not be on the page either.
+                // The rest of the word would not be on the page either. The skipped cell's box
+                // is left alone: a write that puts no cell must leave the page as it was.
                 pos_ = NextCell(pos_, landscape_);
                 return;
             }
+            ClearCellBox(page_, pos_, landscape_);
             PutCell(page_, pos_, cells[i], landscape_);
             lines_.RegisterBrailleLine(lineStart_.x, lineStart_.y, landscape_ ? pos_.y : pos_.x);
             pos_ = NextCell(pos_, landscape_);
@@ -86,8 +86,14 @@ WriteResult WriteCells(DotPage& page, CellOrigin position, const BrailleCells& i
             break;
         }
     }
-    result.position = writer.Position();
     result.cellsWritten = writer.Written();
+    if (result.cellsWritten == 0 && !cells.empty()) {
+        // Nothing went on the page: nothing to undo, and the caller keeps the cells.
+        result.outcome = WriteOutcome::CanNotWriteMore;
+        result.position = position;
+        return result;
+    }
+    result.position = writer.Position();
     if (snapshot) snapshot(page, BraillePosition{result.position.x, result.position.y});
     return result;
 }
@@ -99,20 +105,21 @@ WriteResult WriteCells(DotPage& page, CellOrigin position, const BrailleCells& c
         [&undo](const DotPage& written, BraillePosition at) { undo.WriteSnapshot(written, at); });
 }
 
-WriteResult WriteBrailleText(DotPage& page, int x, int y, std::string_view utf8Text, bool landscape,
-                             BrailleLineLists& lines, const SnapshotWriter& snapshot) {
+WriteResult WriteBrailleText(DotPage& page, int x, int y, std::string_view utf8Text,
+                             BrailleNotation notation, bool landscape, BrailleLineLists& lines,
+                             const SnapshotWriter& snapshot) {
     const CellOrigin position{x, y};
     if (!IsInWritingRange(page, position, landscape)) {
         return {WriteOutcome::OutsideWritingRange, position, 0};
     }
-    const BrailleCells cells = TranslateText(BrailleInputBytesFromUtf8(utf8Text));
+    const BrailleCells cells = TranslateText(BrailleInputBytesFromUtf8(utf8Text), notation);
     return WriteCells(page, position, cells, landscape, lines, snapshot);
 }
 
 WriteResult WriteBrailleText(DotPage& page, int x, int y, std::string_view utf8Text,
-                             bool landscape) {
+                             BrailleNotation notation, bool landscape) {
     BrailleLineLists unused;
-    return WriteBrailleText(page, x, y, utf8Text, landscape, unused, {});
+    return WriteBrailleText(page, x, y, utf8Text, notation, landscape, unused, {});
 }
 
 }  // namespace vixo

@@ -7,6 +7,7 @@
 
 #include "BrailleGeometry.h"
 #include "BrailleLineList.h"
+#include "TranslateText.h"
 #include "UndoStore.h"
 
 namespace vixo {
@@ -19,7 +20,8 @@ inline constexpr BrailleCell kWrittenAsBlank = 127;
 
 enum class WriteOutcome {
     Written,              // every cell was handled (cells off the page are skipped)
-    CanNotWriteMore,      // the next line would lie beyond the page; the rest is not written
+    CanNotWriteMore,      // the next line would lie beyond the page, or no cell lies on the
+                          // page; the rest is not written
     OutsideWritingRange,  // WriteBrailleText only: the position is not a writing position
 };
 
@@ -37,20 +39,23 @@ using SnapshotWriter = std::function<void(const DotPage&, BraillePosition)>;
 // to the next line; each cell first clears the M dots of its box; cells not wholly on the page
 // are skipped with the rest of their word; every written cell registers its line in the list
 // of the page orientation. All words are written, however many. One snapshot is written at
-// the end, also when the page end stopped the writing.
+// the end, also when the page end stopped the writing. A write that puts none of its cells
+// changes nothing: CanNotWriteMore, the position stays and no snapshot is written, so that
+// the caller keeps the cells.
 WriteResult WriteCells(DotPage& page, CellOrigin position, const BrailleCells& cells,
                        bool landscape, BrailleLineLists& lines, const SnapshotWriter& snapshot);
 WriteResult WriteCells(DotPage& page, CellOrigin position, const BrailleCells& cells,
                        bool landscape, BrailleLineLists& lines, UndoStore& undo);
 
 // Typed text written at a free position, as the writing window does it: the UTF-8 text is
-// converted to the single-byte input, translated and written. A position outside the writing
-// range writes nothing and no snapshot.
-WriteResult WriteBrailleText(DotPage& page, int x, int y, std::string_view utf8Text, bool landscape,
-                             BrailleLineLists& lines, const SnapshotWriter& snapshot);
-// The same for callers without a decoding display or undo (the command-line tool): the lines
-// are not kept and no snapshot is written.
+// converted to the single-byte input, translated in the notation and written. A position
+// outside the writing range writes nothing and no snapshot.
 WriteResult WriteBrailleText(DotPage& page, int x, int y, std::string_view utf8Text,
-                             bool landscape = false);
+                             BrailleNotation notation, bool landscape, BrailleLineLists& lines,
+                             const SnapshotWriter& snapshot);
+// The same for callers without a decoding display or undo: the lines are not kept and no
+// snapshot is written.
+WriteResult WriteBrailleText(DotPage& page, int x, int y, std::string_view utf8Text,
+                             BrailleNotation notation, bool landscape = false);
 
 }  // namespace vixo

@@ -33,8 +33,17 @@ constexpr std::array<int, 26> kLetterDots = {1,   12,   14,  145,  15,   124,   
 
 constexpr std::array<int, 10> kDigitDots = {245, 1, 12, 14, 145, 15, 124, 1245, 125, 24};
 
+// True for the cells that read as digits after a number sign.
+bool ReadsAsDigit(BrailleCell cell) {
+    for (int dots : kDigitDots) {
+        if (C(dots) == cell) return true;
+    }
+    return false;
+}
+
 bool IsDigit(int b) { return b >= '0' && b <= '9'; }
-bool IsLetter(int b) { return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'); }
+bool IsCapital(int b) { return b >= 'A' && b <= 'Z'; }
+bool IsLetter(int b) { return IsCapital(b) || (b >= 'a' && b <= 'z'); }
 bool IsKana(int b) { return b >= 0xA6 && b <= 0xDD; }
 bool IsSmallKana(int b) { return b >= 0xA7 && b <= 0xAE; }  // ｧ..ｮ
 BrailleCell KanaCell(int b) { return C(kKanaDots[std::size_t(b - 0xA1)]); }
@@ -146,17 +155,93 @@ constexpr AsciiRule kAscii[] = {
 
 class Translator {
 public:
-    explicit Translator(std::string_view text) : text_(text) { cells_.reserve(text.size() * 2); }
+    Translator(std::string_view text, BrailleNotation notation)
+        : text_(text), rules_(notation == BrailleNotation::Standard) {
+        cells_.reserve(text.size() * 2);
+    }
 
     BrailleCells Run() {
-        while (i_ < text_.size()) Step();
+        while (i_ < text_.size()) {
+            if (rules_) {
+                NotationStep();
+            } else {
+                Step();
+            }
+        }
+        // Blanks still owed after a final ､ or ｡ are dropped: no text follows them.
         return std::move(cells_);
     }
 
 private:
+    // What the previous step of the notation rules wrote.
+    enum class Wrote { Other, Digit, Letter, ThousandsPoint };
+
     int At(std::size_t k) const { return k < text_.size() ? (unsigned char)text_[k] : -1; }
+    void Emit(BrailleCell cell) {
+        if (blanksDue_ > 0) {
+            if (cell == kBlankCell) {
+                --blanksDue_;  // a blank typed after the mark is one of its blanks
+            } else {
+                cells_.insert(cells_.end(), std::size_t(blanksDue_), kBlankCell);
+                blanksDue_ = 0;
+            }
+        }
+        cells_.push_back(cell);
+    }
     void Put(std::initializer_list<int> dotNumbers) {
-        for (int dots : dotNumbers) cells_.push_back(C(dots));
+        for (int dots : dotNumbers) Emit(C(dots));
+    }
+
+    // One step of the tables with the notation rules around it.
+    void NotationStep() {
+        const int c = At(i_);
+        const Wrote before = wrote_;
+        wrote_ = Wrote::Other;
+        if (IsLetter(c)) {
+            if (before != Wrote::Letter) StartLatinWord();
+            if (IsCapital(c) && !capitalWord_) Put({6});
+            Step();
+            wrote_ = Wrote::Letter;
+        } else if (IsDigit(c)) {
+            if (before == Wrote::ThousandsPoint) {
+                // The number goes on after its thousands point.
+                Put({kDigitDots[std::size_t(c - '0')]});
+                ++i_;
+            } else {
+                Step();
+            }
+            wrote_ = Wrote::Digit;
+        } else if (c == ',' && before == Wrote::Digit && IsDigit(At(i_ + 1))) {
+            Put({3});
+            ++i_;
+            wrote_ = Wrote::ThousandsPoint;
+        } else if (IsKana(c)) {
+            if (before == Wrote::Letter) Put({36});
+            const std::size_t first = cells_.size();
+            Step();
+            // A kana that reads as a digit would continue the number.
+            if (before == Wrote::Digit && cells_.size() > first && ReadsAsDigit(cells_[first])) {
+                cells_.insert(cells_.begin() + std::ptrdiff_t(first), C(36));
+            }
+        } else {
+            const std::size_t count = cells_.size();
+            Step();
+            if (c == kKanaComma) blanksDue_ = 1;
+            if (c == kKanaFullStop) blanksDue_ = 2;
+            // A byte without a cell (a line end, a lone ﾞ) leaves its neighbours side by side.
+            if (cells_.size() == count) wrote_ = before;
+        }
+    }
+
+    // The signs in front of a word of Latin letters: the foreign-letter sign, and the double
+    // capital sign when the word has two or more letters, all capitals.
+    void StartLatinWord() {
+        std::size_t end = i_;
+        bool allCapitals = true;
+        for (; IsLetter(At(end)); ++end) allCapitals = allCapitals && IsCapital(At(end));
+        capitalWord_ = allCapitals && end - i_ >= 2;
+        Put({56});
+        if (capitalWord_) Put({6, 6});
     }
 
     void Step() {
@@ -206,32 +291,32 @@ private:
         const int n = At(i_ + 1);
         const int m = At(i_ + 2);
         if (IsSmallKana(n)) {
-            if (auto pair = ContractedTable().Find(c, n)) Put2(*pair);
+            if (auto pair = ContractedTable().Find(c, n)) PutPair(*pair);
             i_ += 2;
         } else if (n == kKanaVoiced && IsSmallKana(m)) {
-            if (auto pair = VoicedContractedTable().Find(c, m)) Put2(*pair);
+            if (auto pair = VoicedContractedTable().Find(c, m)) PutPair(*pair);
             i_ += 3;
         } else if (n == kKanaVoiced) {
-            cells_.push_back(C(5));
-            cells_.push_back(KanaCell(c));
+            Emit(C(5));
+            Emit(KanaCell(c));
             i_ += 2;
         } else if (n == kKanaSemiVoiced && m >= 0xAC && m <= 0xAE) {  // ﾟ + ｬ ｭ ｮ
             static constexpr int kSecond[] = {136, 1346, 2346};
             Put({46, kSecond[m - 0xAC]});
             i_ += 3;
         } else if (n == kKanaSemiVoiced) {
-            cells_.push_back(C(6));
-            cells_.push_back(KanaCell(c));
+            Emit(C(6));
+            Emit(KanaCell(c));
             i_ += 2;
         } else {
-            cells_.push_back(KanaCell(c));
+            Emit(KanaCell(c));
             ++i_;
         }
     }
 
-    void Put2(const std::array<BrailleCell, 2>& pair) {
-        cells_.push_back(pair[0]);
-        cells_.push_back(pair[1]);
+    void PutPair(const std::array<BrailleCell, 2>& pair) {
+        Emit(pair[0]);
+        Emit(pair[1]);
     }
 
     void Backslash() {
@@ -378,17 +463,23 @@ private:
             const int b = (unsigned char)text_[k];
             if (b >= '1' && b <= '6') cell |= BrailleCell(1u << (b - '1'));
         }
-        cells_.push_back(cell);
+        Emit(cell);
         i_ = k < text_.size() ? k + 1 : k;
     }
 
     std::string_view text_;
+    bool rules_ = false;
     std::size_t i_ = 0;
     BrailleCells cells_;
+    Wrote wrote_ = Wrote::Other;
+    bool capitalWord_ = false;
+    int blanksDue_ = 0;  // blanks owed after ､ or ｡, written before the next cell
 };
 
 }  // namespace
 
-BrailleCells TranslateText(std::string_view bytes) { return Translator(bytes).Run(); }
+BrailleCells TranslateText(std::string_view bytes, BrailleNotation notation) {
+    return Translator(bytes, notation).Run();
+}
 
 }  // namespace vixo

@@ -1,5 +1,6 @@
-// Reading written braille back: number mode, capitals, capital lock, separators, M dots only,
-// line ends, and the area and entire-page searches.
+// Reading written braille back: number mode with its thousands point and connector, capitals,
+// capital lock, separators, M dots only, line ends, the round trip of typed text, and the area
+// and entire-page searches.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -39,11 +40,18 @@ TEST_F(BrailleDecoding, SignsCapitalsAndSeparators) {
         {"3456 1 12", "12"},  // number sign
         {"1 12", "ab"},
         {"3456 1 12 0 1 12", "12 ab"},  // a blank ends number mode
-        {"3456 1 36 1", "1 a"},         // dots 36 separate too
-        {"3456 1 2356 1", "1 a"},       // and dots 2356
-        {"3456 1 56 1", "1a"},          // dots 56 end number mode without a separator
-        {"3456 1 1346 1", "1xa"},       // a letter that is no digit ends number mode
+        {"3456 1 36 1", "1a"},          // dots 36 after a number: the connector
+        {"1 36 1", "a a"},              // anywhere else dots 36 separate
+        {"3456 1 36 0 1", "1 a"},
+        {"3456 1 2356 1", "1 a"},  // and dots 2356
+        {"3456 1 56 1", "1a"},     // dots 56 end number mode without a separator
+        {"3456 1 1346 1", "1xa"},  // a letter that is no digit ends number mode
         {"3456 245 24", "09"},
+        {"3456 1 3 245 245 245", "1,000"},  // dot 3 between digits: the thousands point
+        {"3456 1 3", "1"},                  // with no digit after it, nothing
+        {"3456 1 3 1346", "1x"},
+        {"3456 1 3 0 1", "1 a"},
+        {"1 3 12", "ab"},                // outside a number, nothing
         {"6 1 1", "Aa"},                 // the single capital covers one letter
         {"6 6 1 12 14 0 145", "ABC d"},  // capital lock up to the blank
         {"6 6 1 56 1", "Aa"},            // dots 56 end the lock
@@ -121,9 +129,42 @@ TEST_F(BrailleDecoding, LandscapeLinesRunUpThePage) {
 
 TEST_F(BrailleDecoding, WrittenBrailleDecodesAsTyped) {
     BrailleLineLists lines;
-    WriteBrailleText(page, 0, 0, "@6@@6@abc 12.5 x", false, lines, {});
+    WriteBrailleText(page, 0, 0, "@6@@6@abc 12.5 x", BrailleNotation::Literal, false, lines, {});
     ASSERT_EQ(lines.portrait.Count(), 1);
     EXPECT_EQ(DecodedText(DecodeLine(page, lines.portrait[0], false)), "ABC 125 x");
+}
+
+TEST_F(BrailleDecoding, TheNotationRulesReadBackAsTyped) {
+    // Only the rules keep letters, capitals and numbers apart; the literal tables lose them.
+    const struct {
+        const char* typed;
+        const char* literalReading;
+    } cases[] = {
+        {"1a", "11"},
+        {"Go DOG", "go dog"},
+        {"ab1", "ab1"},
+        {"x1,000", "x1000"},
+        {"a1b2 Ab1C ZZ9", "a122 ab13 zz9"},
+        {"x 1,000,000 y", "x 1000000 y"},
+        {"abc 100,5", "abc 1005"},
+    };
+    for (const bool landscape : {false, true}) {
+        for (const auto& c : cases) {
+            for (BrailleNotation notation : {BrailleNotation::Standard, BrailleNotation::Literal}) {
+                page.ClearPage();
+                BrailleLineLists lines;
+                const int y = landscape ? page.Height() - 1 : 0;
+                const WriteResult result =
+                    WriteBrailleText(page, 0, y, c.typed, notation, landscape, lines, {});
+                ASSERT_EQ(result.outcome, WriteOutcome::Written) << c.typed;
+                ASSERT_EQ(lines.For(landscape).Count(), 1) << c.typed;
+                const std::string read =
+                    DecodedText(DecodeLine(page, lines.For(landscape)[0], landscape));
+                const bool standard = notation == BrailleNotation::Standard;
+                EXPECT_EQ(read, standard ? c.typed : c.literalReading) << c.typed;
+            }
+        }
+    }
 }
 
 TEST_F(BrailleDecoding, AreaSearchFindsTheFirstCellNearTheCorner) {

@@ -70,13 +70,16 @@ TEST(BrailleInput, TypedJapaneseTranslatesAsItsHalfWidthForm) {
         {"きゃ", "ｷｬ"},  {"ぎゃ", "ｷﾞｬ"},   {"ぴゃ", "ﾋﾟｬ"},
         {"ヴァ", "ｳﾞｧ"}, {"ティー", "ﾃｨｰ"}, {"がっこう。", "ｶﾞｯｺｳ｡"},
     };
+    auto translated = [](const std::string& bytes) {
+        return CellsAsDotNumbers(TranslateText(bytes, BrailleNotation::Literal));
+    };
     for (const Conversion& c : cases) {
-        EXPECT_EQ(CellsAsDotNumbers(TranslateText(BrailleInputBytesFromUtf8(c.typed))),
-                  CellsAsDotNumbers(TranslateText(SingleByte(c.expected))))
+        EXPECT_EQ(translated(BrailleInputBytesFromUtf8(c.typed)),
+                  translated(SingleByte(c.expected)))
             << c.typed;
     }
-    EXPECT_EQ(CellsAsDotNumbers(TranslateText(BrailleInputBytesFromUtf8("ぴゃ"))), "46 136");
-    EXPECT_EQ(CellsAsDotNumbers(TranslateText(BrailleInputBytesFromUtf8("１２"))), "3456 1 12");
+    EXPECT_EQ(translated(BrailleInputBytesFromUtf8("ぴゃ")), "46 136");
+    EXPECT_EQ(translated(BrailleInputBytesFromUtf8("１２")), "3456 1 12");
 }
 
 }  // namespace

@@ -67,14 +67,16 @@ TEST(BrailleLineList, FortyOneLinesKeepTheNewestForty) {
 TEST(BrailleLineList, WritingRegistersTheLinesOfItsOrientation) {
     DotPage page;
     BrailleLineLists lines;
-    WriteBrailleText(page, 0, 0, "ab", false, lines, {});
-    WriteBrailleText(page, 57, 0, "cd", false, lines, {});  // cell-aligned: merges
+    WriteBrailleText(page, 0, 0, "ab", BrailleNotation::Literal, false, lines, {});
+    // Cell-aligned: merges.
+    WriteBrailleText(page, 57, 0, "cd", BrailleNotation::Literal, false, lines, {});
     ASSERT_EQ(lines.portrait.Count(), 1);
     EXPECT_EQ(lines.portrait[0], (BrailleLine{0, 0, 76}));
-    WriteBrailleText(page, 100, 0, "e", false, lines, {});  // 5 dots off the pitch
+    // 5 dots off the pitch.
+    WriteBrailleText(page, 100, 0, "e", BrailleNotation::Literal, false, lines, {});
     EXPECT_EQ(lines.portrait.Count(), 2);
     EXPECT_EQ(lines.landscape.Count(), 0);
-    WriteBrailleText(page, 0, 909, "e", true, lines, {});
+    WriteBrailleText(page, 0, 909, "e", BrailleNotation::Literal, true, lines, {});
     EXPECT_EQ(lines.landscape.Count(), 1);
     lines.Clear();
     EXPECT_EQ(lines.portrait.Count() + lines.landscape.Count(), 0);

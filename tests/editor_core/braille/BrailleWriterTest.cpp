@@ -17,6 +17,11 @@ namespace {
 
 using test::Cells;
 
+// The writer's geometry is checked with cells of the literal tables, one cell per letter.
+BrailleCells LiteralCells(std::string_view text) {
+    return TranslateText(text, BrailleNotation::Literal);
+}
+
 class BrailleWriting : public ::testing::Test {
 protected:
     WriteResult Write(int x, int y, const BrailleCells& cells, bool landscape = false) {
@@ -42,7 +47,7 @@ protected:
 };
 
 TEST_F(BrailleWriting, TwoWordsGoSideBySideWithTheirBlank) {
-    const WriteResult result = Write(0, 0, TranslateText("ab cd"));
+    const WriteResult result = Write(0, 0, LiteralCells("ab cd"));
     EXPECT_EQ(result.outcome, WriteOutcome::Written);
     EXPECT_EQ(CellAt(0, 0), "1");
     EXPECT_EQ(CellAt(19, 0), "12");
@@ -66,7 +71,7 @@ TEST_F(BrailleWriting, TwoWordsGoSideBySideWithTheirBlank) {
 
 TEST_F(BrailleWriting, AWordThatDoesNotFitMovesWholeToTheNextLine) {
     // At 570 the three-cell word would end past the page width + 8.
-    const WriteResult result = Write(532, 0, TranslateText("a bcd"));
+    const WriteResult result = Write(532, 0, LiteralCells("a bcd"));
     EXPECT_EQ(CellAt(532, 0), "1");
     EXPECT_EQ(CellAt(570, 0), "0");
     EXPECT_EQ(CellAt(0, 42), "12");
@@ -80,14 +85,14 @@ TEST_F(BrailleWriting, AWordThatDoesNotFitMovesWholeToTheNextLine) {
 
 TEST_F(BrailleWriting, APositionPastTheLineEndStartsTheNextWordOnANewLine) {
     // "a" and its blank end at 608, past the line end: "b" goes to the next line.
-    const WriteResult result = Write(570, 0, TranslateText("a b"));
+    const WriteResult result = Write(570, 0, LiteralCells("a b"));
     EXPECT_EQ(CellAt(570, 0), "1");
     EXPECT_EQ(CellAt(0, 42), "12");
     EXPECT_EQ(result.position, (CellOrigin{19, 42}));
 }
 
 TEST_F(BrailleWriting, AWordLongerThanALineIsCutAtThePageEdge) {
-    const WriteResult result = Write(0, 0, TranslateText(std::string(40, 'a') + " b"));
+    const WriteResult result = Write(0, 0, LiteralCells(std::string(40, 'a') + " b"));
     EXPECT_EQ(result.outcome, WriteOutcome::Written);
     // The long word first moves to a new line, then fills it up to x = 589.
     EXPECT_EQ(CellAt(0, 0), "0");
@@ -118,7 +123,7 @@ TEST_F(BrailleWriting, RewritingReplacesMDotsInTheCellBoxesAndKeepsOtherKinds) {
 TEST_F(BrailleWriting, ThePageEndStopsTheWriteAndKeepsWhatWasWritten) {
     std::string text;
     for (int i = 0; i < 20; ++i) text += "ab ";
-    const WriteResult result = Write(0, 882, TranslateText(text));
+    const WriteResult result = Write(0, 882, LiteralCells(text));
     EXPECT_EQ(result.outcome, WriteOutcome::CanNotWriteMore);
     EXPECT_EQ(CellAt(0, 882), "1");
     EXPECT_EQ(CellAt(570, 882), "1");
@@ -128,17 +133,42 @@ TEST_F(BrailleWriting, ThePageEndStopsTheWriteAndKeepsWhatWasWritten) {
     ASSERT_EQ(snapshots.size(), 1u);  // the snapshot is written all the same
     EXPECT_STREQ(kCanNotWriteMoreMessage, "Can not write more.");
 
-    // A further write at the stored position cannot write anything.
-    const WriteResult again = Write(result.position.x, result.position.y, TranslateText("c"));
+    // A further write at the stored position cannot write anything, and changes nothing.
+    const WriteResult again = Write(result.position.x, result.position.y, LiteralCells("c"));
     EXPECT_EQ(again.outcome, WriteOutcome::CanNotWriteMore);
     EXPECT_EQ(again.cellsWritten, 0);
+    EXPECT_EQ(again.position, result.position);
+    EXPECT_EQ(snapshots.size(), 1u);
+}
+
+TEST_F(BrailleWriting, AWriteThatPutsNoCellChangesNothing) {
+    // Positions where no whole cell fits: below the last cell row of a portrait page, beyond
+    // the last cell column of a landscape page.
+    const struct {
+        CellOrigin at;
+        bool landscape;
+    } cases[] = {{{0, 895}, false}, {{300, 894}, false}, {{585, 909}, true}, {{590, 400}, true}};
+    for (const auto& c : cases) {
+        page.ClearPage();
+        snapshots.clear();
+        // M dots of the braille above, inside the box a cell at the position would clear.
+        page.PutDot(c.at.x + 2, c.at.y - 2, kPutPlain, kDotM);
+        const WriteResult result = Write(c.at.x, c.at.y, LiteralCells("ab cd"), c.landscape);
+        EXPECT_EQ(result.outcome, WriteOutcome::CanNotWriteMore) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(result.cellsWritten, 0);
+        EXPECT_EQ(result.position, c.at);
+        EXPECT_TRUE(snapshots.empty());
+        EXPECT_EQ(CountKind(kDotM), 1);
+        EXPECT_EQ(page.Cell(c.at.x + 2, c.at.y - 2), kDotM);
+        EXPECT_EQ(lines.For(c.landscape).Count(), 0);
+    }
 }
 
 TEST_F(BrailleWriting, OnAB5PageTheLinesEndAtItsWidthAndHeight) {
     page.SetPaperSize(0);
     // The long word moves to the line at 630, the last one a cell fits on, and fills it up to
     // x = 456; the cell at 475 would reach past the 480 dots of the width.
-    const WriteResult result = Write(0, 588, TranslateText(std::string(30, 'a') + " b"));
+    const WriteResult result = Write(0, 588, LiteralCells(std::string(30, 'a') + " b"));
     EXPECT_EQ(result.outcome, WriteOutcome::CanNotWriteMore);
     EXPECT_EQ(CellAt(0, 630), "1");
     EXPECT_EQ(CellAt(456, 630), "1");
@@ -146,7 +176,7 @@ TEST_F(BrailleWriting, OnAB5PageTheLinesEndAtItsWidthAndHeight) {
     for (int x = 480; x < kPageColumns; ++x) {
         for (int y = 0; y < kPageRows; ++y) ASSERT_EQ(page.Cell(x, y), kNoDot);
     }
-    EXPECT_EQ(Write(0, 630, TranslateText("b")).outcome, WriteOutcome::Written);
+    EXPECT_EQ(Write(0, 630, LiteralCells("b")).outcome, WriteOutcome::Written);
     EXPECT_EQ(CellAt(0, 630), "12");
 }
 
@@ -164,7 +194,7 @@ TEST_F(BrailleWriting, EveryWordIsWrittenHoweverManyAndCode127IsABlank) {
 
 TEST_F(BrailleWriting, LandscapeCellsRunUpThePageAndLinesAcross) {
     const int h = page.Height();
-    const WriteResult result = Write(0, h - 1, TranslateText("ab d"), true);
+    const WriteResult result = Write(0, h - 1, LiteralCells("ab d"), true);
     EXPECT_EQ(page.Cell(0, h - 1), kDotM);           // a: dot 1
     EXPECT_EQ(page.Cell(0, h - 20), kDotM);          // b: dot 1 one cell further
     EXPECT_EQ(page.Cell(8, h - 20), kDotM);          // b: dot 2 eight across
@@ -176,7 +206,7 @@ TEST_F(BrailleWriting, LandscapeCellsRunUpThePageAndLinesAcross) {
     EXPECT_EQ(lines.portrait.Count(), 0);
 
     // A long text wraps to the next line 42 across.
-    Write(0, 25, TranslateText("abc"), true);
+    Write(0, 25, LiteralCells("abc"), true);
     EXPECT_EQ(CellAt(42, h - 1, true), "1");
 }
 
@@ -184,7 +214,7 @@ TEST_F(BrailleWriting, LandscapeLinesWrapCutAndEndAtThePageEdges) {
     const int h = page.Height();  // 910: cells of a line at y = 909, 890, ..., 16
     // From y = 903, 48 letters reach y - 19 * 48 = -9 and just fit on the line; the blank
     // after them would lie above the page and is skipped, and "b" starts the next line.
-    WriteResult result = Write(0, 903, TranslateText(std::string(48, 'a') + " b"), true);
+    WriteResult result = Write(0, 903, LiteralCells(std::string(48, 'a') + " b"), true);
     EXPECT_EQ(result.outcome, WriteOutcome::Written);
     EXPECT_EQ(CellAt(0, 903, true), "1");
     EXPECT_EQ(CellAt(0, 10, true), "1");
@@ -194,7 +224,7 @@ TEST_F(BrailleWriting, LandscapeLinesWrapCutAndEndAtThePageEdges) {
 
     // 49 letters do not fit: the word moves to the next line and is cut there.
     page.ClearPage();
-    result = Write(0, h - 1, TranslateText(std::string(49, 'a') + " b"), true);
+    result = Write(0, h - 1, LiteralCells(std::string(49, 'a') + " b"), true);
     EXPECT_EQ(CellAt(0, h - 1, true), "0");
     EXPECT_EQ(CellAt(42, 16, true), "1");
     EXPECT_EQ(CellAt(84, h - 1, true), "12");
@@ -204,7 +234,7 @@ TEST_F(BrailleWriting, LandscapeLinesWrapCutAndEndAtThePageEdges) {
     page.ClearPage();
     std::string words;
     for (int i = 0; i < 20; ++i) words += "ab ";
-    result = Write(546, h - 1, TranslateText(words), true);
+    result = Write(546, h - 1, LiteralCells(words), true);
     EXPECT_EQ(result.outcome, WriteOutcome::CanNotWriteMore);
     EXPECT_EQ(CellAt(546, 54, true), "1");
     EXPECT_EQ(CellAt(546, 35, true), "12");
@@ -220,8 +250,8 @@ TEST_F(BrailleWriting, EachWriteStoresOneUndoSnapshot) {
     UndoFolder folder(home.File("undo"));
     ASSERT_FALSE(folder.Path().empty());
     UndoStore undo(folder);
-    WriteCells(page, {0, 0}, TranslateText("ab cd"), false, lines, undo);
-    WriteCells(page, {0, 42}, TranslateText("e"), false, lines, undo);
+    WriteCells(page, {0, 0}, LiteralCells("ab cd"), false, lines, undo);
+    WriteCells(page, {0, 42}, LiteralCells("e"), false, lines, undo);
     EXPECT_EQ(undo.NewestCount(), 2);
     BraillePosition position;
     ASSERT_EQ(undo.Undo(page, position), UndoStore::Step::Done);
@@ -232,7 +262,8 @@ TEST_F(BrailleWriting, EachWriteStoresOneUndoSnapshot) {
 }
 
 TEST_F(BrailleWriting, WriteBrailleTextTranslatesTypedTextAtAFreePosition) {
-    const WriteResult result = WriteBrailleText(page, 3, 5, "がa １", false, lines, snapshot);
+    const WriteResult result =
+        WriteBrailleText(page, 3, 5, "がa １", BrailleNotation::Literal, false, lines, snapshot);
     EXPECT_EQ(result.outcome, WriteOutcome::Written);
     EXPECT_EQ(CellAt(3, 5), "5");
     EXPECT_EQ(CellAt(22, 5), "16");
@@ -244,12 +275,13 @@ TEST_F(BrailleWriting, WriteBrailleTextTranslatesTypedTextAtAFreePosition) {
 
     // Outside the writing range nothing happens, not even a snapshot.
     for (CellOrigin outside : {CellOrigin{-1, 0}, CellOrigin{593, 0}, CellOrigin{0, 892}}) {
-        const WriteResult refused =
-            WriteBrailleText(page, outside.x, outside.y, "a", false, lines, snapshot);
+        const WriteResult refused = WriteBrailleText(
+            page, outside.x, outside.y, "a", BrailleNotation::Literal, false, lines, snapshot);
         EXPECT_EQ(refused.outcome, WriteOutcome::OutsideWritingRange);
     }
     EXPECT_EQ(snapshots.size(), 1u);
-    EXPECT_EQ(WriteBrailleText(page, 592, 891, "", false, lines, snapshot).outcome,
+    EXPECT_EQ(WriteBrailleText(page, 592, 891, "", BrailleNotation::Literal, false, lines, snapshot)
+                  .outcome,
               WriteOutcome::Written);
 }
 

@@ -12,15 +12,18 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "DocumentFile.h"
 #include "EditorTestSupport.h"
 #include "Ninnitenjisentaku.h"
 #include "PageImageWidget.h"
 #include "Paths.h"
+#include "Preferences.h"
 #include "Settings.h"
 #include "Tenjikakikomi.h"
 #include "Tenjisettei.h"
 #include "ToolPanel.h"
 #include "braille/BrailleDecoder.h"
+#include "braille/BrailleInput.h"
 #include "braille/BrailleWriter.h"
 
 using namespace vixo;
@@ -61,6 +64,7 @@ class BrailleWritingTest : public QObject {
 private:
     std::unique_ptr<EditorEnvironment> env;
     std::unique_ptr<TForm1> form;
+    int tickPeriod = 0;
 
     TTenjiKakikomiForm& Writer() { return *form->TenjiKakikomiForm(); }
     CellOrigin Position() { return {form->BraillePos().x, form->BraillePos().y}; }
@@ -86,10 +90,26 @@ private:
         QCOMPARE(form->ClickState(), 1);
     }
 
+    // Time passing while the window waits for more typing: the ticks its timer, restarted by
+    // the last change of the text box, gives in that time.
+    void Pause(int milliseconds) {
+        for (int t = tickPeriod; t <= milliseconds; t += tickPeriod) Writer().Timer1Timer();
+    }
+
+    // Text typed, then a pause of a second: the window writes it.
     void Type(const QString& text) {
         Writer().TenjiNyuuryokuM->setPlainText(text);
-        // The text is written a few timer ticks after the last change.
-        QTRY_VERIFY(Writer().TenjiNyuuryokuM->toPlainText().isEmpty());
+        Pause(1000);
+        QVERIFY(Writer().TenjiNyuuryokuM->toPlainText().isEmpty());
+    }
+
+    // The cells along the line from start, as dot numbers.
+    std::string CellsAlong(CellOrigin start, int count, bool landscape = false) {
+        BrailleCells cells;
+        for (int i = 0; i < count; ++i) {
+            cells.push_back(ReadCell(form->Page(), Along(start, i, landscape), landscape));
+        }
+        return CellsAsDotNumbers(cells);
     }
 
     void Chord(const QString& keys) {
@@ -106,6 +126,7 @@ private slots:
     void init() {
         env = std::make_unique<EditorEnvironment>();
         form = std::make_unique<TForm1>();
+        tickPeriod = Writer().Timer1->interval();
     }
     void cleanup() {
         form.reset();
@@ -140,28 +161,24 @@ private slots:
         const int undoBefore = form->UndoPosition();
         Type(QStringLiteral("ab cd"));
         const DotPage& page = form->Page();
-        const int dots[] = {1, 12, 0, 14, 145};
-        for (int i = 0; i < 5; ++i) {
-            QCOMPARE(int(ReadCell(page, Along(start, i, landscape), landscape)),
-                     int(CellFromDotNumbers(dots[i])));
-        }
+        // Each word with its letter sign, as the notation rules write it by default.
+        QCOMPARE(CellsAlong(start, 7, landscape), std::string("56 1 12 0 56 14 145"));
         QCOMPARE(DecodedText(DecodeLine(page, {start.x, start.y, 0}, landscape)),
                  std::string("ab cd"));
         // One snapshot per write; the position waits after the last cell.
         QCOMPARE(form->UndoPosition(), undoBefore + 1);
-        QCOMPARE(Position(), Along(start, 5, landscape));
+        QCOMPARE(Position(), Along(start, 7, landscape));
         QCOMPARE(form->BrailleLines().For(landscape).Count(), 1);
         QVERIFY(page.Modified());
 
         // A second text goes on from there; undo takes back one write at a time.
         Type(QStringLiteral("x"));
-        QCOMPARE(int(ReadCell(page, Along(start, 5, landscape), landscape)),
-                 int(CellFromDotNumbers(1346)));
+        QCOMPARE(CellsAlong(Along(start, 7, landscape), 2, landscape), std::string("56 1346"));
         form->ModosuMClick();
-        QCOMPARE(int(ReadCell(form->Page(), Along(start, 5, landscape), landscape)), 0);
-        QCOMPARE(Position(), Along(start, 5, landscape));
+        QCOMPARE(int(ReadCell(form->Page(), Along(start, 8, landscape), landscape)), 0);
+        QCOMPARE(Position(), Along(start, 7, landscape));
         // The underbar cursor is drawn again at the restored position, 20 to 22 pixels down.
-        const CellOrigin back = Along(start, 5, landscape);
+        const CellOrigin back = Along(start, 7, landscape);
         const QPoint under = PixelOf(*form, back.x, back.y) + QPoint(0, 21);
         QVERIFY((form->View().PageImage().pixel(under) | 0xFF000000u) !=
                 (form->View().colours.background | 0xFF000000u));
@@ -171,7 +188,7 @@ private slots:
     void LongTypedTextIsWrittenWhole() {
         Show(false);
         StartWriting(false, 0, 0);
-        // 300 cells: "ab " a hundred times; a is one dot, b two, the blank none.
+        // 400 cells: "ab " a hundred times; the letter sign has two dots, a one, b two.
         QString text;
         for (int i = 0; i < 100; ++i) text += QStringLiteral("ab ");
         Type(text);
@@ -179,7 +196,7 @@ private slots:
         for (int x = 0; x < kPageColumns; ++x) {
             for (int y = 0; y < kPageRows; ++y) dots += form->Page().Cell(x, y) == kDotM;
         }
-        QCOMPARE(dots, 300);
+        QCOMPARE(dots, 500);
         QVERIFY(env->dialogs->asked.empty());
     }
 
@@ -188,12 +205,12 @@ private slots:
         StartWriting(false, 0, 0);
         QPlainTextEdit* box = Writer().TenjiNyuuryokuM;
         QTest::keyClicks(box, QStringLiteral("ab"));
-        QCOMPARE(Writer().PendingCells(), (BrailleCells{1, 3}));
+        QCOMPARE(Writer().PendingCells(), (BrailleCells{48, 1, 3}));
         // Enter does not wait for the timer, and types no line end.
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(box->toPlainText().isEmpty());
         QCOMPARE(DecodedText(DecodeLine(form->Page(), {0, 0, 0}, false)), std::string("ab"));
-        QCOMPARE(Position(), (CellOrigin{38, 0}));
+        QCOMPARE(Position(), (CellOrigin{57, 0}));
         // With the box empty Enter starts a new line; Up goes back one line.
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(Position(), (CellOrigin{0, 42}));
@@ -204,8 +221,8 @@ private slots:
         QCOMPARE(int(ReadCell(form->Page(), {0, 0}, false)), 0);
         QCOMPARE(Position(), (CellOrigin{0, 0}));
         QTest::keyClick(box, Qt::Key_Backspace, Qt::ShiftModifier);
-        QCOMPARE(int(ReadCell(form->Page(), {0, 0}, false)), 1);
-        QCOMPARE(Position(), (CellOrigin{38, 0}));
+        QCOMPARE(int(ReadCell(form->Page(), {0, 0}, false)), 48);
+        QCOMPARE(Position(), (CellOrigin{57, 0}));
     }
 
     void ZoomChangeWhileWritingKeepsTheInputBoxFocused() {
@@ -218,7 +235,7 @@ private slots:
         QCOMPARE(Writer().focusWidget(), static_cast<QWidget*>(Writer().TenjiNyuuryokuM));
         // Writing goes on at the new scale.
         Type(QStringLiteral("a"));
-        QCOMPARE(int(ReadCell(form->Page(), {0, 0}, false)), int(CellFromDotNumbers(1)));
+        QCOMPARE(CellsAlong({0, 0}, 2), std::string("56 1"));
     }
 
     void CursorFollowsThePointerAndLeavesNoTrace() {
@@ -326,14 +343,145 @@ private slots:
     void CanNotWriteMoreAtThePageEnd() {
         Show(false);
         StartWriting(false, 0, 882);
+        // Written by the window's own timer, a second after the change.
         Writer().TenjiNyuuryokuM->setPlainText(QString(30, QLatin1Char('a')) + QStringLiteral(" ") +
                                                QString(30, QLatin1Char('b')));
         QTRY_COMPARE(env->dialogs->Messages(), QStringList{"Can not write more."});
         QCOMPARE(env->dialogs->asked[0].title, QStringLiteral("Attention"));
         // The first word stays written; the second found no line.
-        QCOMPARE(int(ReadCell(form->Page(), {19 * 29, 882}, false)), int(CellFromDotNumbers(1)));
+        QCOMPARE(int(ReadCell(form->Page(), {19 * 30, 882}, false)), int(CellFromDotNumbers(1)));
         QCOMPARE(DecodedText(DecodeLine(form->Page(), {0, 882, 0}, false)), std::string(30, 'a'));
         QVERIFY(Writer().TenjiNyuuryokuM->toPlainText().isEmpty());
+
+        // At the position left past the page end nothing more fits: the message comes again,
+        // the typed text stays in the box and nothing is written, not even an undo snapshot.
+        const CellOrigin end = Position();
+        const int undoBefore = form->UndoPosition();
+        const std::string pageBefore = DocumentText(form->Page());
+        QPlainTextEdit* box = Writer().TenjiNyuuryokuM;
+        QTest::keyClicks(box, QStringLiteral("cd"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(env->dialogs->Messages().size(), 2);
+        QCOMPARE(env->dialogs->Messages().back(), QStringLiteral("Can not write more."));
+        QCOMPARE(box->toPlainText(), QStringLiteral("cd"));
+        QCOMPARE(Position(), end);
+        QCOMPARE(form->UndoPosition(), undoBefore);
+        QCOMPARE(DocumentText(form->Page()), pageBefore);
+        // The timer does not write it again by itself...
+        Pause(2000);
+        QCOMPARE(env->dialogs->Messages().size(), 2);
+        // ...and a click at a free place followed by Enter writes it there.
+        ClickAt(*form, 0, 42);
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(box->toPlainText().isEmpty());
+        QCOMPARE(CellsAlong({0, 42}, 3), std::string("56 14 145"));
+        QCOMPARE(form->UndoPosition(), undoBefore + 1);
+        QCOMPARE(env->dialogs->Messages().size(), 2);
+    }
+
+    void SixKeyChordsThatFindNoPlaceStayPending() {
+        Show(false);
+        form->settings.brailleA[2] = 1;  // "6 keys"
+        StartWriting(false, 0, 882);
+        QWidget* box = Writer().TN6M;
+        // A line full of "a" chords; the blank after it leaves the position past the page end.
+        for (int i = 0; i < 31; ++i) Chord(QStringLiteral("f"));
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(env->dialogs->Messages(), QStringList{"Can not write more."});
+        QVERIFY(Writer().PendingCells().empty());
+        const int undoBefore = form->UndoPosition();
+        Chord(QStringLiteral("fd"));
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(env->dialogs->Messages().size(), 2);
+        QCOMPARE(Writer().PendingCells(), (BrailleCells{CellFromDotNumbers(12), kBlankCell}));
+        QCOMPARE(form->UndoPosition(), undoBefore);
+        ClickAt(*form, 0, 42);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(CellsAlong({0, 42}, 2), std::string("12 0"));
+        QVERIFY(Writer().PendingCells().empty());
+    }
+
+    // Typing at human pace: the text is written once the typing pauses for a second, so the
+    // cells are those of the whole text, whatever the gaps between the keys.
+    void TypedTextIsWrittenWholeWhateverThePace() {
+        Show(false);
+        StartWriting(false, 0, 0);
+        QCOMPARE(tickPeriod * 5, 1000);
+        // From here on only the test's ticks count.
+        Writer().Timer1->setInterval(24 * 3600 * 1000);
+        const QString text = QStringLiteral("hello 123");
+        // Gaps after each key, in milliseconds, as a person types: mostly about 120, some
+        // hesitations up to just under a second.
+        const int gaps[] = {120, 120, 300, 450, 120, 999, 120, 640};
+        QPlainTextEdit* box = Writer().TenjiNyuuryokuM;
+        for (int i = 0; i < text.size(); ++i) {
+            QTest::keyClicks(box, text.mid(i, 1));
+            if (i + 1 < text.size()) Pause(gaps[i]);
+            QCOMPARE(box->toPlainText(), text.left(i + 1));
+            QCOMPARE(form->Page().IsEmpty(), true);
+        }
+        Pause(1000);
+        QVERIFY(box->toPlainText().isEmpty());
+        const BrailleCells whole =
+            TranslateText(BrailleInputBytes(text), BrailleNotation::Standard);
+        QCOMPARE(CellsAlong({0, 0}, int(whole.size()) + 1), CellsAsDotNumbers(whole) + " 0");
+        QCOMPARE(CellsAsDotNumbers(whole), std::string("56 125 15 123 123 135 0 3456 1 12 14"));
+    }
+
+    void CursorKeysStayWhereAWholeCellFits_data() {
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QPoint>("click");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QPoint>("expected");
+        // Portrait: the last cell row is y = 891.
+        QTest::newRow("down to the last line")
+            << false << QPoint(0, 811) << int(Qt::Key_Down) << false << 1 << QPoint(0, 853);
+        QTest::newRow("down past it")
+            << false << QPoint(0, 853) << int(Qt::Key_Down) << false << 1 << QPoint(0, 853);
+        QTest::newRow("enter past it")
+            << false << QPoint(40, 853) << int(Qt::Key_Return) << false << 1 << QPoint(40, 853);
+        QTest::newRow("shift down")
+            << false << QPoint(0, 885) << int(Qt::Key_Down) << true << 9 << QPoint(0, 891);
+        QTest::newRow("enter to the last line")
+            << false << QPoint(40, 849) << int(Qt::Key_Return) << true << 2 << QPoint(0, 891);
+        QTest::newRow("right wraps past it")
+            << false << QPoint(580, 853) << int(Qt::Key_Right) << false << 1 << QPoint(580, 853);
+        QTest::newRow("right wraps")
+            << false << QPoint(580, 811) << int(Qt::Key_Right) << false << 1 << QPoint(0, 853);
+        // Landscape: the last cell column is x = 581.
+        QTest::newRow("landscape down")
+            << true << QPoint(501, 909) << int(Qt::Key_Down) << false << 1 << QPoint(543, 909);
+        QTest::newRow("landscape down past it")
+            << true << QPoint(543, 909) << int(Qt::Key_Down) << false << 1 << QPoint(543, 909);
+        QTest::newRow("landscape enter past it")
+            << true << QPoint(543, 500) << int(Qt::Key_Return) << false << 1 << QPoint(543, 500);
+        QTest::newRow("landscape shift down")
+            << true << QPoint(576, 500) << int(Qt::Key_Down) << true << 9 << QPoint(581, 500);
+        QTest::newRow("landscape right wraps past it")
+            << true << QPoint(543, 20) << int(Qt::Key_Right) << false << 1 << QPoint(543, 20);
+    }
+    void CursorKeysStayWhereAWholeCellFits() {
+        QFETCH(bool, landscape);
+        QFETCH(QPoint, click);
+        QFETCH(int, key);
+        QFETCH(bool, shift);
+        QFETCH(int, presses);
+        QFETCH(QPoint, expected);
+        Show(landscape);
+        StartWriting(false, click.x(), click.y());
+        QPlainTextEdit* box = Writer().TenjiNyuuryokuM;
+        for (int i = 0; i < presses; ++i) {
+            QTest::keyClick(box, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY(IsInWritingRange(form->Page(), Position(), landscape));
+        }
+        const CellOrigin at{expected.x(), expected.y()};
+        QCOMPARE(Position(), at);
+        // A cell typed there is written there (at the end of the last line the page is full
+        // after it, and the window says so).
+        Type(QStringLiteral("@146@"));
+        QCOMPARE(CellsAlong(at, 1, landscape), std::string("146"));
     }
 
     void DecodingDisplayFollowsMenuKeysAndWritingWindow() {
@@ -341,33 +489,67 @@ private slots:
         StartWriting(false, 19, 42);
         Type(QStringLiteral("ab"));
         const QRgb box = form->View().colours.decoding | 0xFF000000u;
-        // (17, 40) lies in the box of the first cell, on no dot.
-        QVERIFY(PixelOfCell(*form, 17, 40) != box);  // "Braille" by default: not shown
+        // (36, 40) lies in the box of "a", the cell after the letter sign, on no dot.
+        QVERIFY(PixelOfCell(*form, 36, 40) != box);  // "Braille" by default: not shown
 
         Writer().SumiHyoujiCB->setCurrentIndex(0);  // "Alphabet"
         QVERIFY(form->View().flags.decodeBraille);
-        QCOMPARE(PixelOfCell(*form, 17, 40), box);
+        QCOMPARE(PixelOfCell(*form, 36, 40), box);
         QCOMPARE(form->settings.brailleA[3], 0);
 
         // F8 in the writing window switches back to "Braille".
         QTest::keyClick(Writer().TenjiNyuuryokuM, Qt::Key_F8);
         QCOMPARE(Writer().SumiHyoujiCB->currentIndex(), 1);
-        QVERIFY(PixelOfCell(*form, 17, 40) != box);
+        QVERIFY(PixelOfCell(*form, 36, 40) != box);
 
         // The Display menu item and F8 of the main window toggle it too.
         form->SumiyakuHyoujiMClick();
-        QCOMPARE(PixelOfCell(*form, 17, 40), box);
+        QCOMPARE(PixelOfCell(*form, 36, 40), box);
         QCOMPARE(Writer().SumiHyoujiCB->currentIndex(), 0);
         QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
         QVERIFY(form->FormKeyDown(&f8));
         QVERIFY(!form->View().flags.decodeBraille);
-        QVERIFY(PixelOfCell(*form, 17, 40) != box);
+        QVERIFY(PixelOfCell(*form, 36, 40) != box);
 
         // A new document forgets the lines.
         form->SumiyakuHyoujiMClick();
         env->dialogs->Push(int(Dialogs::No));  // do not save the page
         form->VxoSinkiMClick();
         QCOMPARE(form->BrailleLines().portrait.Count(), 0);
+    }
+
+    void DecodingDisplayChosenInTheMainWindowIsKept() {
+        Show(false);
+        StartWriting(false, 19, 42);
+        Type(QStringLiteral("ab"));
+        const QRgb box = form->View().colours.decoding | 0xFF000000u;
+        QCOMPARE(form->settings.brailleA[3], 1);  // "Braille"
+        // F8 of the main window, outside the mode, stores its choice as the writing window
+        // stores its own: entering the mode again shows it.
+        QTest::keyClick(Writer().TenjiNyuuryokuM, Qt::Key_Escape);
+        QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+        QVERIFY(form->FormKeyDown(&f8));
+        QCOMPARE(form->settings.brailleA[3], 0);
+        form->N111Click();
+        QCOMPARE(Writer().SumiHyoujiCB->currentIndex(), 0);
+        QVERIFY(form->View().flags.decodeBraille);
+        QCOMPARE(PixelOfCell(*form, 36, 40), box);
+        // The menu item, switching back, the same.
+        QTest::keyClick(Writer().TenjiNyuuryokuM, Qt::Key_Escape);
+        form->findChild<QAction*>(QStringLiteral("SumiyakuHyoujiM"))->trigger();
+        QCOMPARE(form->settings.brailleA[3], 1);
+        form->N22Click();
+        QCOMPARE(Writer().SumiHyoujiCB->currentIndex(), 1);
+        QVERIFY(!form->View().flags.decodeBraille);
+        QVERIFY(PixelOfCell(*form, 36, 40) != box);
+        // F8 in the main window while writing; the settings file keeps it at close.
+        QVERIFY(form->FormKeyDown(&f8));
+        QCOMPARE(Writer().SumiHyoujiCB->currentIndex(), 0);
+        env->dialogs->Push(int(Dialogs::No));  // do not save the page
+        form->close();
+        Settings fromFile = DefaultSettings("");
+        QVERIFY(ReadSettingsFile(fromFile, SettingsFilePath()));
+        QCOMPARE(fromFile.brailleA[3], 0);
     }
 
     void F7HidesTheCellFramesOfTheCursor() {
@@ -458,9 +640,9 @@ private slots:
     void AreaDecodeRegistersAndShowsTheEnclosedLines() {
         Show(false);
         // Two lines of braille written without the window: nothing is registered yet.
-        WriteBrailleText(form->Page(), 40, 100, "ab");
-        WriteBrailleText(form->Page(), 40, 142, "cd");
-        WriteBrailleText(form->Page(), 38, 378, "ef");  // on a standard line
+        WriteBrailleText(form->Page(), 40, 100, "ab", BrailleNotation::Literal);
+        WriteBrailleText(form->Page(), 40, 142, "cd", BrailleNotation::Literal);
+        WriteBrailleText(form->Page(), 38, 378, "ef", BrailleNotation::Literal);  // standard line
         form->RefreshView();
         QCOMPARE(form->BrailleLines().portrait.Count(), 0);
         const QRgb box = form->View().colours.decoding | 0xFF000000u;
@@ -498,6 +680,45 @@ private slots:
         QCOMPARE(PixelOfCell(*form, 36, 376), box);
         QCOMPARE(form->BrailleLines().portrait.Count(), 2 + 910 / 42 + 1);
         QVERIFY(env->dialogs->asked.empty());
+    }
+
+    void NotationRulesSettingIsKeptInThePreferences() {
+        // Another window's preference, which the braille dialog must leave as it is.
+        Preferences other;
+        other.editorGeometry = QByteArray("geometry");
+        QVERIFY(WritePreferences(other));
+        form = std::make_unique<TForm1>();
+        TTenjiSetteiForm* dialog = form->TenjiSetteiForm();
+        dialog->LoadValues();
+        QCOMPARE(
+            dialog->NotationRulesCB->text(),
+            QStringLiteral("Japanese braille notation rules (letter signs, connectors, spacing)"));
+        QVERIFY(dialog->NotationRulesCB->isChecked());  // on by default
+        QCOMPARE(Writer().Notation(), BrailleNotation::Standard);
+
+        dialog->NotationRulesCB->setChecked(false);
+        dialog->Button1Click();
+        QCOMPARE(Writer().Notation(), BrailleNotation::Literal);
+        QVERIFY(!ReadPreferences().brailleNotationRules);
+        QCOMPARE(ReadPreferences().editorGeometry, QByteArray("geometry"));
+        // Typed text now gives the literal tables.
+        Show(false);
+        StartWriting(false, 0, 0);
+        Type(QStringLiteral("1a"));
+        QCOMPARE(CellsAlong({0, 0}, 4), std::string("3456 1 1 0"));
+
+        // The next run starts with the choice.
+        env->dialogs->Push(int(Dialogs::No));
+        form->close();
+        form = std::make_unique<TForm1>();
+        dialog = form->TenjiSetteiForm();
+        dialog->LoadValues();
+        QVERIFY(!dialog->NotationRulesCB->isChecked());
+        QCOMPARE(Writer().Notation(), BrailleNotation::Literal);
+        dialog->NotationRulesCB->setChecked(true);
+        dialog->Button1Click();
+        QVERIFY(ReadPreferences().brailleNotationRules);
+        QCOMPARE(ReadPreferences().editorGeometry, QByteArray("geometry"));
     }
 
     void SettingsDialogValuesRoundTripThroughTheSettingsFile() {
