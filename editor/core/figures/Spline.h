@@ -14,6 +14,7 @@ inline constexpr int kSplineRelayLimit = 50;
 struct RelayPoint {
     double x = 0.0;
     double y = 0.0;
+    friend bool operator==(RelayPoint, RelayPoint) = default;
 };
 
 // The relay points of the curve being built. One more slot than the limit holds the copy of
