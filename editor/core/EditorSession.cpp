@@ -1,0 +1,136 @@
+#include "EditorSession.h"
+
+#include <algorithm>
+
+#include "TextFile.h"
+
+namespace vixo {
+
+namespace {
+constexpr const char* kNewDocumentName = "NewSVXO.svxo";
+}
+
+EditorSession::EditorSession(Settings initial, const std::string& undoRoot)
+    : settings(std::move(initial)), page_(std::make_unique<DotPage>()) {
+    page_->ClearPage();
+    if (!undoRoot.empty()) {
+        // A fresh folder of this session (another running editor keeps its own).
+        undoFolder_ = std::make_unique<UndoFolder>(undoRoot);
+        undo_ = std::make_unique<UndoStore>(*undoFolder_);
+    }
+    drawing.interval = IntervalInRange(settings.defaultInterval);
+    toolMode = previousToolMode = settings.basicMode;
+    page_->SetPaperSize(settings.paper);
+    documentPath_ = settings.documentFolder + kNewDocumentName;
+    StartDocument();
+}
+
+EditorSession::~EditorSession() = default;
+
+void EditorSession::RemoveObserver(SessionObserver* observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer),
+                     observers_.end());
+}
+
+std::string EditorSession::Title() const {
+    return "  Vixo NQ ver.1.02 -- " + documentPath_ +
+           (page_->GetPaper() == Paper::B5 ? "  [B5]" : "  [A4]");
+}
+
+void EditorSession::StartDocument() {
+    brailleLines.Clear();
+    page_->ClearModified();
+    if (undo_) undo_->Reset();
+    WriteSnapshot();
+}
+
+void EditorSession::NewDocument() {
+    documentPath_ = settings.documentFolder + kNewDocumentName;
+    page_->ClearPage();
+    page_->SetPaperSize(page_->GetPaper() == Paper::A4 ? 1 : 0);
+    StartDocument();
+    Notify(&SessionObserver::DocumentReplaced);
+    Notify(&SessionObserver::TitleChanged);
+}
+
+bool EditorSession::OpenDocument(const std::string& path) {
+    if (!LoadDocument(*page_, path)) return false;
+    documentPath_ = path;
+    if (History().Add(path)) Notify(&SessionObserver::HistoryChanged);
+    StartDocument();
+    Notify(&SessionObserver::DocumentReplaced);
+    Notify(&SessionObserver::TitleChanged);
+    return true;
+}
+
+bool EditorSession::WriteDocument(const std::string& path) {
+    const SaveResult result = SaveDocument(*page_, path, settings.noBackup == 0);
+    if (result.outcome == SaveOutcome::Failed) return false;
+    // A ".vxo" name is written as ".svxo": the document goes on under the new name.
+    documentPath_ = result.path;
+    if (History().Add(documentPath_)) Notify(&SessionObserver::HistoryChanged);
+    page_->ClearModified();
+    return true;
+}
+
+bool EditorSession::SaveDocumentAs(const std::string& path) {
+    documentPath_ = path;
+    const bool written = WriteDocument(path);
+    Notify(&SessionObserver::TitleChanged);
+    return written;
+}
+
+bool EditorSession::OverwriteSave() {
+    const std::string before = documentPath_;
+    if (!WriteDocument(documentPath_)) return false;
+    if (documentPath_ != before) Notify(&SessionObserver::TitleChanged);
+    return true;
+}
+
+bool EditorSession::SaveWouldReplace(const std::string& path) {
+    return FileExists(path) || FileExists(DocumentWritePath(path));
+}
+
+void EditorSession::TogglePaper() {
+    page_->SetPaperSize(page_->GetPaper() == Paper::A4 ? 0 : 1);
+    brailleLines.Clear();
+    page_->MarkModified();
+    Notify(&SessionObserver::TitleChanged);
+}
+
+void EditorSession::WriteSnapshot() {
+    ++snapshotsWritten_;
+    if (undo_) undo_->WriteSnapshot(*page_, braillePosition);
+}
+
+UndoStore::Step EditorSession::Step(bool redo) {
+    // An operation under way is not interrupted, except braille writing and the reference file.
+    if (tool.clickState != 0 && toolMode != Code(ToolModeId::BrailleWriting) &&
+        toolMode != Code(ToolModeId::Reference)) {
+        return UndoStore::Step::NothingToDo;
+    }
+    if (!undo_) return UndoStore::Step::NothingToDo;
+    const UndoStore::Step step =
+        redo ? undo_->Redo(*page_, braillePosition) : undo_->Undo(*page_, braillePosition);
+    if (step == UndoStore::Step::Done) {
+        // The page now differs from what was saved (or opened): the save question must guard it.
+        page_->MarkModified();
+        Notify(&SessionObserver::PageRestored);
+    }
+    return step;
+}
+
+UndoStore::Step EditorSession::Undo() { return Step(false); }
+UndoStore::Step EditorSession::Redo() { return Step(true); }
+
+void EditorSession::CloseUndo() {
+    undo_.reset();
+    undoFolder_.reset();
+}
+
+CommitContext EditorSession::FigureCommitContext() {
+    return CommitContext{*page_, [this] { WriteSnapshot(); }, tool.targetFilter,
+                         CentreDotsFromSettings(settings)};
+}
+
+}  // namespace vixo
