@@ -153,6 +153,36 @@ constexpr AsciiRule kAscii[] = {
 };
 // clang-format on
 
+// Escapes for symbols of two or more cells: the byte after the lead and its cells.
+struct EscapeRule {
+    int byte;
+    int count;
+    int dots[4];
+};
+
+// clang-format off
+constexpr EscapeRule kBackslashEscapes[] = {          // "\" + byte
+    {kKanaOpenQuote, 2, {56, 36}},  {kKanaCloseQuote, 2, {36, 23}}, {'(', 2, {56, 2356}},
+    {')', 2, {2356, 23}},           {'<', 3, {5, 36, 36}},          {'>', 3, {36, 36, 2}},
+    {'-', 1, {35}},                 {kKanaLongVowel, 1, {35}},
+};
+constexpr EscapeRule kDoubleBackslashEscapes[] = {    // "\\" + byte
+    {kKanaOpenQuote, 2, {56, 3}},   {kKanaCloseQuote, 2, {6, 23}},  {'<', 3, {56, 36, 36}},
+    {'>', 3, {36, 36, 23}},         {'(', 2, {5, 2356}},            {')', 2, {2356, 2}},
+};
+constexpr EscapeRule kAtEscapes[] = {                 // "@" + byte
+    {'.', 3, {2, 2, 2}},  {kKanaFullStop, 3, {2, 2, 2}}, {'<', 3, {246, 25, 25}},
+    {'>', 3, {25, 25, 135}}, {'*', 2, {35, 35}},      {':', 2, {56, 23}},
+    {'"', 1, {356}},      {'^', 1, {45}},              {'_', 2, {36, 36}},
+};
+constexpr EscapeRule kDoubleAtEscapes[] = {           // "@@" + byte
+    {'*', 2, {26, 26}}, {'1', 2, {6, 36}}, {'2', 2, {5, 2}}, {'_', 2, {6, 3}},
+};
+constexpr EscapeRule kAtDashEscapes[] = {             // "@-" or "@ｰ" + byte
+    {'@', 4, {246, 25, 25, 135}},
+};
+// clang-format on
+
 class Translator {
 public:
     Translator(std::string_view text, BrailleNotation notation)
@@ -319,139 +349,40 @@ private:
         Emit(pair[1]);
     }
 
-    void Backslash() {
-        const int n = At(i_ + 1);
-        if (n == '\\') {
-            switch (At(i_ + 2)) {
-                case kKanaOpenQuote:
-                    Put({56, 3});
-                    break;
-                case kKanaCloseQuote:
-                    Put({6, 23});
-                    break;
-                case '<':
-                    Put({56, 36, 36});
-                    break;
-                case '>':
-                    Put({36, 36, 23});
-                    break;
-                case '(':
-                    Put({5, 2356});
-                    break;
-                case ')':
-                    Put({2356, 2});
-                    break;
-                default:
-                    // The byte after the two backslashes is translated on its own.
-                    Put({0, 0});
-                    i_ += 2;
-                    return;
-            }
-            i_ += 3;
+    // An escape: a lead (backslash, two backslashes, "@", "@@", "@-") and one more byte from the
+    // table give the table's cells; a byte the table does not know leaves a blank for each
+    // byte of the lead and is translated on its own.
+    void Escape(std::span<const EscapeRule> table, int leadLength) {
+        const int byte = At(i_ + std::size_t(leadLength));
+        for (const EscapeRule& rule : table) {
+            if (rule.byte != byte) continue;
+            for (int k = 0; k < rule.count; ++k) Emit(C(rule.dots[k]));
+            i_ += std::size_t(leadLength) + 1;
             return;
         }
-        switch (n) {
-            case kKanaOpenQuote:
-                Put({56, 36});
-                break;
-            case kKanaCloseQuote:
-                Put({36, 23});
-                break;
-            case '(':
-                Put({56, 2356});
-                break;
-            case ')':
-                Put({2356, 23});
-                break;
-            case '<':
-                Put({5, 36, 36});
-                break;
-            case '>':
-                Put({36, 36, 2});
-                break;
-            case '-':
-            case kKanaLongVowel:
-                Put({35});
-                break;
-            default:
-                Put({0});
-                i_ += 1;
-                return;
+        for (int k = 0; k < leadLength; ++k) Emit(kBlankCell);
+        i_ += std::size_t(leadLength);
+    }
+
+    void Backslash() {
+        if (At(i_ + 1) == '\\') {
+            Escape(kDoubleBackslashEscapes, 2);
+        } else {
+            Escape(kBackslashEscapes, 1);
         }
-        i_ += 2;
     }
 
     void AtSign() {
         const int n = At(i_ + 1);
-        const int m = At(i_ + 2);
         if (n == '@') {
-            switch (m) {
-                case '*':
-                    Put({26, 26});
-                    break;
-                case '1':
-                    Put({6, 36});
-                    break;
-                case '2':
-                    Put({5, 2});
-                    break;
-                case '_':
-                    Put({6, 3});
-                    break;
-                default:
-                    Put({0, 0});
-                    i_ += 2;
-                    return;
-            }
-            i_ += 3;
-            return;
-        }
-        if (n >= '1' && n <= '6') {
+            Escape(kDoubleAtEscapes, 2);
+        } else if (n >= '1' && n <= '6') {
             DirectCell();
-            return;
+        } else if (n == '-' || n == kKanaLongVowel) {
+            Escape(kAtDashEscapes, 2);
+        } else {
+            Escape(kAtEscapes, 1);
         }
-        if (n == '-' || n == kKanaLongVowel) {
-            if (m == '@') {
-                Put({246, 25, 25, 135});
-                i_ += 3;
-            } else {
-                Put({0, 0});
-                i_ += 2;
-            }
-            return;
-        }
-        switch (n) {
-            case '.':
-            case kKanaFullStop:
-                Put({2, 2, 2});
-                break;
-            case '<':
-                Put({246, 25, 25});
-                break;
-            case '>':
-                Put({25, 25, 135});
-                break;
-            case '*':
-                Put({35, 35});
-                break;
-            case ':':
-                Put({56, 23});
-                break;
-            case '"':
-                Put({356});
-                break;
-            case '^':
-                Put({45});
-                break;
-            case '_':
-                Put({36, 36});
-                break;
-            default:
-                Put({0});
-                i_ += 1;
-                return;
-        }
-        i_ += 2;
     }
 
     // "@" digits "@": each digit 1..6 sets its dot (a repeated digit sets it once); other bytes
