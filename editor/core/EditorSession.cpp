@@ -18,10 +18,10 @@ EditorSession::EditorSession(Settings initial, const std::string& undoRoot)
         undoFolder_ = std::make_unique<UndoFolder>(undoRoot);
         undo_ = std::make_unique<UndoStore>(*undoFolder_);
     }
-    drawing.interval = IntervalInRange(settings.defaultInterval);
-    toolMode = previousToolMode = settings.basicMode;
-    page_->SetPaperSize(settings.paper);
-    documentPath_ = settings.documentFolder + kNewDocumentName;
+    drawing.interval = IntervalInRange(settings.drawing.defaultInterval);
+    toolMode = previousToolMode = settings.drawing.basicMode;
+    page_->SetPaperSize(settings.drawing.paper);
+    documentPath_ = settings.folders.documents + kNewDocumentName;
     StartDocument();
 }
 
@@ -45,7 +45,7 @@ void EditorSession::StartDocument() {
 }
 
 void EditorSession::NewDocument() {
-    documentPath_ = settings.documentFolder + kNewDocumentName;
+    documentPath_ = settings.folders.documents + kNewDocumentName;
     page_->ClearPage();
     page_->SetPaperSize(page_->GetPaper() == Paper::A4 ? 1 : 0);
     StartDocument();
@@ -64,7 +64,7 @@ bool EditorSession::OpenDocument(const std::string& path) {
 }
 
 bool EditorSession::WriteDocument(const std::string& path) {
-    const SaveResult result = SaveDocument(*page_, path, settings.noBackup == 0);
+    const SaveResult result = SaveDocument(*page_, path, settings.folders.noBackup == 0);
     if (result.outcome == SaveOutcome::Failed) return false;
     // A ".vxo" name is written as ".svxo": the document goes on under the new name.
     documentPath_ = result.path;

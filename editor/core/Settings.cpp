@@ -11,8 +11,8 @@ namespace vixo {
 
 Settings DefaultSettings(const std::string& defaultFolder) {
     Settings settings;
-    settings.documentFolder = defaultFolder;
-    settings.componentFolder = defaultFolder;
+    settings.folders.documents = defaultFolder;
+    settings.folders.components = defaultFolder;
     return settings;
 }
 
@@ -61,8 +61,8 @@ public:
     explicit SettingsReader(const std::string& text) : scanner_(text) {}
 
     template <std::size_t N>
-    void Ints(std::array<int, N>& values) {
-        for (int& value : values) Int(value);
+    void Ints(const std::array<int*, N>& values) {
+        for (int* value : values) Int(*value);
     }
     void Int(int& value) {
         if (!ok_) return;
@@ -129,65 +129,101 @@ void KeepInRange(T& value, T low, T high, T fallback) {
 // holds something no control can show.
 void KeepUsable(Settings& s) {
     const Settings defaults;
-    KeepInRange(s.zoomIndex, 0, 30, defaults.zoomIndex);
-    KeepInRange(s.view[0], 0, 1, defaults.view[0]);
-    KeepInRange(s.view[2], 0, 2, defaults.view[2]);
-    KeepInRange(s.view[3], 3, 45, defaults.view[3]);
-    KeepInRange(s.defaultInterval, 1, 19, defaults.defaultInterval);
-    KeepInRange(s.paper, 0, 1, defaults.paper);
-    KeepInRange(s.brailleA[1], 0, 11, defaults.brailleA[1]);
-    KeepInRange(s.brailleA[4], 0, 3, defaults.brailleA[4]);
-    KeepInRange(s.brailleB[0], 0, 9, defaults.brailleB[0]);
-    int mode = s.basicMode;
-    if (mode != 31 && mode != 1 && mode != 2 && mode != 3 && mode != 7) s.basicMode = defaults.basicMode;
+    KeepInRange(s.view.zoomIndex, 0, 30, defaults.view.zoomIndex);
+    KeepInRange(s.view.landscape, 0, 1, defaults.view.landscape);
+    KeepInRange(s.grid.function, 0, 2, defaults.grid.function);
+    KeepInRange(s.grid.interval, 3, 45, defaults.grid.interval);
+    KeepInRange(s.drawing.defaultInterval, 1, 19, defaults.drawing.defaultInterval);
+    KeepInRange(s.drawing.paper, 0, 1, defaults.drawing.paper);
+    KeepInRange(s.braille.cursorCells, 0, 11, defaults.braille.cursorCells);
+    KeepInRange(s.braille.keyPosition, 0, 3, defaults.braille.keyPosition);
+    KeepInRange(s.braille.characterSize, 0, 9, defaults.braille.characterSize);
+    int mode = s.drawing.basicMode;
+    if (mode != 31 && mode != 1 && mode != 2 && mode != 3 && mode != 7) {
+        s.drawing.basicMode = defaults.drawing.basicMode;
+    }
 }
 
-std::string Join(const char* format, std::initializer_list<int> values) {
-    std::string out;
-    char buffer[32];
-    for (int value : values) {
-        std::snprintf(buffer, sizeof buffer, format, value);
-        out += buffer;
-    }
-    return out;
+// The numbers of the rows in file order, as pointers into the settings (const or not).
+template <class S>
+auto Row1(S& s) { return std::array{&s.window.width, &s.window.height, &s.window.left, &s.window.top}; }
+template <class S>
+auto Row5(S& s) {
+    return std::array{&s.kept.braille0,         &s.braille.cursorCells, &s.braille.inputMethod,
+                      &s.braille.decodingDisplay, &s.braille.keyPosition, &s.braille.cellsHidden,
+                      &s.kept.braille6,         &s.kept.braille7};
 }
+template <class S>
+auto Row6(S& s) {
+    return std::array{&s.view.landscape, &s.view.centreLineHidden, &s.grid.function,
+                      &s.grid.interval, &s.kept.view4};
+}
+template <class S>
+auto Row8(S& s) {
+    auto& b = s.background;
+    return std::array{&b.state, &b.red, &b.green, &b.blue, &b.x,  &b.y,
+                      &b.scale, &b.orientation, &b.x1, &b.y1, &b.x2, &b.y2};
+}
+template <class S>
+auto Row13(S& s) {
+    return std::array{&s.wholePage.left, &s.wholePage.top, &s.wholePage.width, &s.wholePage.height};
+}
+template <class S>
+auto Row14(S& s) { return std::array{&s.braille.characterSize, &s.braille.cursorShape, &s.kept.braille11}; }
+template <class S>
+auto Row16(S& s) {
+    auto& p = s.inkPrint;
+    return std::array{&p.otherPaper, &p.b5On[0], &p.b5On[1], &p.b5On[2], &p.b5On[3],
+                      &p.a4On[0],    &p.a4On[1], &p.a4On[2], &p.a4On[3], &s.kept.ink9,
+                      &p.title,      &p.titleFontSize, &p.frame, &p.hiddenDots, &s.kept.ink14};
+}
+template <class S>
+auto Row18(S& s) {
+    return std::array{&s.inkPrint.brailleFontSize, &s.folders.noBackup,
+                      &s.drawing.eraseCursorAfterArea, &s.folders.documentsValid,
+                      &s.folders.componentsValid};
+}
+template <class S>
+auto Row19(S& s) {
+    auto& d = s.drawing;
+    return std::array{&d.circleCentreDot, &d.ellipseCentreDot,      &d.pieCentreDot,
+                      &d.defaultInterval, &d.restrictFreehandKind, &d.basicMode};
+}
+
 
 }  // namespace
 
 void ReadSettingsText(Settings& s, const std::string& text) {
     SettingsReader r(text);
-    r.Int(s.windowWidth), r.Int(s.windowHeight), r.Int(s.windowLeft), r.Int(s.windowTop);  // 1
-    for (int& colour : s.colours) r.Colour(colour);                                        // 2
-    r.DropLineEnd();                                                                       // 3
-    r.StringRow(s.spareStrings);
+    r.Ints(Row1(s));
+    for (int& colour : s.colours.screen) r.Colour(colour);  // 2
+    r.DropLineEnd();                                         // 3
+    r.StringRow(s.kept.strings);
     r.DropLineEnd();  // 4
-    std::array<std::string, 2> folders = {s.documentFolder, s.componentFolder};
+    std::array<std::string, 2> folders = {s.folders.documents, s.folders.components};
     r.StringRow(folders);
-    s.documentFolder = folders[0];
-    s.componentFolder = folders[1];
-    r.Ints(s.brailleA);        // 5
-    r.Ints(s.view);            // 6
-    r.Int(s.needleCursor);     // 7
-    r.Ints(s.background);      // 8
-    r.DropLineEnd();           // 9
-    r.StringRow(&s.backgroundPath, 1);
-    r.Int(s.spareNumber);      // 10
-    for (char& key : s.brailleKeys) r.Key(key);  // 11
-    r.Colour(s.underlayColour);  // 12
-    r.Int(s.inheritBackground);
-    r.Colour(s.preDrawnColour);
-    r.Int(s.inheritBackgroundSettings);
-    r.Int(s.wholePageLeft), r.Int(s.wholePageTop), r.Int(s.wholePageWidth),
-        r.Int(s.wholePageHeight);  // 13
-    r.Ints(s.brailleB);            // 14
-    r.Int(s.areaPolygon), r.Int(s.paper);  // 15
-    r.Ints(s.inkPrint);                    // 16
-    r.DropLineEnd();                       // 17
+    s.folders.documents = folders[0];
+    s.folders.components = folders[1];
+    r.Ints(Row5(s));
+    r.Ints(Row6(s));
+    r.Int(s.drawing.needleCursor);  // 7
+    r.Ints(Row8(s));
+    r.DropLineEnd();  // 9
+    r.StringRow(&s.background.path, 1);
+    r.Int(s.kept.number);                           // 10
+    for (char& key : s.braille.keys) r.Key(key);  // 11
+    r.Colour(s.colours.underlay);                   // 12
+    r.Int(s.background.inheritAtStart);
+    r.Colour(s.colours.preDrawn);
+    r.Int(s.background.inheritSettings);
+    r.Ints(Row13(s));
+    r.Ints(Row14(s));
+    r.Int(s.drawing.areaPolygon), r.Int(s.drawing.paper);  // 15
+    r.Ints(Row16(s));
+    r.DropLineEnd();  // 17
     r.StringRow(s.history, true);
-    r.Int(s.inkPrintExtra), r.Int(s.noBackup), r.Int(s.eraseCursorAfterArea),
-        r.Int(s.documentFolderValid), r.Int(s.componentFolderValid);  // 18
-    r.Int(s.circleCentreDot), r.Int(s.ellipseCentreDot), r.Int(s.pieCentreDot),
-        r.Int(s.defaultInterval), r.Int(s.restrictFreehandKind), r.Int(s.basicMode);  // 19
+    r.Ints(Row18(s));
+    r.Ints(Row19(s));
     for (auto& mark : s.marks) {  // 20: restored marks consist of M dots
         for (auto& column : mark) {
             for (int& cell : column) {
@@ -196,47 +232,53 @@ void ReadSettingsText(Settings& s, const std::string& text) {
             }
         }
     }
-    r.Int(s.zoomIndex);  // 21
+    r.Int(s.view.zoomIndex);  // 21
     KeepUsable(s);
 }
+
+namespace {
+// The numbers, each followed by a blank, or by nothing after the last when lastBare.
+template <std::size_t N>
+std::string Numbers(const std::array<const int*, N>& values, bool lastBare) {
+    std::string out;
+    for (std::size_t i = 0; i < N; ++i) {
+        out += std::to_string(*values[i]);
+        if (i + 1 < N || !lastBare) out += " ";
+    }
+    return out;
+}
+}  // namespace
 
 std::string SettingsText(const Settings& s) {
     const std::string nl = kLineEnd;
     std::string out;
     out.reserve(160 * 1024);
-    out += Join("%d ", {s.windowWidth, s.windowHeight, s.windowLeft});
-    out += std::to_string(s.windowTop) + nl;
+    out += Numbers(Row1(s), true) + nl;
     for (int i = 0; i < kScreenColourCount; ++i) {
-        out += std::to_string(s.colours[i]) + (i + 1 < kScreenColourCount ? "l " : "l");
+        out += std::to_string(s.colours.screen[i]) + (i + 1 < kScreenColourCount ? "l " : "l");
     }
     out += nl;
-    for (const auto& value : s.spareStrings) out += value + ";";
+    for (const auto& value : s.kept.strings) out += value + ";";
     out += nl;
-    out += s.documentFolder + ";" + s.componentFolder + ";" + nl;
-    for (int value : s.brailleA) out += std::to_string(value) + " ";
-    for (int value : s.view) out += std::to_string(value) + " ";
-    out += std::to_string(s.needleCursor) + nl;
-    for (std::size_t i = 0; i < s.background.size(); ++i) {
-        out += std::to_string(s.background[i]) + (i + 1 < s.background.size() ? " " : "");
-    }
-    out += nl;
-    out += s.backgroundPath + ";" + nl;
-    out += std::to_string(s.spareNumber) + nl;
-    for (char key : s.brailleKeys) out += std::string(1, key) + " ";
-    out += nl + std::to_string(s.underlayColour) + "l " + std::to_string(s.inheritBackground) +
-           " " + std::to_string(s.preDrawnColour) + "l " +
-           std::to_string(s.inheritBackgroundSettings) + " ";
-    out += Join("%d ", {s.wholePageLeft, s.wholePageTop, s.wholePageWidth});
-    out += std::to_string(s.wholePageHeight);
-    for (int value : s.brailleB) out += " " + std::to_string(value);
-    out += " " + std::to_string(s.areaPolygon) + " " + std::to_string(s.paper) + nl;
-    for (int value : s.inkPrint) out += std::to_string(value) + " ";
+    out += s.folders.documents + ";" + s.folders.components + ";" + nl;
+    out += Numbers(Row5(s), false);
+    out += Numbers(Row6(s), false);
+    out += std::to_string(s.drawing.needleCursor) + nl;
+    out += Numbers(Row8(s), true) + nl;
+    out += s.background.path + ";" + nl;
+    out += std::to_string(s.kept.number) + nl;
+    for (char key : s.braille.keys) out += std::string(1, key) + " ";
+    out += nl + std::to_string(s.colours.underlay) + "l " +
+           std::to_string(s.background.inheritAtStart) + " " + std::to_string(s.colours.preDrawn) +
+           "l " + std::to_string(s.background.inheritSettings) + " ";
+    out += Numbers(Row13(s), true);
+    for (const int* value : Row14(s)) out += " " + std::to_string(*value);
+    out += " " + std::to_string(s.drawing.areaPolygon) + " " + std::to_string(s.drawing.paper) + nl;
+    out += Numbers(Row16(s), false);
     for (const auto& entry : s.history) out += entry + ";";
     out += nl;
-    out += Join("%d ", {s.inkPrintExtra, s.noBackup, s.eraseCursorAfterArea, s.documentFolderValid});
-    out += std::to_string(s.componentFolderValid);
-    out += Join(" %d", {s.circleCentreDot, s.ellipseCentreDot, s.pieCentreDot, s.defaultInterval,
-                        s.restrictFreehandKind, s.basicMode});
+    out += Numbers(Row18(s), true);
+    for (const int* value : Row19(s)) out += " " + std::to_string(*value);
     out += " ";
     for (const auto& mark : s.marks) {
         for (const auto& column : mark) {
@@ -245,7 +287,7 @@ std::string SettingsText(const Settings& s) {
         }
         out += nl;
     }
-    out += std::to_string(s.zoomIndex);
+    out += std::to_string(s.view.zoomIndex);
     return out;
 }
 

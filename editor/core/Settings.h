@@ -14,7 +14,7 @@ constexpr int RedOf(int rgb) { return rgb & 0xFF; }
 constexpr int GreenOf(int rgb) { return (rgb >> 8) & 0xFF; }
 constexpr int BlueOf(int rgb) { return (rgb >> 16) & 0xFF; }
 
-// Indexes of the ten colours of row 2, in file order.
+// Indexes of the ten screen colours, in file order.
 enum ScreenColour : int {
     kColourDifference = 0,
     kColourBackground,
@@ -39,71 +39,99 @@ inline constexpr int kMarkCount = 20;
 inline constexpr int kMarkSize = 50;
 using MarkSet = std::array<std::array<std::array<int, kMarkSize>, kMarkSize>, kMarkCount>;
 
+// Everything the editor keeps between runs, by name. Only the file's reader and writer know
+// in which row and place each value stands; values the file keeps without a use are in kept.
 struct Settings {
-    // Row 1: main window geometry.
-    int windowWidth = 850, windowHeight = 696, windowLeft = 14, windowTop = 14;
-    // Row 2.
-    std::array<int, kScreenColourCount> colours = {
-        RgbValue(255, 0, 0),   RgbValue(0, 0, 128),   RgbValue(192, 192, 192),
-        RgbValue(255, 0, 128), RgbValue(255, 0, 255), RgbValue(255, 255, 0),
-        RgbValue(255, 255, 255), RgbValue(0, 255, 255), RgbValue(255, 0, 0),
-        RgbValue(255, 0, 255)};
-    // Row 3: kept only to be written back.
-    std::array<std::string, 8> spareStrings = {"--", "--", "--", "--", "--", "--", "--", "--"};
-    // Row 4: folders, each ending in a separator.
-    std::string documentFolder;
-    std::string componentFolder;
-    // Row 5: braille group A ([0], [6], [7] kept only to be written back).
-    std::array<int, 8> brailleA = {0, 4, 0, 1, 0, 0, 0, 1};
-    // Row 6: [0] orientation, [1] centre line hidden, [2] grid function, [3] grid interval,
-    // [4] kept only to be written back.
-    std::array<int, 5> view = {0, 0, 2, 31, 0};
-    // Row 7.
-    int needleCursor = 1;
-    // Row 8: background picture state, R, G, B steps, X, Y, scale, orientation, x1, y1, x2, y2.
-    std::array<int, 12> background = {0, 5, 5, 5, 0, 0, 100, 0, 0, 0, 0, 0};
-    // Row 9.
-    std::string backgroundPath;
-    // Row 10: kept only to be written back.
-    int spareNumber = 5;
-    // Row 11: keys for braille dots 1..6.
-    std::array<char, 6> brailleKeys = {'f', 'd', 's', 'j', 'k', 'l'};
-    // Row 12.
-    int underlayColour = RgbValue(0, 0, 255);
-    int inheritBackground = 1;
-    int preDrawnColour = RgbValue(0, 255, 0);
-    int inheritBackgroundSettings = 0;
-    // Row 13: whole-page window left, top, width, height.
-    int wholePageLeft = 750, wholePageTop = 0, wholePageWidth = 258, wholePageHeight = 386;
-    // Row 14: braille group B: size of character, shape of cursor, kept value.
-    std::array<int, 3> brailleB = {0, 0, 480};
-    // Row 15.
-    int areaPolygon = 0;
-    int paper = 1;
-    // Row 16: ink printing.
-    std::array<int, 15> inkPrint = {100, 163, 115, 141, 100, 141, 100, 122, 86, 1, 1, 13, 1, 0, 0};
-    // Row 17: history entries, "--" + path or "--".
+    // The main window's geometry at the last close (the window itself restores its own).
+    struct Window {
+        int width = 850, height = 696, left = 14, top = 14;
+    } window;
+    struct Colours {
+        // By ScreenColour.
+        std::array<int, kScreenColourCount> screen = {
+            RgbValue(255, 0, 0),     RgbValue(0, 0, 128),   RgbValue(192, 192, 192),
+            RgbValue(255, 0, 128),   RgbValue(255, 0, 255), RgbValue(255, 255, 0),
+            RgbValue(255, 255, 255), RgbValue(0, 255, 255), RgbValue(255, 0, 0),
+            RgbValue(255, 0, 255)};
+        int underlay = RgbValue(0, 0, 255);  // "Character under the screen"
+        int preDrawn = RgbValue(0, 255, 0);  // "Pre-drawed figure"
+    } colours;
+    struct Folders {
+        std::string documents;   // each ends in a separator
+        std::string components;  // components and marks
+        int documentsValid = 0;  // 1: the open dialog starts in documents ("Valid")
+        int componentsValid = 0;
+        int noBackup = 1;  // 0: an overwrite save keeps a backup copy
+    } folders;
+    struct Braille {
+        int cursorCells = 4;      // item index 0..11
+        int inputMethod = 0;      // 0 text, 1 six keys
+        int decodingDisplay = 1;  // item of SumiHyoujiCB: 0 "Alphabet", 1 "Braille"
+        int keyPosition = 0;      // 0..3
+        int cellsHidden = 0;      // 1 when the cells to the right end are not displayed
+        int characterSize = 0;    // item index 0..9
+        int cursorShape = 0;      // 0, 1
+        std::array<char, 6> keys = {'f', 'd', 's', 'j', 'k', 'l'};  // dots 1..6
+        friend bool operator==(const Braille&, const Braille&) = default;
+    } braille;
+    struct View {
+        int landscape = 0;
+        int centreLineHidden = 0;
+        int zoomIndex = 10;  // 0..30
+    } view;
+    struct Grid {
+        int function = 2;   // 0 "ON", 1 "Display only", 2 "OFF"
+        int interval = 31;  // 3..45
+    } grid;
+    struct Drawing {
+        int needleCursor = 1;  // the needle-shaped cursor in the freehand mode
+        int eraseCursorAfterArea = 0;
+        int circleCentreDot = 0, ellipseCentreDot = 0, pieCentreDot = 0;
+        int defaultInterval = 7;       // 1..19
+        int restrictFreehandKind = 0;  // restrict the kind of dot at pointing in freehand
+        int basicMode = 1;             // 31, 1, 2, 3 or 7
+        int areaPolygon = 0;           // the area shape: 1 polygon, 0 rectangle
+        int paper = 1;                 // 0 B5, 1 A4
+    } drawing;
+    struct Background {
+        int state = 0;  // 0 none, 1 shown, 2 hidden
+        int red = 5, green = 5, blue = 5;  // colour steps, item indexes 0..10
+        int x = 0, y = 0, scale = 100;
+        int orientation = 0;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        std::string path;
+        int inheritAtStart = 1;   // "Inherit the under screen picture "
+        int inheritSettings = 0;  // "Inherit the settings about under screen"
+    } background;
+    struct WholePage {
+        int left = 750, top = 0, width = 258, height = 386;
+    } wholePage;
+    struct InkPrint {
+        int otherPaper = 100;  // magnification when the printer paper is none of the four
+        std::array<int, 4> b5On = {163, 115, 141, 100};  // a B5 page on A3, A4, B4, B5 paper
+        std::array<int, 4> a4On = {141, 100, 122, 86};   // an A4 page on A3, A4, B4, B5 paper
+        int title = 1;
+        int titleFontSize = 13;
+        int frame = 1;
+        int hiddenDots = 0;
+        int brailleFontSize = 16;  // the letters that replace braille
+    } inkPrint;
+    // "--" + path, or "--"; entry 0 the most recent.
     std::array<std::string, 8> history = {"--", "--", "--", "--", "--", "--", "--", "--"};
-    // Row 18.
-    int inkPrintExtra = 16;
-    int noBackup = 1;
-    int eraseCursorAfterArea = 0;
-    int documentFolderValid = 0;
-    int componentFolderValid = 0;
-    // Row 19.
-    int circleCentreDot = 0, ellipseCentreDot = 0, pieCentreDot = 0;
-    int defaultInterval = 7;
-    int restrictFreehandKind = 0;
-    int basicMode = 1;
-    // Row 20.
     MarkSet marks{};
-    // Row 21.
-    int zoomIndex = 10;
+    // Values the file keeps for its shape only: read and written back unchanged.
+    struct Kept {
+        std::array<std::string, 8> strings = {"--", "--", "--", "--", "--", "--", "--", "--"};
+        int braille0 = 0, braille6 = 0, braille7 = 1, braille11 = 480;
+        int view4 = 0;
+        int number = 5;
+        int ink9 = 1, ink14 = 0;
+    } kept;
 
     // Upper-case counterpart of a braille key, as the writing window matches it.
     static int UpperKey(char key) { return static_cast<unsigned char>(key) - 32; }
     // Pixels per dot for the zoom index.
-    float ScreenScale() const { return ScreenScaleOfZoomIndex(zoomIndex); }
+    float ScreenScale() const { return ScreenScaleOfZoomIndex(view.zoomIndex); }
 };
 
 // The file ends its strings with ";" and rows with a line end: a string holding either

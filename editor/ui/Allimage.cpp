@@ -21,8 +21,8 @@ TAllImageForm::TAllImageForm(TForm1& form)
     imageWidget_->onMouseDown = [this](QMouseEvent* e) { Image1MouseDown(e); };
     setMinimumSize(80, 80);
     const Settings& s = form.settings;
-    setGeometry(s.wholePageLeft, s.wholePageTop, std::max(s.wholePageWidth, 80),
-                std::max(s.wholePageHeight, 80));
+    setGeometry(s.wholePage.left, s.wholePage.top, std::max(s.wholePage.width, 80),
+                std::max(s.wholePage.height, 80));
 }
 
 void TAllImageForm::Relayout() {
@@ -42,10 +42,10 @@ void TAllImageForm::StoreGeometry() {
     // The same client geometry that setGeometry restores, so the window does not drift.
     Settings& s = form_.settings;
     const QRect area = geometry();
-    s.wholePageLeft = area.x();
-    s.wholePageTop = area.y();
-    s.wholePageWidth = area.width();
-    s.wholePageHeight = area.height();
+    s.wholePage.left = area.x();
+    s.wholePage.top = area.y();
+    s.wholePage.width = area.width();
+    s.wholePage.height = area.height();
 }
 
 void TAllImageForm::Image1MouseDown(QMouseEvent* event) {

@@ -388,7 +388,7 @@ QString FreehandMode::Prompt(int, int) const {
     return QStringLiteral("Left click : Dot,  Right click : Erase,  Drag OK");
 }
 
-bool FreehandMode::MarkerWanted() const { return form_.settings.needleCursor == 1; }
+bool FreehandMode::MarkerWanted() const { return form_.settings.drawing.needleCursor == 1; }
 
 bool FreehandMode::ShowsSystemCursor(int) const { return !MarkerWanted(); }
 

@@ -92,11 +92,11 @@ void TFolderSetteiForm::showEvent(QShowEvent* event) {
 
 void TFolderSetteiForm::LoadValues() {
     const vixo::Settings& s = form_.settings;
-    VXO_E->setText(QString::fromStdString(s.documentFolder));
-    Buhin_E->setText(QString::fromStdString(s.componentFolder));
-    BackUpECB->setCurrentIndex(s.noBackup != 0 ? 1 : 0);
-    VXOymCB->setCurrentIndex(s.documentFolderValid != 0 ? 1 : 0);
-    BuhinymCB->setCurrentIndex(s.componentFolderValid != 0 ? 1 : 0);
+    VXO_E->setText(QString::fromStdString(s.folders.documents));
+    Buhin_E->setText(QString::fromStdString(s.folders.components));
+    BackUpECB->setCurrentIndex(s.folders.noBackup != 0 ? 1 : 0);
+    VXOymCB->setCurrentIndex(s.folders.documentsValid != 0 ? 1 : 0);
+    BuhinymCB->setCurrentIndex(s.folders.componentsValid != 0 ? 1 : 0);
 }
 
 bool TFolderSetteiForm::FolderCanBeKept(const QString& folder) {
@@ -123,10 +123,10 @@ void TFolderSetteiForm::BuhinSearchBClick() {
 bool TFolderSetteiForm::OKBClick() {
     if (!FolderCanBeKept(VXO_E->text()) || !FolderCanBeKept(Buhin_E->text())) return false;
     vixo::Settings& s = form_.settings;
-    s.documentFolder = WithSeparator(VXO_E->text());
-    s.componentFolder = WithSeparator(Buhin_E->text());
-    s.noBackup = BackUpECB->currentIndex() == 1 ? 1 : 0;
-    s.documentFolderValid = VXOymCB->currentIndex() == 1 ? 1 : 0;
-    s.componentFolderValid = BuhinymCB->currentIndex() == 1 ? 1 : 0;
+    s.folders.documents = WithSeparator(VXO_E->text());
+    s.folders.components = WithSeparator(Buhin_E->text());
+    s.folders.noBackup = BackUpECB->currentIndex() == 1 ? 1 : 0;
+    s.folders.documentsValid = VXOymCB->currentIndex() == 1 ? 1 : 0;
+    s.folders.componentsValid = BuhinymCB->currentIndex() == 1 ? 1 : 0;
     return true;
 }

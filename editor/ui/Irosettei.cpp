@@ -80,23 +80,23 @@ TIroSetteiForm::TIroSetteiForm(TForm1& form)
 
     connect(centreLineCB, &QCheckBox::toggled, this, [this](bool on) {
         if (loading_) return;
-        form_.settings.view[1] = on ? 0 : 1;
+        form_.settings.view.centreLineHidden = on ? 0 : 1;
         form_.SetCentreLineHidden(!on);
     });
     connect(inheritPictureCB, &QCheckBox::toggled, this, [this](bool on) {
-        if (!loading_) form_.settings.inheritBackground = on ? 1 : 0;
+        if (!loading_) form_.settings.background.inheritAtStart = on ? 1 : 0;
     });
     connect(inheritSettingsCB, &QCheckBox::toggled, this, [this](bool on) {
-        if (!loading_) form_.settings.inheritBackgroundSettings = on ? 1 : 0;
+        if (!loading_) form_.settings.background.inheritSettings = on ? 1 : 0;
     });
 }
 
 int& TIroSetteiForm::ColourSlot(int index) {
     Settings& s = form_.settings;
     const int slot = kButtons[index].settingsIndex;
-    if (slot == kPreDrawn) return s.preDrawnColour;
-    if (slot == kUnderlay) return s.underlayColour;
-    return s.colours[std::size_t(slot)];
+    if (slot == kPreDrawn) return s.colours.preDrawn;
+    if (slot == kUnderlay) return s.colours.underlay;
+    return s.colours.screen[std::size_t(slot)];
 }
 
 void TIroSetteiForm::PaintEdit(int index) {
@@ -113,9 +113,9 @@ void TIroSetteiForm::showEvent(QShowEvent* event) {
 void TIroSetteiForm::LoadValues() {
     loading_ = true;
     for (int i = 0; i < kColourCount; ++i) PaintEdit(i);
-    centreLineCB->setChecked(form_.settings.view[1] == 0);
-    inheritPictureCB->setChecked(form_.settings.inheritBackground != 0);
-    inheritSettingsCB->setChecked(form_.settings.inheritBackgroundSettings != 0);
+    centreLineCB->setChecked(form_.settings.view.centreLineHidden == 0);
+    inheritPictureCB->setChecked(form_.settings.background.inheritAtStart != 0);
+    inheritSettingsCB->setChecked(form_.settings.background.inheritSettings != 0);
     loading_ = false;
 }
 

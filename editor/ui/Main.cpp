@@ -68,7 +68,7 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(pare
     undoFolder_ = std::make_unique<UndoFolder>(UndoRootPath());
     undo_ = std::make_unique<UndoStore>(*undoFolder_);
 
-    view_ = std::make_unique<PageView>(*page_, settings.zoomIndex, settings.view[0] == 1);
+    view_ = std::make_unique<PageView>(*page_, settings.view.zoomIndex, settings.view.landscape == 1);
     BuildLayout();
     BuildMenus();
     BuildToolMenus();
@@ -79,18 +79,18 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(pare
     view_->listener = this;
     page_->SetObserver(view_.get());
 
-    setGeometry(settings.windowLeft, settings.windowTop, std::max(settings.windowWidth, 200),
-                std::max(settings.windowHeight, 150));
+    setGeometry(settings.window.left, settings.window.top, std::max(settings.window.width, 200),
+                std::max(settings.window.height, 150));
     UpdateHistoryMenu();
 
     pageControl_->setCurrentIndex(view_->Landscape() ? 1 : 0);
-    page_->SetPaperSize(settings.paper);
+    page_->SetPaperSize(settings.drawing.paper);
     connect(pageControl_, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
 
-    toolMode_ = previousToolMode_ = settings.basicMode;
+    toolMode_ = previousToolMode_ = settings.drawing.basicMode;
     clickState_ = 0;
 
-    documentPath_ = settings.documentFolder + "NewSVXO.svxo";
+    documentPath_ = settings.folders.documents + "NewSVXO.svxo";
     DocumentRefresh();
     undo_->Reset();
     WriteUndoSnapshot();
@@ -308,9 +308,9 @@ void TForm1::BuildMenus() {
 void TForm1::ApplySettingsToView() {
     view_->colours = ViewColoursFrom(settings);
     ViewFlags& flags = view_->flags;
-    flags.centreLineHidden = settings.view[1] != 0;
-    flags.gridFunction = std::clamp(settings.view[2], 0, 2);
-    flags.gridInterval = std::clamp(settings.view[3], 3, 45);
+    flags.centreLineHidden = settings.view.centreLineHidden != 0;
+    flags.gridFunction = std::clamp(settings.grid.function, 0, 2);
+    flags.gridInterval = std::clamp(settings.grid.interval, 3, 45);
     flags.showHidden = true;
     flags.brailleGuide = false;
     const QSignalBlocker blockZoom(bgBairituCB_);
@@ -389,7 +389,7 @@ bool TForm1::FormKeyDown(QKeyEvent* event) {
     if (ToolKeyDown(event)) return true;
     switch (event->key()) {
         case Qt::Key_Escape:
-            if (toolMode_ != settings.basicMode) {
+            if (toolMode_ != settings.drawing.basicMode) {
                 pointerX_ = pointerY_ = -100;
                 ReturnToBasicMode();
             } else if (AppDialogs().Message(this, QStringLiteral(" Finish 'Vixo NQ'?      "),
@@ -464,14 +464,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     closeWithoutAsking_ = false;
-    settings.view[0] = view_->Landscape() ? 1 : 0;
+    settings.view.landscape = view_->Landscape() ? 1 : 0;
     const QRect frame = geometry();
-    settings.windowLeft = frame.x();
-    settings.windowTop = frame.y();
-    settings.windowWidth = frame.width();
-    settings.windowHeight = frame.height();
-    settings.zoomIndex = view_->ZoomIndex();
-    settings.paper = page_->GetPaper() == Paper::A4 ? 1 : 0;
+    settings.window.left = frame.x();
+    settings.window.top = frame.y();
+    settings.window.width = frame.width();
+    settings.window.height = frame.height();
+    settings.view.zoomIndex = view_->ZoomIndex();
+    settings.drawing.paper = page_->GetPaper() == Paper::A4 ? 1 : 0;
     allImageForm_->StoreGeometry();
     // A settings file that cannot be written is skipped, as a missing one is at start.
     WriteSettingsFile(settings, SettingsFilePath());

@@ -147,7 +147,7 @@ void TForm1::TenjiSetteiMClick() {
 void TForm1::SumiyakuHyoujiMClick() {
     view_->flags.decodeBraille = !view_->flags.decodeBraille;
     // Stored as the writing window's choice is, so that writing starts with the last choice.
-    settings.brailleA[3] = view_->flags.decodeBraille ? 0 : 1;
+    settings.braille.decodingDisplay = view_->flags.decodeBraille ? 0 : 1;
     tenjiKakikomiForm_->DecodingDisplayChanged();
     RefreshView();
 }

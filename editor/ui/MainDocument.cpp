@@ -70,7 +70,7 @@ void TForm1::RemoveFromHistory(int index) {
 }
 
 bool TForm1::ReplaceFile(const std::string& path) {
-    const SaveResult result = SaveDocument(*page_, path, settings.noBackup == 0);
+    const SaveResult result = SaveDocument(*page_, path, settings.folders.noBackup == 0);
     if (result.outcome == SaveOutcome::Failed) return false;
     // A ".vxo" name is written as ".svxo": the document goes on under the new name.
     const bool renamed = result.path != documentPath_;
@@ -125,7 +125,7 @@ void TForm1::OpenByPath(const QString& path) {
 
 void TForm1::VxoSinkiMClick() {
     if (!AskSaveQuestion()) return;
-    documentPath_ = settings.documentFolder + "NewSVXO.svxo";
+    documentPath_ = settings.folders.documents + "NewSVXO.svxo";
     page_->ClearPage();
     page_->SetPaperSize(page_->GetPaper() == Paper::A4 ? 1 : 0);
     view_->flags.showHidden = true;
@@ -141,7 +141,7 @@ void TForm1::VxoOpenMClick() {
     // guarded by the question at the next command.
     if (!AskSaveQuestion()) return;
     const QString folder =
-        settings.documentFolderValid == 1 ? Q(settings.documentFolder) : QString();
+        settings.folders.documentsValid == 1 ? Q(settings.folders.documents) : QString();
     const QString chosen =
         AppDialogs().OpenFile(this, QStringLiteral("Open a (s)VXO-file"), folder,
                               QStringLiteral("Now open to thumbnaile VXO-files."),

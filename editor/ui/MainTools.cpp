@@ -73,7 +73,7 @@ void TForm1::EnterToolMode(int mode, int filter) {
     toolState_.mouseButton = 0;
 }
 
-void TForm1::ReturnToBasicMode() { EnterToolMode(settings.basicMode, 0); }
+void TForm1::ReturnToBasicMode() { EnterToolMode(settings.drawing.basicMode, 0); }
 
 void TForm1::ShowToolModeName() {
     ToolModeHandler* handler = toolModes_.Find(toolMode_);
@@ -135,7 +135,7 @@ PagePoint TForm1::MapPointer(QPoint pixel, bool& onPage) {
         p = SnapToGrid(p, view_->flags.gridInterval);
     }
     if (!gridOn && PointOfDot() && handler && handler->UsesPointOfDot(toolMode_)) {
-        const PointOfDotFilter filter{settings.restrictFreehandKind == 1, toolState_.targetFilter,
+        const PointOfDotFilter filter{settings.drawing.restrictFreehandKind == 1, toolState_.targetFilter,
                                       drawing_.dotKind};
         p = vixo::PointOfDot(*page_, p, drawing_.interval, view_->Landscape(), filter);
     }
@@ -258,7 +258,7 @@ void TForm1::BuildToolPanel() {
                                   ToolModeName(tool.mode), ToolModeIcon(tool.mode));
     }
     toolPanel_->SelectDotKind(kDotM);
-    toolPanel_->SelectInterval(IntervalInRange(settings.defaultInterval));
+    toolPanel_->SelectInterval(IntervalInRange(settings.drawing.defaultInterval));
     toolPanel_->SetPointOfDot(true);
 }
 

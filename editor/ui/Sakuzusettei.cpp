@@ -76,12 +76,12 @@ TSakuzuSetteiForm::TSakuzuSetteiForm(TForm1& form) : QDialog(&form), form_(form)
             if (!loading_) value = on ? 1 : 0;
         });
     };
-    check(JiyuuCursolCB, s.needleCursor);
-    check(MouseKesiCB, s.eraseCursorAfterArea);
-    check(EnnCenterCB, s.circleCentreDot);
-    check(DaennCenterCB, s.ellipseCentreDot);
-    check(PieCenterCB, s.pieCentreDot);
-    check(MigisitaCB, s.restrictFreehandKind);
+    check(JiyuuCursolCB, s.drawing.needleCursor);
+    check(MouseKesiCB, s.drawing.eraseCursorAfterArea);
+    check(EnnCenterCB, s.drawing.circleCentreDot);
+    check(DaennCenterCB, s.drawing.ellipseCentreDot);
+    check(PieCenterCB, s.drawing.pieCentreDot);
+    check(MigisitaCB, s.drawing.restrictFreehandKind);
     connect(GRONCB, &QComboBox::currentIndexChanged, this, [this] { GRONCBChange(); });
     connect(GridKankakuCB, &QComboBox::currentIndexChanged, this,
             [this] { GridKankakuCBChange(); });
@@ -99,16 +99,16 @@ void TSakuzuSetteiForm::showEvent(QShowEvent* event) {
 void TSakuzuSetteiForm::LoadValues() {
     loading_ = true;
     const vixo::Settings& s = form_.settings;
-    JiyuuCursolCB->setChecked(s.needleCursor != 0);
-    MouseKesiCB->setChecked(s.eraseCursorAfterArea != 0);
-    EnnCenterCB->setChecked(s.circleCentreDot != 0);
-    DaennCenterCB->setChecked(s.ellipseCentreDot != 0);
-    PieCenterCB->setChecked(s.pieCentreDot != 0);
-    MigisitaCB->setChecked(s.restrictFreehandKind != 0);
-    GRONCB->setCurrentIndex(std::clamp(s.view[2], 0, 2));
-    GridKankakuCB->setCurrentIndex(std::clamp(s.view[3], 3, 45) - 3);
-    DotIntervalIniCB->setCurrentIndex(std::clamp(s.defaultInterval, 1, 19) - 1);
-    const auto mode = std::find(kBasicModes.begin(), kBasicModes.end(), s.basicMode);
+    JiyuuCursolCB->setChecked(s.drawing.needleCursor != 0);
+    MouseKesiCB->setChecked(s.drawing.eraseCursorAfterArea != 0);
+    EnnCenterCB->setChecked(s.drawing.circleCentreDot != 0);
+    DaennCenterCB->setChecked(s.drawing.ellipseCentreDot != 0);
+    PieCenterCB->setChecked(s.drawing.pieCentreDot != 0);
+    MigisitaCB->setChecked(s.drawing.restrictFreehandKind != 0);
+    GRONCB->setCurrentIndex(std::clamp(s.grid.function, 0, 2));
+    GridKankakuCB->setCurrentIndex(std::clamp(s.grid.interval, 3, 45) - 3);
+    DotIntervalIniCB->setCurrentIndex(std::clamp(s.drawing.defaultInterval, 1, 19) - 1);
+    const auto mode = std::find(kBasicModes.begin(), kBasicModes.end(), s.drawing.basicMode);
     DefaultModeCB->setCurrentIndex(mode == kBasicModes.end() ? 1 : int(mode - kBasicModes.begin()));
     loading_ = false;
 }
@@ -116,8 +116,8 @@ void TSakuzuSetteiForm::LoadValues() {
 void TSakuzuSetteiForm::GRONCBChange() {
     if (loading_) return;
     int index = GRONCB->currentIndex();
-    if (index < 0) index = std::clamp(form_.settings.view[2], 0, 2);
-    form_.settings.view[2] = index;
+    if (index < 0) index = std::clamp(form_.settings.grid.function, 0, 2);
+    form_.settings.grid.function = index;
     form_.SetGridFunction(index);
 }
 
@@ -126,10 +126,10 @@ void TSakuzuSetteiForm::GridKankakuCBChange() {
     const int index = GridKankakuCB->currentIndex();
     if (index < 0) {
         const QSignalBlocker block(GridKankakuCB);
-        GridKankakuCB->setCurrentIndex(form_.settings.view[3] - 3);
+        GridKankakuCB->setCurrentIndex(form_.settings.grid.interval - 3);
         return;
     }
-    form_.settings.view[3] = index + 3;
+    form_.settings.grid.interval = index + 3;
     form_.SetGridInterval(index + 3);
 }
 
@@ -139,10 +139,10 @@ void TSakuzuSetteiForm::DotIntervalIniCBChange() {
     // The empty last item is no choice: the stored interval comes back.
     if (index < 0 || index >= 19) {
         const QSignalBlocker block(DotIntervalIniCB);
-        DotIntervalIniCB->setCurrentIndex(std::clamp(form_.settings.defaultInterval, 1, 19) - 1);
+        DotIntervalIniCB->setCurrentIndex(std::clamp(form_.settings.drawing.defaultInterval, 1, 19) - 1);
         return;
     }
-    form_.settings.defaultInterval = index + 1;
+    form_.settings.drawing.defaultInterval = index + 1;
 }
 
 void TSakuzuSetteiForm::DefaultModeCBChange() {
@@ -154,5 +154,5 @@ void TSakuzuSetteiForm::DefaultModeCBChange() {
         const QSignalBlocker block(DefaultModeCB);
         DefaultModeCB->setCurrentIndex(index);
     }
-    form_.settings.basicMode = kBasicModes[std::size_t(index)];
+    form_.settings.drawing.basicMode = kBasicModes[std::size_t(index)];
 }

@@ -125,7 +125,7 @@ TTenjiKakikomiForm::TTenjiKakikomiForm(TForm1& form)
     connect(TenjiWakuB, &QPushButton::clicked, this, [this] { TenjiWakuBClick(); });
 
     // The display-cells flag comes from the settings once, at start-up.
-    cellsHidden_ = form_.settings.brailleA[5] != 0;
+    cellsHidden_ = form_.settings.braille.cellsHidden != 0;
     notation_ = ReadPreferences().brailleNotationRules ? BrailleNotation::Standard
                                                        : BrailleNotation::Literal;
     setMinimumWidth(420);
@@ -162,10 +162,10 @@ void TTenjiKakikomiForm::ModeEntered() {
     tickCounter_ = 0;
     cursorShown_ = false;
     pointerOnPage_ = false;
-    SetInputMethod(std::clamp(s.brailleA[2], 0, 1));
+    SetInputMethod(std::clamp(s.braille.inputMethod, 0, 1));
     {
         const QSignalBlocker block(SumiHyoujiCB);
-        SumiHyoujiCB->setCurrentIndex(s.brailleA[3] == 0 ? 0 : 1);
+        SumiHyoujiCB->setCurrentIndex(s.braille.decodingDisplay == 0 ? 0 : 1);
     }
     flags.decodeBraille = SumiHyoujiCB->currentIndex() == 0;
     TenjiKakikomiModeCB->hide();
@@ -173,7 +173,7 @@ void TTenjiKakikomiForm::ModeEntered() {
     UpdateTenjiWakuCaption();
 
     // The text box takes the character size of the settings.
-    const int sizeIndex = std::clamp(s.brailleB[0], 0, 9);
+    const int sizeIndex = std::clamp(s.braille.characterSize, 0, 9);
     QFont font = TenjiNyuuryokuM->font();
     font.setPointSize(sizeIndex * 2 + 10);
     TenjiNyuuryokuM->setFont(font);
@@ -284,7 +284,7 @@ void TTenjiKakikomiForm::ToggleCursor(const CursorDrawing& cursor) {
     // Cell frames: before the start click the cursor's own width, afterwards to the line end.
     int frames = 0;
     if (!cursor.started) {
-        frames = std::clamp(settings.brailleA[1], 0, 11);  // N - 1 cells to the right
+        frames = std::clamp(settings.braille.cursorCells, 0, 11);  // N - 1 cells to the right
     } else if (!cellsHidden_) {
         for (int i = 1;; ++i) {
             const bool inside = landscape ? cursor.at.y - kCellPitch * i > 6
@@ -293,7 +293,7 @@ void TTenjiKakikomiForm::ToggleCursor(const CursorDrawing& cursor) {
             frames = i;
         }
     }
-    const bool crossing = !cursor.started || settings.brailleB[1] == 1;
+    const bool crossing = !cursor.started || settings.braille.cursorShape == 1;
     const QRect bounds(QPoint(sx + u(-3), sy + u(-3)),
                        QPoint(sx + u(kCellPitch * frames + 11), sy + u(24)));
     const QRect changed = InvertShapes(view.PageImage(), bounds, [&](QPainter& p) {
@@ -433,7 +433,7 @@ void TTenjiKakikomiForm::TenjiKakikomiModeCBChange() {
 void TTenjiKakikomiForm::SumiHyoujiCBChange() {
     const int index = SumiHyoujiCB->currentIndex() < 0 ? 1 : SumiHyoujiCB->currentIndex();
     form_.View().flags.decodeBraille = index == 0;
-    form_.settings.brailleA[3] = index;
+    form_.settings.braille.decodingDisplay = index;
     form_.RefreshView();
     if (isVisible() && form_.ClickState() == 1) FocusInputBox();
 }
@@ -527,10 +527,10 @@ int TTenjiKakikomiForm::LayoutDot(const QKeyEvent* event) const {
     const int key = event->key();
     if (key <= 0x20 || key >= 0x7F) return 0;
     const char typed = char(QChar(key).toLower().unicode());
-    const int layout = std::clamp(form_.settings.brailleA[4], 0, 3);
+    const int layout = std::clamp(form_.settings.braille.keyPosition, 0, 3);
     for (int dot = 0; dot < 6; ++dot) {
         const char expected = layout == 3
-                                  ? char(QChar(form_.settings.brailleKeys[dot]).toLower().unicode())
+                                  ? char(QChar(form_.settings.braille.keys[dot]).toLower().unicode())
                                   : kLayouts[layout][dot];
         if (typed == expected) return dot + 1;
     }

@@ -112,14 +112,14 @@ void TTenjiSetteiForm::showEvent(QShowEvent* event) {
 
 void TTenjiSetteiForm::LoadValues() {
     const vixo::Settings& s = form_.settings;
-    ShowIndex(TNMCB, s.brailleA[2]);
-    ShowIndex(TextSizeCB, s.brailleB[0]);
-    ShowIndex(IMSCB, s.brailleA[1]);
-    ShowIndex(CursolCB, s.brailleB[1]);
-    TenjiWakuCB->setChecked(s.brailleA[5] == 0);
-    ShowIndex(RTNKCB, s.brailleA[4]);
+    ShowIndex(TNMCB, s.braille.inputMethod);
+    ShowIndex(TextSizeCB, s.braille.characterSize);
+    ShowIndex(IMSCB, s.braille.cursorCells);
+    ShowIndex(CursolCB, s.braille.cursorShape);
+    TenjiWakuCB->setChecked(s.braille.cellsHidden == 0);
+    ShowIndex(RTNKCB, s.braille.keyPosition);
     for (int dot = 0; dot < 6; ++dot) {
-        TN6E[dot]->setText(QString(QLatin1Char(s.brailleKeys[dot])));
+        TN6E[dot]->setText(QString(QLatin1Char(s.braille.keys[dot])));
     }
     NotationRulesCB->setChecked(form_.TenjiKakikomiForm()->Notation() ==
                                 vixo::BrailleNotation::Standard);
@@ -127,19 +127,19 @@ void TTenjiSetteiForm::LoadValues() {
 
 void TTenjiSetteiForm::Button1Click() {
     vixo::Settings& s = form_.settings;
-    s.brailleA[2] = IndexOf(TNMCB, s.brailleA[2]);
-    s.brailleB[0] = IndexOf(TextSizeCB, s.brailleB[0]);
-    s.brailleA[1] = IndexOf(IMSCB, s.brailleA[1]);
-    s.brailleB[1] = IndexOf(CursolCB, s.brailleB[1]);
-    s.brailleA[5] = TenjiWakuCB->isChecked() ? 0 : 1;
-    s.brailleA[4] = IndexOf(RTNKCB, s.brailleA[4]);
+    s.braille.inputMethod = IndexOf(TNMCB, s.braille.inputMethod);
+    s.braille.characterSize = IndexOf(TextSizeCB, s.braille.characterSize);
+    s.braille.cursorCells = IndexOf(IMSCB, s.braille.cursorCells);
+    s.braille.cursorShape = IndexOf(CursolCB, s.braille.cursorShape);
+    s.braille.cellsHidden = TenjiWakuCB->isChecked() ? 0 : 1;
+    s.braille.keyPosition = IndexOf(RTNKCB, s.braille.keyPosition);
     for (int dot = 0; dot < 6; ++dot) {
         // One printable ASCII character per dot, kept in lower case; an empty box or another
         // character keeps the stored key.
         const QString text = TN6E[dot]->text();
         if (text.isEmpty()) continue;
         const char16_t key = text.front().toLower().unicode();
-        if (key > 0x20 && key < 0x7F) s.brailleKeys[dot] = char(key);
+        if (key > 0x20 && key < 0x7F) s.braille.keys[dot] = char(key);
     }
     StoreNotation();
     accept();

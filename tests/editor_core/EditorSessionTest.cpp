@@ -50,7 +50,7 @@ TEST_F(EditorSessionTest, StartsOnANewUnmodifiedDocumentWithItsFirstSnapshot) {
     EXPECT_EQ(session.Title(), "  Vixo NQ ver.1.02 -- " + home.File("NewSVXO.svxo") + "  [A4]");
     EXPECT_EQ(session.UndoPosition(), 1);
     EXPECT_FALSE(session.Page().Modified());
-    EXPECT_EQ(session.toolMode, session.settings.basicMode);
+    EXPECT_EQ(session.toolMode, session.settings.drawing.basicMode);
 }
 
 TEST_F(EditorSessionTest, OpenSaveAndOverwriteKeepPathHistoryAndFlag) {
@@ -75,7 +75,7 @@ TEST_F(EditorSessionTest, OpenSaveAndOverwriteKeepPathHistoryAndFlag) {
     EXPECT_EQ(session.History().PathOf(1), doc);
     EXPECT_TRUE(EditorSession::SaveWouldReplace(home.File("drawing.vxo")));
 
-    session.settings.noBackup = 0;
+    session.settings.folders.noBackup = 0;
     Draw(101, 100);
     const std::string first = Read(home.File("drawing.svxo"));
     ASSERT_TRUE(session.OverwriteSave());

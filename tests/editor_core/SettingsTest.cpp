@@ -9,46 +9,56 @@ namespace {
 
 Settings ChangedSettings() {
     Settings s = DefaultSettings("/home/reader/");
-    s.windowWidth = 1024, s.windowHeight = 700, s.windowLeft = -3, s.windowTop = 40;
-    s.colours[kColourBackground] = RgbValue(1, 2, 3);
-    s.colours[kColourDotLL] = RgbValue(250, 0, 7);
-    s.spareStrings[2] = "kept";
-    s.documentFolder = "/home/reader/文書/";
-    s.componentFolder = "/mnt/parts/";
-    s.brailleA = {3, 11, 1, 0, 3, 1, 9, 8};
-    s.view = {1, 1, 0, 12, 6};
-    s.needleCursor = 0;
-    s.background = {1, 2, 3, 4, 5, 6, 150, 1, 10, 20, 30, 40};
-    s.backgroundPath = "/pictures/map one.jpg";
-    s.spareNumber = 9;
-    s.brailleKeys = {'a', 's', 'd', 'h', 'j', ';'};
-    s.underlayColour = RgbValue(9, 9, 9);
-    s.inheritBackground = 0;
-    s.preDrawnColour = RgbValue(0, 1, 0);
-    s.inheritBackgroundSettings = 1;
-    s.wholePageLeft = 5, s.wholePageTop = 6, s.wholePageWidth = 300, s.wholePageHeight = 400;
-    s.brailleB = {9, 1, 77};
-    s.areaPolygon = 1;
-    s.paper = 0;
-    for (int i = 0; i < 15; ++i) s.inkPrint[i] = 200 + i;
+    s.window.width = 1024, s.window.height = 700, s.window.left = -3, s.window.top = 40;
+    s.colours.screen[kColourBackground] = RgbValue(1, 2, 3);
+    s.colours.screen[kColourDotLL] = RgbValue(250, 0, 7);
+    s.kept.strings[2] = "kept";
+    s.folders.documents = "/home/reader/文書/";
+    s.folders.components = "/mnt/parts/";
+    s.kept.braille0 = 3, s.kept.braille6 = 9, s.kept.braille7 = 8;
+    s.braille.cursorCells = 11, s.braille.inputMethod = 1, s.braille.decodingDisplay = 0;
+    s.braille.keyPosition = 3, s.braille.cellsHidden = 1;
+    s.view.landscape = 1, s.view.centreLineHidden = 1, s.kept.view4 = 6;
+    s.grid.function = 0, s.grid.interval = 12;
+    s.drawing.needleCursor = 0;
+    s.background.state = 1, s.background.red = 2, s.background.green = 3, s.background.blue = 4;
+    s.background.x = 5, s.background.y = 6, s.background.scale = 150;
+    s.background.orientation = 1;
+    s.background.x1 = 10, s.background.y1 = 20, s.background.x2 = 30, s.background.y2 = 40;
+    s.background.path = "/pictures/map one.jpg";
+    s.kept.number = 9;
+    s.braille.keys = {'a', 's', 'd', 'h', 'j', ';'};
+    s.colours.underlay = RgbValue(9, 9, 9);
+    s.background.inheritAtStart = 0;
+    s.colours.preDrawn = RgbValue(0, 1, 0);
+    s.background.inheritSettings = 1;
+    s.wholePage.left = 5, s.wholePage.top = 6, s.wholePage.width = 300, s.wholePage.height = 400;
+    s.braille.characterSize = 9, s.braille.cursorShape = 1, s.kept.braille11 = 77;
+    s.drawing.areaPolygon = 1;
+    s.drawing.paper = 0;
+    s.inkPrint.otherPaper = 200;
+    s.inkPrint.b5On = {201, 202, 203, 204};
+    s.inkPrint.a4On = {205, 206, 207, 208};
+    s.kept.ink9 = 209, s.inkPrint.title = 0, s.inkPrint.titleFontSize = 21;
+    s.inkPrint.frame = 0, s.inkPrint.hiddenDots = 1, s.kept.ink14 = 214;
     s.history[0] = "--/home/reader/a.svxo";
     s.history[7] = "--/home/reader/z.svxo";
-    s.inkPrintExtra = 12, s.noBackup = 0, s.eraseCursorAfterArea = 1;
-    s.documentFolderValid = 1, s.componentFolderValid = 1;
-    s.circleCentreDot = 1, s.ellipseCentreDot = 0, s.pieCentreDot = 1;
-    s.defaultInterval = 19, s.restrictFreehandKind = 1, s.basicMode = 7;
+    s.inkPrint.brailleFontSize = 12, s.folders.noBackup = 0, s.drawing.eraseCursorAfterArea = 1;
+    s.folders.documentsValid = 1, s.folders.componentsValid = 1;
+    s.drawing.circleCentreDot = 1, s.drawing.ellipseCentreDot = 0, s.drawing.pieCentreDot = 1;
+    s.drawing.defaultInterval = 19, s.drawing.restrictFreehandKind = 1, s.drawing.basicMode = 7;
     s.marks[3][10][20] = 2;
     s.marks[19][49][49] = 2;
-    s.zoomIndex = 30;
+    s.view.zoomIndex = 30;
     return s;
 }
 
 void ExpectSame(const Settings& a, const Settings& b) {
     EXPECT_EQ(SettingsText(a), SettingsText(b));
-    EXPECT_EQ(a.documentFolder, b.documentFolder);
+    EXPECT_EQ(a.folders.documents, b.folders.documents);
     EXPECT_EQ(a.history, b.history);
     EXPECT_EQ(a.marks, b.marks);
-    EXPECT_EQ(a.brailleKeys, b.brailleKeys);
+    EXPECT_EQ(a.braille.keys, b.braille.keys);
 }
 
 TEST(SettingsFile, WrittenFileReadBackRestoresEveryValue) {
@@ -92,10 +102,10 @@ TEST(SettingsFile, ShortOrDamagedFileKeepsDefaultsForWhatWasNotRead) {
     for (const auto& c : cases) {
         Settings s = DefaultSettings("/d/");
         ReadSettingsText(s, c.text);
-        EXPECT_EQ(s.windowWidth, c.windowWidth) << c.text.substr(0, 30);
-        EXPECT_EQ(s.colours[kColourBackground], c.backgroundColour) << c.text.substr(0, 30);
-        EXPECT_EQ(s.documentFolder, c.documentFolder) << c.text.substr(0, 30);
-        EXPECT_EQ(s.zoomIndex, c.zoom) << c.text.substr(0, 30);
+        EXPECT_EQ(s.window.width, c.windowWidth) << c.text.substr(0, 30);
+        EXPECT_EQ(s.colours.screen[kColourBackground], c.backgroundColour) << c.text.substr(0, 30);
+        EXPECT_EQ(s.folders.documents, c.documentFolder) << c.text.substr(0, 30);
+        EXPECT_EQ(s.view.zoomIndex, c.zoom) << c.text.substr(0, 30);
         EXPECT_EQ(s.history[0], "--");
     }
 }
@@ -111,21 +121,21 @@ TEST(SettingsFile, MarksComeBackAsMDotsAndKeysKeepOneCharacter) {
     ReadSettingsText(read, text);
     EXPECT_EQ(read.marks[0][0][0], 2);
     EXPECT_EQ(read.marks[1][2][3], 2);
-    EXPECT_EQ(read.brailleKeys[0], 'f');
-    EXPECT_EQ(read.brailleKeys[1], 'd');
+    EXPECT_EQ(read.braille.keys[0], 'f');
+    EXPECT_EQ(read.braille.keys[1], 'd');
     EXPECT_EQ(Settings::UpperKey('f'), 'F');
 }
 
 TEST(SettingsFile, OverLongStringsAreCutAtACharacterBorder) {
     Settings s = DefaultSettings("/h/");
-    s.documentFolder = std::string(kSettingsStringLimit - 1, 'a') + "é/";  // é is two bytes
+    s.folders.documents = std::string(kSettingsStringLimit - 1, 'a') + "é/";  // é is two bytes
     s.history[3] = "--" + std::string(9000, 'p');
     Settings read = DefaultSettings("/h/");
     ReadSettingsText(read, SettingsText(s));
-    EXPECT_EQ(read.documentFolder, std::string(kSettingsStringLimit - 1, 'a'));
+    EXPECT_EQ(read.folders.documents, std::string(kSettingsStringLimit - 1, 'a'));
     EXPECT_EQ(read.history[3].size(), kSettingsStringLimit);
     EXPECT_EQ(read.history[4], "--") << "reading goes on after the long string";
-    EXPECT_EQ(read.zoomIndex, 10);
+    EXPECT_EQ(read.view.zoomIndex, 10);
 }
 
 // Files written before paths holding ";" were kept out: each such string split into more
@@ -149,13 +159,13 @@ TEST(SettingsFile, StringsHoldingTheSeparatorDoNotShiftTheRowsAfterThem) {
              EXPECT_EQ(read.history[0], "--");
              EXPECT_EQ(read.history[6], good.history[7]);
          }},
-        {"document folder", [](Settings& s) { s.documentFolder = "/home/reader/a;b/"; },
+        {"document folder", [](Settings& s) { s.folders.documents = "/home/reader/a;b/"; },
          [](const Settings& read, const Settings&) {
-             EXPECT_EQ(read.documentFolder, "/fallback/");
-             EXPECT_EQ(read.componentFolder, "/fallback/");
+             EXPECT_EQ(read.folders.documents, "/fallback/");
+             EXPECT_EQ(read.folders.components, "/fallback/");
          }},
-        {"background picture", [](Settings& s) { s.backgroundPath = "/pictures/a;b.jpg"; },
-         [](const Settings& read, const Settings&) { EXPECT_EQ(read.backgroundPath, ""); }},
+        {"background picture", [](Settings& s) { s.background.path = "/pictures/a;b.jpg"; },
+         [](const Settings& read, const Settings&) { EXPECT_EQ(read.background.path, ""); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,27 +175,27 @@ TEST(SettingsFile, StringsHoldingTheSeparatorDoNotShiftTheRowsAfterThem) {
         ReadSettingsText(read, SettingsText(damaged));
         c.expect(read, good);
         // The rows after the broken string, up to the last one.
-        EXPECT_EQ(read.noBackup, good.noBackup);
-        EXPECT_EQ(read.basicMode, good.basicMode);
-        EXPECT_EQ(read.defaultInterval, good.defaultInterval);
+        EXPECT_EQ(read.folders.noBackup, good.folders.noBackup);
+        EXPECT_EQ(read.drawing.basicMode, good.drawing.basicMode);
+        EXPECT_EQ(read.drawing.defaultInterval, good.drawing.defaultInterval);
         EXPECT_EQ(read.marks, good.marks);
-        EXPECT_EQ(read.zoomIndex, good.zoomIndex);
-        EXPECT_EQ(read.brailleKeys, good.brailleKeys);
+        EXPECT_EQ(read.view.zoomIndex, good.view.zoomIndex);
+        EXPECT_EQ(read.braille.keys, good.braille.keys);
     }
 }
 
 TEST(SettingsFile, ValuesNoControlCanShowFallBackToDefaults) {
     Settings s = DefaultSettings("/h/");
-    s.zoomIndex = 99;
-    s.view[3] = 2;
-    s.basicMode = 5;
-    s.paper = 3;
+    s.view.zoomIndex = 99;
+    s.grid.interval = 2;
+    s.drawing.basicMode = 5;
+    s.drawing.paper = 3;
     Settings read = DefaultSettings("/h/");
     ReadSettingsText(read, SettingsText(s));
-    EXPECT_EQ(read.zoomIndex, 10);
-    EXPECT_EQ(read.view[3], 31);
-    EXPECT_EQ(read.basicMode, 1);
-    EXPECT_EQ(read.paper, 1);
+    EXPECT_EQ(read.view.zoomIndex, 10);
+    EXPECT_EQ(read.grid.interval, 31);
+    EXPECT_EQ(read.drawing.basicMode, 1);
+    EXPECT_EQ(read.drawing.paper, 1);
 }
 
 TEST(SettingsFile, MissingFileLeavesDefaults) {
@@ -193,13 +203,13 @@ TEST(SettingsFile, MissingFileLeavesDefaults) {
     Settings s = DefaultSettings("/h/");
     EXPECT_FALSE(ReadSettingsFile(s, home.File("none.ini")));
     EXPECT_EQ(SettingsText(s), SettingsText(DefaultSettings("/h/")));
-    EXPECT_EQ(s.view[0], 0);
-    EXPECT_EQ(s.paper, 1);
-    EXPECT_EQ(s.view[2], 2);
-    EXPECT_EQ(s.view[3], 31);
-    EXPECT_EQ(s.basicMode, 1);
-    EXPECT_EQ(s.noBackup, 1);
-    EXPECT_EQ(s.defaultInterval, 7);
+    EXPECT_EQ(s.view.landscape, 0);
+    EXPECT_EQ(s.drawing.paper, 1);
+    EXPECT_EQ(s.grid.function, 2);
+    EXPECT_EQ(s.grid.interval, 31);
+    EXPECT_EQ(s.drawing.basicMode, 1);
+    EXPECT_EQ(s.folders.noBackup, 1);
+    EXPECT_EQ(s.drawing.defaultInterval, 7);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ bool CentreDots::For(int code) const {
 }
 
 CentreDots CentreDotsFromSettings(const Settings& settings) {
-    return {settings.circleCentreDot == 1, settings.ellipseCentreDot == 1,
-            settings.pieCentreDot == 1};
+    return {settings.drawing.circleCentreDot == 1, settings.drawing.ellipseCentreDot == 1,
+            settings.drawing.pieCentreDot == 1};
 }
 
 bool CommitFigure(CommitContext& context, const DrawingParameters& parameters,

@@ -33,7 +33,7 @@ int WindowsRgbFrom(QRgb colour) { return RgbValue(qRed(colour), qGreen(colour), 
 
 ViewColours ViewColoursFrom(const Settings& settings) {
     ViewColours c;
-    const auto& rgb = settings.colours;
+    const auto& rgb = settings.colours.screen;
     c.difference = QRgbFromWindowsRgb(rgb[kColourDifference]);
     c.background = QRgbFromWindowsRgb(rgb[kColourBackground]);
     c.frame = QRgbFromWindowsRgb(rgb[kColourFrame]);
@@ -44,8 +44,8 @@ ViewColours ViewColoursFrom(const Settings& settings) {
     c.dotL = QRgbFromWindowsRgb(rgb[kColourDotL]);
     c.hidden = QRgbFromWindowsRgb(rgb[kColourDotHidden]);
     c.dotLL = QRgbFromWindowsRgb(rgb[kColourDotLL]);
-    c.preDrawn = QRgbFromWindowsRgb(settings.preDrawnColour);
-    c.underlay = QRgbFromWindowsRgb(settings.underlayColour);
+    c.preDrawn = QRgbFromWindowsRgb(settings.colours.preDrawn);
+    c.underlay = QRgbFromWindowsRgb(settings.colours.underlay);
     // The screen settings have no colour of their own for decoded braille: it follows the
     // frame, which also writes the numbers of the braille guide.
     c.decoding = c.frame;

@@ -152,7 +152,7 @@ TEST_F(FigureCommitTest, HiddenCentreDotFollowsTheDrawingSettings) {
     EXPECT_EQ(page->Cell(400, 400), kDotM);
 
     Settings settings;
-    settings.ellipseCentreDot = 1;
+    settings.drawing.ellipseCentreDot = 1;
     const CentreDots fromSettings = CentreDotsFromSettings(settings);
     EXPECT_FALSE(fromSettings.For(kFigureCircle));
     EXPECT_TRUE(fromSettings.For(kFigureEllipse));

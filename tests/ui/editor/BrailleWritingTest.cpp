@@ -268,7 +268,7 @@ private slots:
 
     void SixKeyChordsSpaceEnterAndBackSpace() {
         Show(false);
-        form->settings.brailleA[2] = 1;  // "6 keys"
+        form->settings.braille.inputMethod = 1;  // "6 keys"
         StartWriting(false, 0, 0);
         QCOMPARE(Writer().InputMethodIndex(), int(TTenjiKakikomiForm::kSixKeys));
         QWidget* box = Writer().TN6M;
@@ -324,9 +324,9 @@ private slots:
     void KeyLayoutsOfTheSettings() {
         QFETCH(int, layout);
         QFETCH(QString, keys);
-        form->settings.brailleA[2] = 1;
-        form->settings.brailleA[4] = layout;
-        form->settings.brailleKeys = {'q', 'w', 'e', ';', 'o', 'p'};
+        form->settings.braille.inputMethod = 1;
+        form->settings.braille.keyPosition = layout;
+        form->settings.braille.keys = {'q', 'w', 'e', ';', 'o', 'p'};
         Show(false);
         StartWriting(false, 0, 0);
         QWidget* box = Writer().TN6M;
@@ -381,7 +381,7 @@ private slots:
 
     void SixKeyChordsThatFindNoPlaceStayPending() {
         Show(false);
-        form->settings.brailleA[2] = 1;  // "6 keys"
+        form->settings.braille.inputMethod = 1;  // "6 keys"
         StartWriting(false, 0, 882);
         QWidget* box = Writer().TN6M;
         // A line full of "a" chords; the blank after it leaves the position past the page end.
@@ -495,7 +495,7 @@ private slots:
         Writer().SumiHyoujiCB->setCurrentIndex(0);  // "Alphabet"
         QVERIFY(form->View().flags.decodeBraille);
         QCOMPARE(PixelOfCell(*form, 36, 40), box);
-        QCOMPARE(form->settings.brailleA[3], 0);
+        QCOMPARE(form->settings.braille.decodingDisplay, 0);
 
         // F8 in the writing window switches back to "Braille".
         QTest::keyClick(Writer().TenjiNyuuryokuM, Qt::Key_F8);
@@ -523,13 +523,13 @@ private slots:
         StartWriting(false, 19, 42);
         Type(QStringLiteral("ab"));
         const QRgb box = form->View().colours.decoding | 0xFF000000u;
-        QCOMPARE(form->settings.brailleA[3], 1);  // "Braille"
+        QCOMPARE(form->settings.braille.decodingDisplay, 1);  // "Braille"
         // F8 of the main window, outside the mode, stores its choice as the writing window
         // stores its own: entering the mode again shows it.
         QTest::keyClick(Writer().TenjiNyuuryokuM, Qt::Key_Escape);
         QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
         QVERIFY(form->FormKeyDown(&f8));
-        QCOMPARE(form->settings.brailleA[3], 0);
+        QCOMPARE(form->settings.braille.decodingDisplay, 0);
         form->N111Click();
         QCOMPARE(Writer().SumiHyoujiCB->currentIndex(), 0);
         QVERIFY(form->View().flags.decodeBraille);
@@ -537,7 +537,7 @@ private slots:
         // The menu item, switching back, the same.
         QTest::keyClick(Writer().TenjiNyuuryokuM, Qt::Key_Escape);
         form->findChild<QAction*>(QStringLiteral("SumiyakuHyoujiM"))->trigger();
-        QCOMPARE(form->settings.brailleA[3], 1);
+        QCOMPARE(form->settings.braille.decodingDisplay, 1);
         form->N22Click();
         QCOMPARE(Writer().SumiHyoujiCB->currentIndex(), 1);
         QVERIFY(!form->View().flags.decodeBraille);
@@ -549,7 +549,7 @@ private slots:
         form->close();
         Settings fromFile = DefaultSettings("");
         QVERIFY(ReadSettingsFile(fromFile, SettingsFilePath()));
-        QCOMPARE(fromFile.brailleA[3], 0);
+        QCOMPARE(fromFile.braille.decodingDisplay, 0);
     }
 
     void F7HidesTheCellFramesOfTheCursor() {
@@ -576,7 +576,7 @@ private slots:
         QCOMPARE(form->View().flags.gridFunction, int(kGridOff));
         QVERIFY(form->View().flags.brailleStandardPosition);
         QTest::keyClick(Writer().TenjiNyuuryokuM, Qt::Key_Escape);
-        QCOMPARE(form->ToolMode(), form->settings.basicMode);
+        QCOMPARE(form->ToolMode(), form->settings.drawing.basicMode);
         QVERIFY(!Writer().isVisible());
         QCOMPARE(form->View().flags.gridFunction, int(kGridOn));
         QVERIFY(!form->View().flags.brailleGuide);
@@ -596,7 +596,7 @@ private slots:
         // Closing the choice without an answer returns to the basic mode.
         QTimer::singleShot(0, form->NinniTenjiSentakuForm(), &QDialog::reject);
         button->click();
-        QCOMPARE(form->ToolMode(), form->settings.basicMode);
+        QCOMPARE(form->ToolMode(), form->settings.drawing.basicMode);
         QVERIFY(!Writer().isVisible());
     }
 
@@ -634,7 +634,7 @@ private slots:
         // The settings dialog ends in the basic mode.
         QTimer::singleShot(0, form->TenjiSetteiForm()->Button1, &QPushButton::click);
         action("TenjiSetteiM")->trigger();
-        QCOMPARE(form->ToolMode(), form->settings.basicMode);
+        QCOMPARE(form->ToolMode(), form->settings.drawing.basicMode);
     }
 
     void AreaDecodeRegistersAndShowsTheEnclosedLines() {
@@ -743,23 +743,21 @@ private slots:
         dialog->TN6E[3]->setText(QStringLiteral(";"));
         dialog->TN6E[4]->setText(QString());  // an empty box keeps its key
         // Nothing is stored before "OK".
-        QCOMPARE(form->settings.brailleA[2], 0);
+        QCOMPARE(form->settings.braille.inputMethod, 0);
         dialog->Button1Click();
         const Settings& s = form->settings;
-        QCOMPARE(s.brailleA[2], 1);
-        QCOMPARE(s.brailleB[0], 4);
-        QCOMPARE(s.brailleA[1], 11);
-        QCOMPARE(s.brailleB[1], 1);
-        QCOMPARE(s.brailleA[5], 1);
-        QCOMPARE(s.brailleA[4], 3);
-        QCOMPARE(s.brailleKeys, (std::array<char, 6>{'a', 'd', 's', ';', 'k', 'l'}));
+        QCOMPARE(s.braille.inputMethod, 1);
+        QCOMPARE(s.braille.characterSize, 4);
+        QCOMPARE(s.braille.cursorCells, 11);
+        QCOMPARE(s.braille.cursorShape, 1);
+        QCOMPARE(s.braille.cellsHidden, 1);
+        QCOMPARE(s.braille.keyPosition, 3);
+        QCOMPARE(s.braille.keys, (std::array<char, 6>{'a', 'd', 's', ';', 'k', 'l'}));
 
         form->close();
         Settings fromFile = DefaultSettings("");
         QVERIFY(ReadSettingsFile(fromFile, SettingsFilePath()));
-        QCOMPARE(fromFile.brailleA, s.brailleA);
-        QCOMPARE(fromFile.brailleB, s.brailleB);
-        QCOMPARE(fromFile.brailleKeys, s.brailleKeys);
+        QVERIFY(fromFile.braille == s.braille);
 
         // The next run shows them, and starts with the cells hidden.
         form = std::make_unique<TForm1>();

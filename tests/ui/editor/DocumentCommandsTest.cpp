@@ -285,7 +285,7 @@ private slots:
     void OverwriteSaveKeepsABackupWhenAsked() {
         const std::string doc = env->WriteFile("doc.svxo", kSampleDocument);
         auto form = OpenWindow(doc);
-        form->settings.noBackup = 0;
+        form->settings.folders.noBackup = 0;
         form->Page().PutDot(100, 100, kPutPlain, kDotS);
         form->VxoUwagakiMClick();
         const std::string first = Read(doc);
@@ -298,7 +298,7 @@ private slots:
         QVERIFY(!form->ModifiedPanel()->isVisibleTo(form.get()));
 
         // The keys save the same way.
-        form->settings.noBackup = 1;
+        form->settings.folders.noBackup = 1;
         form->show();
         form->Page().PutDot(102, 100, kPutPlain, kDotS);
         QTest::keyClick(form.get(), Qt::Key_F10);

@@ -322,7 +322,7 @@ private slots:
 
     void CentreDotsFollowTheDrawingSettings() {
         TForm1 form;
-        form.settings.circleCentreDot = 1;
+        form.settings.drawing.circleCentreDot = 1;
         ShowForm(form, false);
         PressTool(form, 9);
         ClickAt(form, 200, 200);
@@ -361,7 +361,7 @@ private slots:
 
     void FreehandMarkerSurvivesUndoWithoutTrace() {
         TForm1 form;
-        QCOMPARE(form.settings.needleCursor, 1);
+        QCOMPARE(form.settings.drawing.needleCursor, 1);
         ShowForm(form, false);
         ClickAt(form, 100, 100);
         QCOMPARE(form.Page().Cell(100, 100), int(kDotM));

@@ -144,12 +144,12 @@ private slots:
 
         Settings saved = DefaultSettings("/");
         QVERIFY(ReadSettingsFile(saved, SettingsFilePath()));
-        QCOMPARE(saved.windowWidth, 760);
-        QCOMPARE(saved.wholePageLeft, 750);
-        QCOMPARE(saved.wholePageWidth, 258);
-        QCOMPARE(saved.wholePageHeight, 386);
-        QCOMPARE(saved.windowHeight, 520);
-        QCOMPARE(saved.paper, 1);
+        QCOMPARE(saved.window.width, 760);
+        QCOMPARE(saved.wholePage.left, 750);
+        QCOMPARE(saved.wholePage.width, 258);
+        QCOMPARE(saved.wholePage.height, 386);
+        QCOMPARE(saved.window.height, 520);
+        QCOMPARE(saved.drawing.paper, 1);
     }
 
     void SettingsOfTheLastRunComeBack() {
@@ -157,7 +157,7 @@ private slots:
             TForm1 form;
             form.ZoomBox()->setCurrentIndex(20);
             form.Pages()->setCurrentIndex(1);
-            form.settings.view[2] = kGridOn;
+            form.settings.grid.function = kGridOn;
             form.B5A4KirikaeMClick();
             env->dialogs->Push(int(Dialogs::No));
             QVERIFY(form.close());
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(form.GridFunctionBox()->currentIndex(), int(kGridOn));
         QTest::keyClick(&form, Qt::Key_F1);
         QCOMPARE(flags.gridFunction, int(kGridDisplayOnly));
-        QCOMPARE(form.settings.view[2], int(kGridOff));
+        QCOMPARE(form.settings.grid.function, int(kGridOff));
 
         const QRgb centre = form.View().colours.centreLine | 0xFF000000u;
         QCOMPARE(PixelOfCell(form, 300, 100), centre);

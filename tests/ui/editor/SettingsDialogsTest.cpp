@@ -38,44 +38,44 @@ private slots:
         QVERIFY(dialog.JiyuuCursolCB->isChecked());
 
         dialog.GRONCB->setCurrentIndex(0);
-        QCOMPARE(form.settings.view[2], 0);
+        QCOMPARE(form.settings.grid.function, 0);
         QCOMPARE(form.View().flags.gridFunction, int(kGridOn));
         QCOMPARE(form.GridFunctionBox()->currentIndex(), 0);
         dialog.GridKankakuCB->setCurrentIndex(7);
-        QCOMPARE(form.settings.view[3], 10);
+        QCOMPARE(form.settings.grid.interval, 10);
         QCOMPARE(form.View().flags.gridInterval, 10);
         QCOMPARE(PixelOfCell(form, 10, 20), form.View().colours.grid | 0xFF000000u);
 
         dialog.DotIntervalIniCB->setCurrentIndex(11);
-        QCOMPARE(form.settings.defaultInterval, 12);
+        QCOMPARE(form.settings.drawing.defaultInterval, 12);
         // The empty item is no choice: the stored interval comes back.
         dialog.DotIntervalIniCB->setCurrentIndex(19);
-        QCOMPARE(form.settings.defaultInterval, 12);
+        QCOMPARE(form.settings.drawing.defaultInterval, 12);
         QCOMPARE(dialog.DotIntervalIniCB->currentIndex(), 11);
 
         dialog.DefaultModeCB->setCurrentIndex(4);
-        QCOMPARE(form.settings.basicMode, 7);
+        QCOMPARE(form.settings.drawing.basicMode, 7);
         // A basic-mode box left without a selection becomes "Freehand".
         dialog.DefaultModeCB->setCurrentIndex(-1);
-        QCOMPARE(form.settings.basicMode, 1);
+        QCOMPARE(form.settings.drawing.basicMode, 1);
         QCOMPARE(dialog.DefaultModeCB->currentText(), QStringLiteral("Freehand"));
         dialog.DefaultModeCB->setCurrentIndex(0);
-        QCOMPARE(form.settings.basicMode, 31);
+        QCOMPARE(form.settings.drawing.basicMode, 31);
         dialog.JiyuuCursolCB->setChecked(false);
         dialog.PieCenterCB->setChecked(true);
         dialog.MigisitaCB->setChecked(true);
-        QCOMPARE(form.settings.needleCursor, 0);
-        QCOMPARE(form.settings.pieCentreDot, 1);
-        QCOMPARE(form.settings.restrictFreehandKind, 1);
+        QCOMPARE(form.settings.drawing.needleCursor, 0);
+        QCOMPARE(form.settings.drawing.pieCentreDot, 1);
+        QCOMPARE(form.settings.drawing.restrictFreehandKind, 1);
 
         // Saved at close and read back by the next run.
         QVERIFY(form.close());
         TForm1 next;
         QCOMPARE(next.View().flags.gridFunction, int(kGridOn));
         QCOMPARE(next.View().flags.gridInterval, 10);
-        QCOMPARE(next.settings.basicMode, 31);
+        QCOMPARE(next.settings.drawing.basicMode, 31);
         QCOMPARE(next.ToolMode(), 31);
-        QCOMPARE(next.settings.defaultInterval, 12);
+        QCOMPARE(next.settings.drawing.defaultInterval, 12);
     }
 
     void ClosingADialogReturnsToTheNewBasicMode() {
@@ -90,7 +90,7 @@ private slots:
         });
         form.SakuzuSetteiMClick();
         QVERIFY(!dialog->isVisible());
-        QCOMPARE(form.settings.basicMode, 2);
+        QCOMPARE(form.settings.drawing.basicMode, 2);
         QCOMPARE(form.ToolMode(), 2);
         QCOMPARE(form.StatusPanel(0)->text(), QStringLiteral("  Line"));
     }
@@ -119,39 +119,39 @@ private slots:
         QCOMPARE(dialog.colourButtons[5]->text(), QStringLiteral("M-size dot"));
         env->dialogs->Push(QColor(10, 200, 30));
         dialog.ColourButtonClick(5);
-        QCOMPARE(form.settings.colours[kColourDotM], RgbValue(10, 200, 30));
+        QCOMPARE(form.settings.colours.screen[kColourDotM], RgbValue(10, 200, 30));
         QCOMPARE(PixelOfCell(form, 50, 60), qRgb(10, 200, 30) | 0xFF000000u);
         QCOMPARE(env->dialogs->asked.back().text, QStringLiteral("M-size dot"));
 
         env->dialogs->Push(QColor(1, 2, 3));
         dialog.ColourButtonClick(0);
-        QCOMPARE(form.settings.colours[kColourBackground], RgbValue(1, 2, 3));
+        QCOMPARE(form.settings.colours.screen[kColourBackground], RgbValue(1, 2, 3));
         QCOMPARE(PixelOfCell(form, 10, 10), qRgb(1, 2, 3) | 0xFF000000u);
         // Cancelling the colour dialog changes nothing.
         dialog.ColourButtonClick(0);
-        QCOMPARE(form.settings.colours[kColourBackground], RgbValue(1, 2, 3));
+        QCOMPARE(form.settings.colours.screen[kColourBackground], RgbValue(1, 2, 3));
 
         env->dialogs->Push(QColor(7, 8, 9));
         dialog.ColourButtonClick(9);
-        QCOMPARE(form.settings.preDrawnColour, RgbValue(7, 8, 9));
+        QCOMPARE(form.settings.colours.preDrawn, RgbValue(7, 8, 9));
         form.View().PaintDot(80, 80, kPreviewDot);
         QCOMPARE(PixelOfCell(form, 80, 80), qRgb(7, 8, 9) | 0xFF000000u);
 
         QVERIFY(dialog.centreLineCB->isChecked());
         dialog.centreLineCB->setChecked(false);
-        QCOMPARE(form.settings.view[1], 1);
+        QCOMPARE(form.settings.view.centreLineHidden, 1);
         QVERIFY(form.View().flags.centreLineHidden);
         QCOMPARE(PixelOfCell(form, 300, 100), qRgb(1, 2, 3) | 0xFF000000u);
         dialog.inheritSettingsCB->setChecked(true);
-        QCOMPARE(form.settings.inheritBackgroundSettings, 1);
+        QCOMPARE(form.settings.background.inheritSettings, 1);
 
         env->dialogs->Push(int(Dialogs::No));
         QVERIFY(form.close());
         Settings saved = DefaultSettings("/");
         QVERIFY(ReadSettingsFile(saved, SettingsFilePath()));
-        QCOMPARE(saved.colours[kColourDotM], RgbValue(10, 200, 30));
-        QCOMPARE(saved.preDrawnColour, RgbValue(7, 8, 9));
-        QCOMPARE(saved.view[1], 1);
+        QCOMPARE(saved.colours.screen[kColourDotM], RgbValue(10, 200, 30));
+        QCOMPARE(saved.colours.preDrawn, RgbValue(7, 8, 9));
+        QCOMPARE(saved.view.centreLineHidden, 1);
     }
 
     void FolderSettingsStoreOnOkOnly() {
@@ -166,8 +166,8 @@ private slots:
         dialog.BackUpECB->setCurrentIndex(0);
         // Cancel stores nothing.
         dialog.cancelB->click();
-        QCOMPARE(form.settings.documentFolder, env->home.Path() + "/");
-        QCOMPARE(form.settings.noBackup, 1);
+        QCOMPARE(form.settings.folders.documents, env->home.Path() + "/");
+        QCOMPARE(form.settings.folders.noBackup, 1);
 
         dialog.LoadValues();
         dialog.VXO_E->setText(QStringLiteral("/data/drawings"));
@@ -179,10 +179,10 @@ private slots:
         dialog.VXOymCB->setCurrentIndex(1);
         dialog.OKBClick();
         // A folder without its final separator gets one.
-        QCOMPARE(form.settings.documentFolder, std::string("/data/drawings/"));
-        QCOMPARE(form.settings.componentFolder, std::string("/data/parts/"));
-        QCOMPARE(form.settings.noBackup, 0);
-        QCOMPARE(form.settings.documentFolderValid, 1);
+        QCOMPARE(form.settings.folders.documents, std::string("/data/drawings/"));
+        QCOMPARE(form.settings.folders.components, std::string("/data/parts/"));
+        QCOMPARE(form.settings.folders.noBackup, 0);
+        QCOMPARE(form.settings.folders.documentsValid, 1);
 
         // The open dialog starts in the document folder while it is "Valid".
         form.VxoOpenMClick();
@@ -213,8 +213,8 @@ private slots:
         dialog.okB->click();
         QCOMPARE(env->dialogs->Messages().size(), 2);
         QVERIFY(dialog.isVisible());
-        QCOMPARE(form.settings.documentFolder, env->home.Path() + "/");
-        QCOMPARE(form.settings.noBackup, 1);
+        QCOMPARE(form.settings.folders.documents, env->home.Path() + "/");
+        QCOMPARE(form.settings.folders.noBackup, 1);
         dialog.cancelB->click();
     }
 };
