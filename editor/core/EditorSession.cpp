@@ -28,8 +28,7 @@ EditorSession::EditorSession(Settings initial, const std::string& undoRoot)
 EditorSession::~EditorSession() = default;
 
 void EditorSession::RemoveObserver(SessionObserver* observer) {
-    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer),
-                     observers_.end());
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
 }
 
 std::string EditorSession::Title() const {

@@ -146,12 +146,14 @@ void KeepUsable(Settings& s) {
 
 // The numbers of the rows in file order, as pointers into the settings (const or not).
 template <class S>
-auto Row1(S& s) { return std::array{&s.window.width, &s.window.height, &s.window.left, &s.window.top}; }
+auto Row1(S& s) {
+    return std::array{&s.window.width, &s.window.height, &s.window.left, &s.window.top};
+}
 template <class S>
 auto Row5(S& s) {
-    return std::array{&s.kept.braille0,         &s.braille.cursorCells, &s.braille.inputMethod,
+    return std::array{&s.kept.braille0,           &s.braille.cursorCells, &s.braille.inputMethod,
                       &s.braille.decodingDisplay, &s.braille.keyPosition, &s.braille.cellsHidden,
-                      &s.kept.braille6,         &s.kept.braille7};
+                      &s.kept.braille6,           &s.kept.braille7};
 }
 template <class S>
 auto Row6(S& s) {
@@ -161,21 +163,23 @@ auto Row6(S& s) {
 template <class S>
 auto Row8(S& s) {
     auto& b = s.background;
-    return std::array{&b.state, &b.red, &b.green, &b.blue, &b.x,  &b.y,
-                      &b.scale, &b.orientation, &b.x1, &b.y1, &b.x2, &b.y2};
+    return std::array{&b.state, &b.red,         &b.green, &b.blue, &b.x,  &b.y,
+                      &b.scale, &b.orientation, &b.x1,    &b.y1,   &b.x2, &b.y2};
 }
 template <class S>
 auto Row13(S& s) {
     return std::array{&s.wholePage.left, &s.wholePage.top, &s.wholePage.width, &s.wholePage.height};
 }
 template <class S>
-auto Row14(S& s) { return std::array{&s.braille.characterSize, &s.braille.cursorShape, &s.kept.braille11}; }
+auto Row14(S& s) {
+    return std::array{&s.braille.characterSize, &s.braille.cursorShape, &s.kept.braille11};
+}
 template <class S>
 auto Row16(S& s) {
     auto& p = s.inkPrint;
-    return std::array{&p.otherPaper, &p.b5On[0], &p.b5On[1], &p.b5On[2], &p.b5On[3],
-                      &p.a4On[0],    &p.a4On[1], &p.a4On[2], &p.a4On[3], &s.kept.ink9,
-                      &p.title,      &p.titleFontSize, &p.frame, &p.hiddenDots, &s.kept.ink14};
+    return std::array{&p.otherPaper, &p.b5On[0],       &p.b5On[1], &p.b5On[2],    &p.b5On[3],
+                      &p.a4On[0],    &p.a4On[1],       &p.a4On[2], &p.a4On[3],    &s.kept.ink9,
+                      &p.title,      &p.titleFontSize, &p.frame,   &p.hiddenDots, &s.kept.ink14};
 }
 template <class S>
 auto Row18(S& s) {
@@ -186,10 +190,9 @@ auto Row18(S& s) {
 template <class S>
 auto Row19(S& s) {
     auto& d = s.drawing;
-    return std::array{&d.circleCentreDot, &d.ellipseCentreDot,      &d.pieCentreDot,
+    return std::array{&d.circleCentreDot, &d.ellipseCentreDot,     &d.pieCentreDot,
                       &d.defaultInterval, &d.restrictFreehandKind, &d.basicMode};
 }
-
 
 }  // namespace
 
@@ -197,7 +200,7 @@ void ReadSettingsText(Settings& s, const std::string& text) {
     SettingsReader r(text);
     r.Ints(Row1(s));
     for (int& colour : s.colours.screen) r.Colour(colour);  // 2
-    r.DropLineEnd();                                         // 3
+    r.DropLineEnd();                                        // 3
     r.StringRow(s.kept.strings);
     r.DropLineEnd();  // 4
     std::array<std::string, 2> folders = {s.folders.documents, s.folders.components};
@@ -210,9 +213,9 @@ void ReadSettingsText(Settings& s, const std::string& text) {
     r.Ints(Row8(s));
     r.DropLineEnd();  // 9
     r.StringRow(&s.background.path, 1);
-    r.Int(s.kept.number);                           // 10
+    r.Int(s.kept.number);                         // 10
     for (char& key : s.braille.keys) r.Key(key);  // 11
-    r.Colour(s.colours.underlay);                   // 12
+    r.Colour(s.colours.underlay);                 // 12
     r.Int(s.background.inheritAtStart);
     r.Colour(s.colours.preDrawn);
     r.Int(s.background.inheritSettings);

@@ -94,7 +94,7 @@ struct Settings {
         int paper = 1;                 // 0 B5, 1 A4
     } drawing;
     struct Background {
-        int state = 0;  // 0 none, 1 shown, 2 hidden
+        int state = 0;                     // 0 none, 1 shown, 2 hidden
         int red = 5, green = 5, blue = 5;  // colour steps, item indexes 0..10
         int x = 0, y = 0, scale = 100;
         int orientation = 0;

@@ -68,7 +68,8 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(pare
     undoFolder_ = std::make_unique<UndoFolder>(UndoRootPath());
     undo_ = std::make_unique<UndoStore>(*undoFolder_);
 
-    view_ = std::make_unique<PageView>(*page_, settings.view.zoomIndex, settings.view.landscape == 1);
+    view_ =
+        std::make_unique<PageView>(*page_, settings.view.zoomIndex, settings.view.landscape == 1);
     BuildLayout();
     BuildMenus();
     BuildToolMenus();

@@ -135,8 +135,8 @@ PagePoint TForm1::MapPointer(QPoint pixel, bool& onPage) {
         p = SnapToGrid(p, view_->flags.gridInterval);
     }
     if (!gridOn && PointOfDot() && handler && handler->UsesPointOfDot(toolMode_)) {
-        const PointOfDotFilter filter{settings.drawing.restrictFreehandKind == 1, toolState_.targetFilter,
-                                      drawing_.dotKind};
+        const PointOfDotFilter filter{settings.drawing.restrictFreehandKind == 1,
+                                      toolState_.targetFilter, drawing_.dotKind};
         p = vixo::PointOfDot(*page_, p, drawing_.interval, view_->Landscape(), filter);
     }
     onPage = page_->IsInsidePage(p.x, p.y);

@@ -139,7 +139,8 @@ void TSakuzuSetteiForm::DotIntervalIniCBChange() {
     // The empty last item is no choice: the stored interval comes back.
     if (index < 0 || index >= 19) {
         const QSignalBlocker block(DotIntervalIniCB);
-        DotIntervalIniCB->setCurrentIndex(std::clamp(form_.settings.drawing.defaultInterval, 1, 19) - 1);
+        DotIntervalIniCB->setCurrentIndex(
+            std::clamp(form_.settings.drawing.defaultInterval, 1, 19) - 1);
         return;
     }
     form_.settings.drawing.defaultInterval = index + 1;

@@ -529,9 +529,9 @@ int TTenjiKakikomiForm::LayoutDot(const QKeyEvent* event) const {
     const char typed = char(QChar(key).toLower().unicode());
     const int layout = std::clamp(form_.settings.braille.keyPosition, 0, 3);
     for (int dot = 0; dot < 6; ++dot) {
-        const char expected = layout == 3
-                                  ? char(QChar(form_.settings.braille.keys[dot]).toLower().unicode())
-                                  : kLayouts[layout][dot];
+        const char expected =
+            layout == 3 ? char(QChar(form_.settings.braille.keys[dot]).toLower().unicode())
+                        : kLayouts[layout][dot];
         if (typed == expected) return dot + 1;
     }
     return 0;

@@ -1,8 +1,7 @@
 // The document commands without a window.
-#include "EditorSession.h"
-
 #include <gtest/gtest.h>
 
+#include "EditorSession.h"
 #include "TempHome.h"
 #include "TextFile.h"
 
