@@ -87,8 +87,8 @@ void PrintText(const FileSummary& s, const std::string& path) {
 int RunInfo(int argc, char** argv) {
     CommandLine commandLine(
         {"info", "[--json] FILE", "FILE", false,
-         "Tells what a document or component file holds: paper, header, dots per "
-         "kind,\ndots outside the page, bounding box, registered figures."},
+         "Tells what a document or component file holds: paper, header, dots per kind,\n"
+         "dots outside the page, bounding box, registered figures."},
         {{"json", "one line of JSON instead of the text"}});
     if (auto status = commandLine.Parse(argc, argv)) return *status;
     const std::string& path = commandLine.Arguments()[0];
