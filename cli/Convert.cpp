@@ -4,9 +4,10 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
+#include <string_view>
 
+#include "CommandLine.h"
 #include "KelmoAnalysis.h"
 #include "KelmoAreaSelector.h"
 #include "KelmoOutput.h"
@@ -17,49 +18,15 @@ namespace vixo::cli {
 
 namespace {
 
-constexpr const char kConvertUsage[] =
-    "usage: vixo convert PICTURE [-o OUT.svxo] [--clipboard] [options]\n"
-    "  PICTURE            a .bmp, .jpeg or .jpg file\n"
-    "  -o OUT.svxo        write the dot file\n"
-    "  --clipboard        write the editor's clipboard file\n"
-    "  --type 0|1|2       0 Line + Shape, 1 Line + Shape + Surface (default), 2 Line + Surface\n"
-    "  --sensitivity 1..7 binarization level (default 4)\n"
-    "  --interval 4..12   dot interval (default 6)\n"
-    "  --kind S|M|L|LL|hidden  kind of dot (default M)\n"
-    "  --paper A4|B5      paper size (default A4)\n"
-    "  --landscape        landscape orientation\n"
-    "  --ratio 30..300    display scale of the picture in percent (default 100)\n"
-    "  --area X1,Y1,X2,Y2 area corners in pixels of the scaled picture (default: from the\n"
-    "                     top left corner, as large as picture and paper allow)\n";
-
-int Fail(const std::string& message) {
-    std::fprintf(stderr, "vixo convert: %s\n", message.c_str());
-    return 1;
-}
-
-// A whole decimal number within [low, high].
-bool ParseInt(const char* text, int low, int high, int& value) {
-    char* end = nullptr;
-    const long parsed = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || parsed < low || parsed > high) return false;
-    value = static_cast<int>(parsed);
-    return true;
-}
-
-bool ParseArea(const char* text, KelmoCorners& corners) {
+// "X1,Y1,X2,Y2", each 0 to 100000.
+bool ParseArea(std::string_view text, KelmoCorners& corners) {
     int values[4];
-    const char* p = text;
     for (int i = 0; i < 4; ++i) {
-        char* end = nullptr;
-        const long v = std::strtol(p, &end, 10);
-        if (end == p || v < 0 || v > 100000) return false;
-        values[i] = static_cast<int>(v);
-        if (i < 3) {
-            if (*end != ',') return false;
-            p = end + 1;
-        } else if (*end != '\0') {
-            return false;
-        }
+        // The last number runs to the end: a further comma makes it no number.
+        const std::size_t end = i < 3 ? text.find(',') : text.size();
+        if (end == std::string_view::npos) return false;
+        if (!ParseNumberIn(text.substr(0, end), 0, 100000, values[i])) return false;
+        if (i < 3) text.remove_prefix(end + 1);
     }
     corners = {values[0], values[1], values[2], values[3]};
     return true;
@@ -68,75 +35,66 @@ bool ParseArea(const char* text, KelmoCorners& corners) {
 }  // namespace
 
 int RunConvert(int argc, char** argv) {
-    std::string picturePath;
-    std::string outPath;
-    bool clipboard = false;
-    bool haveArea = false;
-    KelmoCorners corners;
+    CommandLine commandLine(
+        {"convert", "PICTURE [-o OUT.svxo] [--clipboard] [options]", "PICTURE", false,
+         "Turns a .bmp, .jpeg or .jpg picture into dots as the converter window does, and\n"
+         "writes the dot file, the editor's clipboard file, or both."},
+        {{"o", "write the dot file", "OUT.svxo"},
+         {"clipboard", "write the editor's clipboard file"},
+         {"type", "0 Line + Shape, 1 Line + Shape + Surface (default), 2 Line + Surface", "0|1|2"},
+         {"sensitivity", "binarization level (default 4)", "1..7"},
+         {"interval", "dot interval (default 6)", "4..12"},
+         {"kind", "kind of dot (default M)", "S|M|L|LL|hidden"},
+         {"paper", "paper size (default A4)", "A4|B5"},
+         {"landscape", "landscape orientation"},
+         {"ratio", "display scale of the picture in percent (default 100)", "30..300"},
+         {"area",
+          "area corners in pixels of the scaled picture (default: from the\n"
+          "top left corner, as large as picture and paper allow)",
+          "X1,Y1,X2,Y2"}});
+    if (auto status = commandLine.Parse(argc, argv)) return *status;
+    const std::string& picturePath = commandLine.Arguments()[0];
+    const std::string outPath = commandLine.Value("o");
+    const bool clipboard = commandLine.IsSet("clipboard");
     KelmoSettings settings;
-    int ratio = 100;
-
-    for (int i = 0; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](const char* name) -> const char* {
-            if (i + 1 >= argc) return nullptr;
-            (void)name;
-            return argv[++i];
-        };
-        if (arg == "-h" || arg == "--help") {
-            std::fputs(kConvertUsage, stdout);
-            return 0;
-        }
-        if (arg == "--clipboard") {
-            clipboard = true;
-        } else if (arg == "--landscape") {
-            settings.landscape = true;
-        } else if (arg == "-o" || arg == "--type" || arg == "--sensitivity" ||
-                   arg == "--interval" || arg == "--kind" || arg == "--paper" || arg == "--ratio" ||
-                   arg == "--area") {
-            const char* v = value(arg.c_str());
-            if (!v) return Fail("option " + arg + " needs a value");
-            int n = 0;
-            if (arg == "-o") {
-                outPath = v;
-            } else if (arg == "--type") {
-                if (!ParseInt(v, 0, 2, n)) return Fail("--type must be 0, 1 or 2");
-                settings.type = n;
-            } else if (arg == "--sensitivity") {
-                if (!ParseInt(v, 1, 7, n)) return Fail("--sensitivity must be 1 to 7");
-                settings.sensitivity = n - 1;
-            } else if (arg == "--interval") {
-                if (!ParseInt(v, 4, 12, n)) return Fail("--interval must be 4 to 12");
-                settings.interval = n;
-            } else if (arg == "--kind") {
-                const std::string kind = v;
-                const char* names[] = {"S", "M", "L", "LL", "hidden"};
-                settings.kindItem = -1;
-                for (int k = 0; k < 5; ++k) {
-                    if (kind == names[k]) settings.kindItem = k;
-                }
-                if (settings.kindItem < 0) return Fail("--kind must be S, M, L, LL or hidden");
-            } else if (arg == "--paper") {
-                const std::string paper = v;
-                if (paper != "A4" && paper != "B5") return Fail("--paper must be A4 or B5");
-                settings.b5 = paper == "B5";
-            } else if (arg == "--ratio") {
-                if (!ParseInt(v, 30, 300, n)) return Fail("--ratio must be 30 to 300");
-                ratio = n;
-            } else if (arg == "--area") {
-                if (!ParseArea(v, corners)) return Fail("--area must be X1,Y1,X2,Y2");
-                haveArea = true;
-            }
-        } else if (!arg.empty() && arg[0] == '-') {
-            return Fail("unknown option '" + arg + "'\n" + kConvertUsage);
-        } else if (picturePath.empty()) {
-            picturePath = arg;
-        } else {
-            return Fail("more than one picture given");
-        }
+    settings.landscape = commandLine.IsSet("landscape");
+    // Each value is checked as the window's control would limit it.
+    const auto number = [&](const char* option, int low, int high, int& value) {
+        return !commandLine.IsSet(option) ||
+               ParseNumberIn(commandLine.Value(option), low, high, value);
+    };
+    if (!number("type", 0, 2, settings.type)) return commandLine.Fail("--type must be 0, 1 or 2");
+    int sensitivity = settings.sensitivity + 1;
+    if (!number("sensitivity", 1, 7, sensitivity)) {
+        return commandLine.Fail("--sensitivity must be 1 to 7");
     }
-    if (picturePath.empty()) return Fail(std::string("no picture given\n") + kConvertUsage);
-    if (outPath.empty() && !clipboard) return Fail("give -o OUT.svxo, --clipboard, or both");
+    settings.sensitivity = sensitivity - 1;
+    if (!number("interval", 4, 12, settings.interval)) {
+        return commandLine.Fail("--interval must be 4 to 12");
+    }
+    if (commandLine.IsSet("kind")) {
+        const std::string kind = commandLine.Value("kind");
+        const char* names[] = {"S", "M", "L", "LL", "hidden"};
+        settings.kindItem = -1;
+        for (int k = 0; k < 5; ++k) {
+            if (kind == names[k]) settings.kindItem = k;
+        }
+        if (settings.kindItem < 0) return commandLine.Fail("--kind must be S, M, L, LL or hidden");
+    }
+    if (commandLine.IsSet("paper")) {
+        const std::string paper = commandLine.Value("paper");
+        if (paper != "A4" && paper != "B5") return commandLine.Fail("--paper must be A4 or B5");
+        settings.b5 = paper == "B5";
+    }
+    int ratio = 100;
+    if (!number("ratio", 30, 300, ratio)) return commandLine.Fail("--ratio must be 30 to 300");
+    KelmoCorners corners;
+    const bool haveArea = commandLine.IsSet("area");
+    if (haveArea && !ParseArea(commandLine.Value("area"), corners)) {
+        return commandLine.Fail("--area must be X1,Y1,X2,Y2");
+    }
+    if (outPath.empty() && !clipboard)
+        return commandLine.Fail("give -o OUT.svxo, --clipboard, or both");
 
     // Picture decoders are plugins, found through the application object.
     int appArgc = 1;
@@ -147,10 +105,11 @@ int RunConvert(int argc, char** argv) {
     QImage picture;
     QString error;
     if (!LoadConverterPicture(QString::fromLocal8Bit(picturePath.c_str()), picture, error)) {
-        return Fail(error.toStdString());
+        return commandLine.Fail(error.toStdString());
     }
     const QImage shown = ScalePicture(picture, ratio);
-    if (shown.isNull()) return Fail("the picture is empty at ratio " + std::to_string(ratio));
+    if (shown.isNull())
+        return commandLine.Fail("the picture is empty at ratio " + std::to_string(ratio));
 
     KelmoAreaSelector selector;
     selector.SetPaper(settings.b5);
@@ -160,14 +119,15 @@ int RunConvert(int argc, char** argv) {
         // The same rules as marking the area with the mouse.
         const auto inside = [&](int x, int y) { return x < shown.width() && y < shown.height(); };
         if (!inside(corners.x1, corners.y1) || !inside(corners.x2, corners.y2)) {
-            return Fail("--area lies outside the picture of " + std::to_string(shown.width()) +
-                        " x " + std::to_string(shown.height()) + " pixels");
+            return commandLine.Fail("--area lies outside the picture of " +
+                                    std::to_string(shown.width()) + " x " +
+                                    std::to_string(shown.height()) + " pixels");
         }
         if (std::abs(corners.x2 - corners.x1) > selector.UsableWidth() ||
             std::abs(corners.y2 - corners.y1) > selector.UsableHeight()) {
-            return Fail("--area is larger than the paper (" +
-                        std::to_string(selector.UsableWidth()) + " x " +
-                        std::to_string(selector.UsableHeight()) + ")");
+            return commandLine.Fail("--area is larger than the paper (" +
+                                    std::to_string(selector.UsableWidth()) + " x " +
+                                    std::to_string(selector.UsableHeight()) + ")");
         }
         selector.LeftDown(corners.x1, corners.y1);
         selector.Move(corners.x2, corners.y2);
@@ -176,21 +136,22 @@ int RunConvert(int argc, char** argv) {
     const KelmoArea area = selector.Area();
 
     KelmoAnalysis analysis;
-    if (!analysis.PictureConversion(shown, area, settings)) return Fail("nothing to convert");
+    if (!analysis.PictureConversion(shown, area, settings))
+        return commandLine.Fail("nothing to convert");
     int recorded = 0;
     for (const auto& column : analysis.Grid()) {
         for (int kind : column) recorded += kind != 0;
     }
 
     if (!outPath.empty() && !SaveConverterDocument(outPath, analysis.Grid(), settings)) {
-        return Fail("failed to save the sVXO-file '" + outPath + "'");
+        return commandLine.Fail("failed to save the sVXO-file '" + outPath + "'");
     }
     const char kindDigit = static_cast<char>('0' + settings.DotKind());
     if (clipboard) {
         const std::string path = ClipboardFilePath();
         if (!WriteConverterClipboard(path, analysis.Grid(), kindDigit, settings, area.Width(),
                                      area.Height())) {
-            return Fail("failed to write the clipboard file '" + path + "'");
+            return commandLine.Fail("failed to write the clipboard file '" + path + "'");
         }
     }
     std::printf("area %d,%d-%d,%d (W=%d x H=%d): %d dots on the paper\n", area.left, area.top,

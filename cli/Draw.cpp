@@ -1,13 +1,12 @@
 #include "Draw.h"
 
-#include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "CommandLine.h"
 #include "DocumentFile.h"
 #include "DotPage.h"
 #include "InputFiles.h"
@@ -59,17 +58,9 @@ bool Fail(Session& session, std::string message) {
     return false;
 }
 
-bool ParseInt(std::string_view word, int& value) {
-    const char* begin = word.data();
-    const char* end = word.data() + word.size();
-    if (begin != end && *begin == '+') ++begin;
-    auto [ptr, ec] = std::from_chars(begin, end, value);
-    return ec == std::errc() && ptr == end && begin != end;
-}
-
 bool Number(Session& session, std::string_view word, int low, int high, const char* what,
             int& value) {
-    if (!ParseInt(word, value)) {
+    if (!ParseWholeNumber(word, value)) {
         return Fail(session, "'" + std::string(word) + "' is not a whole number");
     }
     if (value < low || value > high) {
@@ -374,46 +365,26 @@ std::string_view SplitLine(std::string_view line, Arguments& arguments) {
     return words.front();
 }
 
-constexpr const char kDrawUsage[] =
-    "usage: vixo draw SCRIPT -o OUT.svxo\n"
-    "One command per line; '#' starts a comment (but not in a braille text); numbers are page\n"
-    "coordinates.\n";
-
-void PrintCommands(FILE* out) {
-    std::fputs("Commands:\n", out);
-    for (const Command& command : kCommandTable) std::fprintf(out, "  %s\n", command.usage);
+std::string CommandList() {
+    std::string list = "\nScript commands:\n";
+    for (const Command& command : kCommandTable) list += "  " + std::string(command.usage) + "\n";
+    return list;
 }
 
 }  // namespace
 
 int RunDraw(int argc, char** argv) {
-    std::string scriptPath;
-    std::string outPath;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-o") == 0) {
-            if (i + 1 >= argc) {
-                std::fputs("vixo draw: -o needs a file name\n", stderr);
-                return 2;
-            }
-            outPath = argv[++i];
-        } else if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(kDrawUsage, stdout);
-            PrintCommands(stdout);
-            return 0;
-        } else if (IsOption(argv[i])) {
-            std::fprintf(stderr, "vixo draw: unknown option '%s'\n", argv[i]);
-            return 2;
-        } else if (scriptPath.empty()) {
-            scriptPath = argv[i];
-        } else {
-            std::fprintf(stderr, "vixo draw: only one script can be drawn at a time\n");
-            return 2;
-        }
-    }
-    if (scriptPath.empty() || outPath.empty()) {
-        std::fputs(kDrawUsage, stderr);
-        return 2;
-    }
+    CommandLine commandLine(
+        {"draw", "SCRIPT -o OUT.svxo", "SCRIPT", false,
+         "Draws a document from a script of figure commands, committing each figure as the\n"
+         "editor's tools do. One command per line; '#' starts a comment (but not in a braille\n"
+         "text); numbers are page coordinates."},
+        {{"o", "the document to write", "OUT.svxo"}});
+    commandLine.SetHelpDetails(CommandList());
+    if (auto status = commandLine.Parse(argc, argv)) return *status;
+    const std::string& scriptPath = commandLine.Arguments()[0];
+    const std::string outPath = commandLine.Value("o");
+    if (outPath.empty()) return commandLine.UsageError("no -o OUT.svxo given");
     std::string script;
     if (!ReadInputFile("draw", scriptPath, script)) return 1;
 

@@ -1,8 +1,8 @@
 #include "Info.h"
 
 #include <cstdio>
-#include <cstring>
 
+#include "CommandLine.h"
 #include "DotFile.h"
 #include "DotKinds.h"
 #include "FigureRegistry.h"
@@ -85,29 +85,17 @@ void PrintText(const FileSummary& s, const std::string& path) {
 }  // namespace
 
 int RunInfo(int argc, char** argv) {
-    bool json = false;
-    std::string path;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--json") == 0) {
-            json = true;
-        } else if (IsOption(argv[i])) {
-            std::fprintf(stderr, "vixo info: unknown option '%s'\n", argv[i]);
-            return 2;
-        } else if (path.empty()) {
-            path = argv[i];
-        } else {
-            std::fprintf(stderr, "vixo info: only one file can be inspected at a time\n");
-            return 2;
-        }
-    }
-    if (path.empty()) {
-        std::fprintf(stderr, "usage: vixo info [--json] FILE\n");
-        return 2;
-    }
+    CommandLine commandLine(
+        {"info", "[--json] FILE", "FILE", false,
+         "Tells what a document or component file holds: paper, header, dots per kind,\n"
+         "dots outside the page, bounding box, registered figures."},
+        {{"json", "one line of JSON instead of the text"}});
+    if (auto status = commandLine.Parse(argc, argv)) return *status;
+    const std::string& path = commandLine.Arguments()[0];
     std::string text;
-    if (!ReadInputFile("info", path, text)) return 1;
+    if (!ReadInputFile("info", path, text)) return kExitFailure;
     FileSummary summary = Summarize(text, path);
-    if (json) {
+    if (commandLine.IsSet("json")) {
         PrintJson(summary);
     } else {
         PrintText(summary, path);

@@ -8,9 +8,6 @@
 
 namespace vixo::cli {
 
-// "-x" or "--xy", but not "-" alone.
-inline bool IsOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
-
 // The whole file; on failure "vixo COMMAND: ..." goes to stderr and the result is false.
 bool ReadInputFile(const char* command, const std::string& path, std::string& text);
 // The document loaded into a new page; nullptr (after the message) when it cannot be read.

@@ -79,6 +79,22 @@ TEST_F(VixoRender, HiddenDotsCentreLineAndGridFollowTheOptions) {
     EXPECT_EQ(at(shown, 11, 20), colours.background | 0xFF000000u);
 }
 
+TEST_F(VixoRender, TheLaterOfHiddenAndNoHiddenCounts) {
+    const struct {
+        QStringList options;
+        bool shown;
+    } cases[] = {{{"--no-hidden", "--hidden"}, true},
+                 {{"--hidden", "--no-hidden"}, false},
+                 {{"--no-hidden", "--landscape", "--hidden", "--no-hidden"}, false}};
+    for (const auto& c : cases) {
+        const bool landscape = c.options.contains("--landscape");
+        const QImage image = Render(c.options);
+        EXPECT_EQ(image.pixel(Screen(100, landscape, 100, 100)),
+                  (c.shown ? colours.hidden : colours.background) | 0xFF000000u)
+            << c.options.join(' ').toStdString();
+    }
+}
+
 TEST_F(VixoRender, BadValuesAreRefusedWithStatusOne) {
     const QStringList bad[] = {{"--zoom", "45"},  {"--zoom", "205"}, {"--zoom", "102"},
                                {"--zoom", "abc"}, {"--grid", "2"},   {"--grid", "46"}};

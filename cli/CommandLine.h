@@ -1,0 +1,69 @@
+// The command line of one vixo subcommand, read by Qt's parser: its options and arguments,
+// its help, its messages, and the exit statuses every subcommand shares.
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vixo::cli {
+
+constexpr int kExitFailure = 1;  // the command could not do its work
+constexpr int kExitUsage = 2;    // the command line itself is wrong
+
+// What a subcommand takes besides its options, and what its help says.
+struct CommandSyntax {
+    const char* name;      // "render"
+    const char* synopsis;  // the usage line after "vixo NAME ": "FILE -o OUT.png [options]"
+    const char* argument;  // the name of its positional argument in messages: "FILE"
+    bool manyArguments;    // one or more of them; otherwise exactly one
+    const char* about;     // the text --help shows between the usage line and the options
+};
+
+class CommandLine {
+public:
+    // -h and --help are added to the options.
+    CommandLine(const CommandSyntax& syntax, const QList<QCommandLineOption>& options);
+
+    // Text that --help shows after the options.
+    void SetHelpDetails(std::string details) { details_ = std::move(details); }
+
+    // Reads the arguments after the subcommand's name. Gives an exit status when the
+    // subcommand ends here: 0 after printing its help, kExitUsage after a usage error.
+    std::optional<int> Parse(int argc, char** argv);
+
+    bool IsSet(const char* option) const;
+    // The last value given to the option, in UTF-8; "" when it was not given.
+    std::string Value(const char* option) const;
+    // Of the named options, the one given last; "" when none was given.
+    std::string LastGiven(std::initializer_list<const char*> options) const;
+    const std::vector<std::string>& Arguments() const { return arguments_; }
+
+    // "vixo NAME: message" and the usage on stderr; returns kExitUsage.
+    int UsageError(const std::string& message) const;
+    // "vixo NAME: message" on stderr; returns kExitFailure.
+    int Fail(const std::string& message) const;
+
+private:
+    std::string UsageLine() const;
+    std::string OptionList() const;
+
+    CommandSyntax syntax_;
+    QList<QCommandLineOption> options_;
+    QCommandLineParser parser_;
+    std::vector<std::string> arguments_;
+    std::string details_;
+};
+
+// A whole decimal number as scanf's "%d" reads it, with nothing after it. Values beyond the
+// range of int saturate, so that a range check refuses them.
+bool ParseWholeNumber(std::string_view text, int& value);
+// A whole number within [low, high].
+bool ParseNumberIn(std::string_view text, int low, int high, int& value);
+
+}  // namespace vixo::cli
