@@ -8,6 +8,7 @@
 
 #include "CommandLine.h"
 #include "DocumentFile.h"
+#include "EditorSession.h"
 #include "DotPage.h"
 #include "InputFiles.h"
 #include "TextFile.h"
@@ -26,17 +27,15 @@ namespace {
 // point at lies this far out.
 constexpr int kCoordinateLimit = 10000;
 
-// Everything a script builds, held as the editor's main window holds it.
+// A script drives the editor's own session with a fresh editor's defaults (A4, M dots, the
+// default interval, "1,0"); its snapshots are only counted.
 struct Session {
-    Session() : context{*page, [this] { ++snapshots; }, 1, CentreDots{}} {}
-
-    std::unique_ptr<DotPage> page = std::make_unique<DotPage>();
-    // Defaults of a fresh editor: M dots, the default interval of the drawing settings, "1,0".
-    DrawingParameters parameters{kDotM, 7, 0};
-    CommitContext context;
+    EditorSession editor{DefaultSettings({})};
+    DotPage& page = editor.Page();
+    DrawingParameters& parameters = editor.drawing;
+    CommitContext context = editor.FigureCommitContext();
     // Braille is written as the editor writes it by default: with the notation rules.
     BrailleNotation notation = BrailleNotation::Standard;
-    int snapshots = 0;
     std::string error;    // set by a command that fails
     std::string warning;  // set by a command that drew nothing
 };
@@ -125,9 +124,9 @@ const Command& CommandNamed(const char* name);
 bool RunPaper(Session& s, const Arguments& a) {
     if (!OneWord(s, a, CommandNamed("paper"))) return false;
     if (a.words[0] == "A4") {
-        s.page->SetPaperSize(1);
+        s.page.SetPaperSize(1);
     } else if (a.words[0] == "B5") {
-        s.page->SetPaperSize(0);
+        s.page.SetPaperSize(0);
     } else {
         return Fail(s, "unknown paper '" + std::string(a.words[0]) + "' (A4 or B5)");
     }
@@ -274,10 +273,12 @@ bool RunBraille(Session& s, const Arguments& a) {
         while (!text.empty() && !IsBlank(text.front())) text.remove_prefix(1);
         while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     }
-    BrailleLineLists lines;
     const WriteResult result =
-        WriteBrailleText(*s.page, x, y, text, s.notation, false, lines,
-                         [&s](const DotPage&, BraillePosition) { ++s.snapshots; });
+        WriteBrailleText(s.page, x, y, text, s.notation, false, s.editor.brailleLines,
+                         [&s](const DotPage&, BraillePosition position) {
+                             s.editor.braillePosition = position;
+                             s.editor.WriteSnapshot();
+                         });
     if (result.outcome == WriteOutcome::OutsideWritingRange) {
         return Fail(s, "(" + std::to_string(x) + ", " + std::to_string(y) +
                            ") is not a braille writing position");
@@ -426,20 +427,21 @@ int RunDraw(int argc, char** argv) {
     }
 
     // Saving an empty page would delete an existing document of that name.
-    if (session.page->IsEmpty()) {
+    if (session.page.IsEmpty()) {
         std::fprintf(stderr, "vixo draw: the script puts no dot on the page; nothing written\n");
         return 1;
     }
-    const SaveResult saved = SaveDocument(*session.page, outPath, false);
-    if (saved.outcome != SaveOutcome::Written) {
+    if (!session.editor.SaveDocumentAs(outPath)) {
         std::fprintf(stderr, "vixo draw: cannot write '%s'\n", outPath.c_str());
         return 1;
     }
+    const std::string& saved = session.editor.DocumentPath();
     // The document is new: a figure file left from an older document of that name would
     // register figures that are not on this page.
-    if (session.page->Registry().UsedCount() == 0) RemoveFile(FigureFilePath(saved.path));
-    std::printf("%s: %d figures registered, %d undo steps\n", saved.path.c_str(),
-                session.page->Registry().UsedCount(), session.snapshots);
+    if (session.page.Registry().UsedCount() == 0) RemoveFile(FigureFilePath(saved));
+    // The first snapshot is the empty page the script started from.
+    std::printf("%s: %d figures registered, %d undo steps\n", saved.c_str(),
+                session.page.Registry().UsedCount(), session.editor.SnapshotsWritten() - 1);
     return 0;
 }
 
