@@ -230,8 +230,6 @@ void KelmoAnalysis::RunCore(const KelmoSettings& settings, KelmoProgress* progre
     placements_.clear();
     const int w = areaWidth_;
     const int h = areaHeight_;
-    // A bound on the tracers' steps: each step erases colour, so a real run never nears it.
-    traceBudget_ = static_cast<long long>(canvas_.Width()) * canvas_.Height() + 16;
 
     if (settings.type != 2) MarkSurfaces(&p);
     result_ = QImage(w, h, QImage::Format_RGB32);
@@ -309,11 +307,21 @@ void KelmoAnalysis::Pass(bool columnsOuter, std::uint32_t colour, int modulus,
 // The tracer as an explicit stack: each frame is one tracer call, resumed at its arc index
 // after a followed branch returns, so dots come in the same order as nested calls would
 // place them.
+//
+// At some intervals (4 above all) a trace can step back and forth between positions whose
+// erased discs never reach the pixels its arcs see, and would never end. What a call does
+// depends only on its position and the canvas, and the canvas only ever turns white, so a
+// call at the position of an unfinished call of the same trace, made when no pixel has turned
+// white since that call began, would repeat everything that led to itself, for ever. Such a
+// step is not taken (its line and disc changed nothing; its dot is there already) and the
+// calling frame goes on with its arc. Every trace that ends never meets this condition,
+// and every trace that would not end does meet it, so only the endless ones are cut.
 void KelmoAnalysis::Trace(int x0, int y0, std::uint32_t colour, bool vertical) {
     const int r = interval_;
-    PlaceDot(x0, y0);
+    long long whitened = canvas_.EraseDisc(x0, y0, r);
+    RecordDot(x0, y0);
     stack_.clear();
-    stack_.push_back({x0, y0, 0, 1, -1, -1});
+    stack_.push_back({x0, y0, 0, 1, -1, -1, whitened});
     while (!stack_.empty()) {
         Frame& f = stack_.back();
         if (f.i > 12) {
@@ -348,16 +356,24 @@ void KelmoAnalysis::Trace(int x0, int y0, std::uint32_t colour, bool vertical) {
             const int across = kArcB[m] * r / 7;
             const int nx = vertical ? x + across : x + along;
             const int ny = vertical ? y + along : y + across;
-            if (--traceBudget_ < 0) return;
-            canvas_.WhiteLine(x, y, nx, ny);
-            PlaceDot(nx, ny);
-            stack_.push_back({nx, ny, 0, 1, -1, -1});
+            whitened += canvas_.WhiteLine(x, y, nx, ny);
+            whitened += canvas_.EraseDisc(nx, ny, r);
+            if (RepeatsUnfinishedCall(nx, ny, whitened)) continue;
+            RecordDot(nx, ny);
+            stack_.push_back({nx, ny, 0, 1, -1, -1, whitened});
         }
     }
 }
 
-void KelmoAnalysis::PlaceDot(int x, int y) {
-    canvas_.EraseDisc(x, y, interval_);
+bool KelmoAnalysis::RepeatsUnfinishedCall(int x, int y, long long whitened) const {
+    // The count only grows along the stack: the calls begun on the same canvas are on top.
+    for (auto f = stack_.rbegin(); f != stack_.rend() && f->whitened == whitened; ++f) {
+        if (f->x == x && f->y == y) return true;
+    }
+    return false;
+}
+
+void KelmoAnalysis::RecordDot(int x, int y) {
     const int u = x - kMargin;
     const int v = y - kMargin;
     DrawResultDot(u, v);

@@ -79,6 +79,8 @@ public:
     void LoadCanvas(const BinaryImage& image);
 
 private:
+    // One tracer call: its dot, where its search arc stands, and how many pixels of the work
+    // canvas this trace had turned white when the call began.
     struct Frame {
         int x;
         int y;
@@ -86,13 +88,15 @@ private:
         int i;
         int start;
         int end;
+        long long whitened;
     };
 
     bool CopyArea(const QImage& picture, const KelmoArea& area);
     void MarkSurfaces(KelmoProgress* progress);
     void Pass(bool columnsOuter, std::uint32_t colour, int modulus, KelmoProgress* progress);
     void Trace(int x, int y, std::uint32_t colour, bool vertical);
-    void PlaceDot(int x, int y);
+    bool RepeatsUnfinishedCall(int x, int y, long long whitened) const;
+    void RecordDot(int x, int y);
     void DrawResultDot(int u, int v);
 
     WorkCanvas canvas_;
@@ -110,7 +114,6 @@ private:
     int placedDots_ = 0;
     std::vector<std::pair<int, int>> placements_;
     std::vector<Frame> stack_;
-    long long traceBudget_ = 0;
     KelmoSettings run_;  // the settings of the core run in progress
     std::array<QImage, 5> sprites_;
 };

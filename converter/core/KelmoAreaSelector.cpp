@@ -42,8 +42,9 @@ void KelmoAreaSelector::OpenPicture(int pictureWidth, int pictureHeight) {
     selecting_ = false;
 }
 
-bool KelmoAreaSelector::ReplaceIfTooLarge() {
-    if (ShownWidth() >= UsableWidth() || ShownHeight() >= UsableHeight()) {
+bool KelmoAreaSelector::ReplaceIfTooLarge(bool equalFits) {
+    const int slack = equalFits ? 1 : 0;
+    if (ShownWidth() >= UsableWidth() + slack || ShownHeight() >= UsableHeight() + slack) {
         ResetToDefault();
         Normalize();
         return true;
@@ -53,26 +54,32 @@ bool KelmoAreaSelector::ReplaceIfTooLarge() {
 
 bool KelmoAreaSelector::SetPaper(bool b5) {
     b5_ = b5;
-    return ReplaceIfTooLarge();
+    return ReplaceIfTooLarge(false);
 }
 
 bool KelmoAreaSelector::SetLandscape(bool landscape) {
     if (landscape == landscape_) return false;
     landscape_ = landscape;
-    return ReplaceIfTooLarge();
+    return ReplaceIfTooLarge(false);
 }
 
-void KelmoAreaSelector::Rescale(int pictureWidth, int pictureHeight, bool setArea) {
+bool KelmoAreaSelector::Rescale(int pictureWidth, int pictureHeight, bool setArea) {
     pictureWidth_ = pictureWidth;
     pictureHeight_ = pictureHeight;
+    const KelmoCorners before = corners_;
     if (pictureWidth < corners_.x1) corners_.x1 = 0;
     if (pictureWidth < corners_.x2) corners_.x2 = pictureWidth;
     if (pictureHeight < corners_.y1) corners_.y1 = 0;
     if (pictureHeight < corners_.y2) corners_.y2 = pictureHeight;
-    // Pulling both corners in can widen the area beyond the paper (both lay past the new
-    // edge); such an area is replaced like after a paper change.
-    if (ReplaceIfTooLarge()) return;
-    if (setArea) Normalize();
+    if (corners_ == before) {
+        // Nothing moved: an area the mouse allowed stays, even one as large as the paper.
+        if (setArea) Normalize();
+        return false;
+    }
+    // Pulling a first corner to 0 can widen the area beyond the paper; the area converted
+    // is the one on screen.
+    if (!ReplaceIfTooLarge(true)) Normalize();
+    return true;
 }
 
 bool KelmoAreaSelector::Inside(int x, int y) const {

@@ -25,11 +25,12 @@ public:
     // the default area because it no longer fits.
     bool SetPaper(bool b5);
     bool SetLandscape(bool landscape);
-    // The displayed picture was rescaled: corners beyond it are pulled in. An area that no
-    // longer fits the paper afterwards is replaced by the default area. The normalized area
-    // is set from the corners only when setArea is true (the ratio box; not when the Screen
-    // command returns to the picture).
-    void Rescale(int pictureWidth, int pictureHeight, bool setArea);
+    // The displayed picture was rescaled: corners beyond it are pulled in, and the area
+    // follows them. Only an area that the pull made larger than the mouse allows is replaced
+    // by the default area. With no corner pulled in, the normalized area is set from the
+    // corners only when setArea is true (the ratio box; not when the Screen command returns
+    // to the picture). Returns true when the corners changed.
+    bool Rescale(int pictureWidth, int pictureHeight, bool setArea);
 
     // Mouse on the picture. Each returns true when the rectangle changed. Positions outside
     // the picture are ignored.
@@ -57,7 +58,10 @@ private:
     bool Inside(int x, int y) const;
     bool FitsHorizontally(int x) const;
     bool FitsVertically(int y) const;
-    bool ReplaceIfTooLarge();
+    // Replaces an area too large for the paper by the default area. A paper or orientation
+    // change takes an area as large as the paper extent as too large; with equalFits only a
+    // larger one is, as for the mouse.
+    bool ReplaceIfTooLarge(bool equalFits);
     void Normalize();
 
     KelmoCorners corners_;

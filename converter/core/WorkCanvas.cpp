@@ -15,15 +15,16 @@ void WorkCanvas::Reset(int areaWidth, int areaHeight) {
 
 void WorkCanvas::FillWhite() { std::fill(pixels_.begin(), pixels_.end(), kWhite); }
 
-void WorkCanvas::WhiteLine(int x0, int y0, int x1, int y1) {
+int WorkCanvas::WhiteLine(int x0, int y0, int x1, int y1) {
     const int dx = std::abs(x1 - x0);
     const int dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1;
     const int sy = y0 < y1 ? 1 : -1;
     int error = dx + dy;
+    int whitened = 0;
     for (;;) {
         for (int oy = -1; oy <= 1; ++oy) {
-            for (int ox = -1; ox <= 1; ++ox) Set(x0 + ox, y0 + oy, kWhite);
+            for (int ox = -1; ox <= 1; ++ox) whitened += Whiten(x0 + ox, y0 + oy);
         }
         if (x0 == x1 && y0 == y1) break;
         const int twice = 2 * error;
@@ -36,10 +37,12 @@ void WorkCanvas::WhiteLine(int x0, int y0, int x1, int y1) {
             y0 += sy;
         }
     }
+    return whitened;
 }
 
-void WorkCanvas::EraseDisc(int x, int y, int r) {
+int WorkCanvas::EraseDisc(int x, int y, int r) {
     const int limit = 4 * r * r;
+    int whitened = 0;
     for (int dy = -r; dy < r; ++dy) {
         const int py = y + dy;
         if (py < 0 || py >= height_) continue;
@@ -48,9 +51,13 @@ void WorkCanvas::EraseDisc(int x, int y, int r) {
         for (int dx = -r; dx < r; ++dx) {
             const int px = x + dx;
             if (px < 0 || px >= width_) continue;
-            if ((2 * dx + 1) * (2 * dx + 1) + ty <= limit) row[px] = kWhite;
+            if ((2 * dx + 1) * (2 * dx + 1) + ty <= limit && row[px] != kWhite) {
+                row[px] = kWhite;
+                ++whitened;
+            }
         }
     }
+    return whitened;
 }
 
 }  // namespace vixo

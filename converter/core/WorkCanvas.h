@@ -35,13 +35,23 @@ public:
     std::uint32_t* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
 
     // White line of width 3 (the analysis' pen) from (x0, y0) to (x1, y1).
-    void WhiteLine(int x0, int y0, int x1, int y1);
+    // Both return how many pixels they turned white (0: the canvas did not change).
+    int WhiteLine(int x0, int y0, int x1, int y1);
     // The disc erased around a placed dot at interval r: the filled ellipse of the bounding
     // box (x - r + 1, y - r + 1)-(x + r - 1, y + r - 1) with its 3-pixel outline, i.e. the
     // pixels x - r .. x + r - 1 across the middle.
-    void EraseDisc(int x, int y, int r);
+    int EraseDisc(int x, int y, int r);
 
 private:
+    // Sets the pixel white; 1 when it was not white before.
+    int Whiten(int x, int y) {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+        std::uint32_t& pixel = pixels_[static_cast<std::size_t>(y) * width_ + x];
+        if (pixel == kWhite) return 0;
+        pixel = kWhite;
+        return 1;
+    }
+
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;

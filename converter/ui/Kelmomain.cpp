@@ -1,7 +1,5 @@
 #include "Kelmomain.h"
 
-#include "Framed.h"
-
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -23,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "Dialogs.h"
+#include "Framed.h"
 #include "KelmoOutput.h"
 #include "KelmoPicture.h"
 #include "KelmoPictureView.h"
@@ -53,7 +52,6 @@ QWidget* Labelled(QWidget* parent, const QString& caption, QWidget* control) {
     layout->addWidget(control);
     return box;
 }
-
 
 QString SpecifiedText(int w, int h) {
     return QStringLiteral("Specified : W=%1 x H=%2").arg(w).arg(h);
@@ -256,7 +254,6 @@ void TKelmoForm::ShowPictureView(bool picture) {
 }
 
 void TKelmoForm::ShowAreaSize() {
-    if (image0_.isNull()) return;  // no picture, no area yet
     StatusPanel[1]->setText(SpecifiedText(selector_.ShownWidth(), selector_.ShownHeight()));
 }
 
@@ -309,14 +306,14 @@ void TKelmoForm::GazouMClick() {
 
 void TKelmoForm::Image1MouseDown(int x, int y, Qt::MouseButton button) {
     if (button == Qt::LeftButton) {
-        selector_.LeftDown(x, y);
+        if (!selector_.LeftDown(x, y)) return;
     } else if (button == Qt::RightButton) {
         if (!selector_.RightDown(x, y)) return;
-        ShowAreaSize();
     } else {
         return;
     }
     Image1->SetRectangle(selector_.Corners());
+    ShowAreaSize();
 }
 
 void TKelmoForm::Image1MouseMove(int x, int y) {
@@ -355,6 +352,7 @@ void TKelmoForm::BairituEChange(int value) {
     Image1->SetPicture(shown);
     selector_.Rescale(shown.width(), shown.height(), true);
     Image1->SetRectangle(selector_.Corners());
+    ShowAreaSize();
 }
 
 void TKelmoForm::TenshuCBChange(int index) {
@@ -441,6 +439,7 @@ void TKelmoForm::GamenMClick() {
             Image1->SetPicture(shown);
             selector_.Rescale(shown.width(), shown.height(), false);
             Image1->SetRectangle(selector_.Corners());
+            ShowAreaSize();
         }
     }
     if (sourceMode_ == 0) resize(savedSize_);

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "InvertedShapes.h"
 #include "Main.h"
 #include "PageImageWidget.h"
 #include "Tenjikakikomi.h"
@@ -46,17 +45,12 @@ QString AreaDecodeMode::Prompt(int, int clickState) const {
     return QString();
 }
 
-void AreaDecodeMode::DrawPreview(int, PagePoint a, PagePoint b) {
-    PageView& view = form_.View();
-    const QRect box = QRect(QPoint(view.ScreenX(a.x, a.y), view.ScreenY(a.x, a.y)),
-                            QPoint(view.ScreenX(b.x, b.y), view.ScreenY(b.x, b.y)))
-                          .normalized();
-    const QRect changed = InvertShapes(view.PageImage(), box.adjusted(-1, -1, 1, 1),
-                                       [&](QPainter& painter) { painter.drawRect(box); });
-    if (!changed.isEmpty()) form_.PageImageOf(view.Landscape())->update(changed);
+void AreaDecodeMode::DrawPreview(int, ToolPreview::Pen& pen, PagePoint a, PagePoint b) {
+    const QRect box = QRect(pen.Screen(a), pen.Screen(b)).normalized();
+    pen.InvertShapes(box.adjusted(-1, -1, 1, 1), [&](QPainter& painter) { painter.drawRect(box); });
 }
 
-void AreaDecodeMode::Click(int mode, PagePoint p) {
+void AreaDecodeMode::Click(int, PagePoint p) {
     ToolState& tool = form_.Tool();
     if (form_.ClickState() == 0) {
         tool.start = p;
@@ -65,7 +59,7 @@ void AreaDecodeMode::Click(int mode, PagePoint p) {
         return;
     }
     if (form_.ClickState() != 1) return;
-    if (tool.previewState != 0) DrawPreview(mode, tool.start, tool.lastPreview);
+    HideRubberBand();
     tool.previewState = 0;
     form_.SetClickState(0);
     DecodeLines(

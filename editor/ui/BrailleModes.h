@@ -36,7 +36,7 @@ public:
     bool SnapsToGrid(int) const override { return false; }
     void Click(int mode, PagePoint p) override;
     // The enclosing rectangle in the inverting pen.
-    void DrawPreview(int mode, PagePoint a, PagePoint b) override;
+    void DrawPreview(int mode, ToolPreview::Pen& pen, PagePoint a, PagePoint b) override;
 
     // The entire-area form: every standard line of the page is registered and decoded.
     void DecodeEntirePage();

@@ -98,8 +98,7 @@ void FigureToolMode::Enter(int mode) {
 }
 
 void FigureToolMode::Leave(int mode) {
-    // The page is recomposed on every entry: whatever the preview showed is gone with it.
-    shown_.on = false;
+    Hide();
     if (mode == 12) form_.WakuSetteiForm()->hide();
 }
 
@@ -162,23 +161,22 @@ QString FigureToolMode::PanelText(const Shown& s) const {
     }
 }
 
-void FigureToolMode::Paint(const Shown& s) {
-    ToolPreview& preview = form_.Preview();
+void FigureToolMode::Paint(const Shown& s, ToolPreview::Pen& pen) {
     const DotPage& page = form_.Page();
-    const int kind = s.drawing.dotKind;
-    auto dot = [&](int x, int y) { preview.Dot(x, y, kind); };
+    const DrawingParameters& drawing = form_.Drawing();
+    auto dot = [&](int x, int y) { pen.Dot(x, y, drawing.dotKind); };
     if (s.stage == 2) {
         switch (s.mode) {
             case 5:
             case 6:
-                PreviewFigure(page, s.drawing, ArcFigure(s.a, s.b, s.c), dot);
+                PreviewFigure(page, drawing, ArcFigure(s.a, s.b, s.c), dot);
                 break;
             case 11:
-                if (s.c != s.a) PreviewFigure(page, s.drawing, PieFigure(s.a, s.b, s.c), dot);
-                preview.CentreCross(s.a);
+                if (s.c != s.a) PreviewFigure(page, drawing, PieFigure(s.a, s.b, s.c), dot);
+                pen.CentreCross(s.a);
                 break;
             case 20:
-                PreviewFigure(page, s.drawing, TriangleFigure(s.a, s.b, s.c), dot);
+                PreviewFigure(page, drawing, TriangleFigure(s.a, s.b, s.c), dot);
                 break;
             default:
                 break;
@@ -186,40 +184,33 @@ void FigureToolMode::Paint(const Shown& s) {
         return;
     }
     if (s.mode == 11) {
-        preview.Line(s.a, s.b);
+        pen.Line(s.a, s.b);
         return;
     }
-    PreviewFigure(page, s.drawing, FirstStageFigure(s.mode, s.a, s.b), dot);
+    PreviewFigure(page, drawing, FirstStageFigure(s.mode, s.a, s.b), dot);
+}
+
+void FigureToolMode::Draw() {
+    form_.Preview().Show(mark_, [&](ToolPreview::Pen& pen) { Paint(shown_, pen); });
 }
 
 void FigureToolMode::Show(int mode, int stage, PagePoint a, PagePoint b, PagePoint c) {
-    Hide();
-    shown_ = {true, mode, stage, a, b, c, form_.Drawing()};
-    Paint(shown_);
+    shown_ = {true, mode, stage, a, b, c};
+    Draw();
     form_.SetCoordinateText(PanelText(shown_));
 }
 
 void FigureToolMode::Hide() {
-    if (!shown_.on) return;
-    Paint(shown_);
+    form_.Preview().Hide(mark_);
     shown_.on = false;
-}
-
-void FigureToolMode::DrawPreview(int mode, PagePoint a, PagePoint b) {
-    // Toggle semantics of the interface: the same call again removes the rubber band.
-    if (shown_.on) {
-        Hide();
-    } else {
-        Show(mode, 1, a, b);
-    }
 }
 
 void FigureToolMode::RedrawPreview(int) {
     // The page image was recomposed: what was shown is gone, draw it once more.
-    if (shown_.on) Paint(shown_);
+    if (shown_.on) Draw();
 }
 
-void FigureToolMode::ShowRubberBand(int mode, PagePoint p) {
+void FigureToolMode::ShowFirstStage(int mode, PagePoint p) {
     ToolState& tool = form_.Tool();
     Show(mode, 1, tool.start, p);
     tool.lastPreview = p;
@@ -236,7 +227,7 @@ void FigureToolMode::MouseMove(int mode, PagePoint p) {
     ToolState& tool = form_.Tool();
     const int state = form_.ClickState();
     if (state == 1) {
-        if (tool.previewState == 0 || p != tool.lastPreview || !shown_.on) ShowRubberBand(mode, p);
+        if (tool.previewState == 0 || p != tool.lastPreview || !shown_.on) ShowFirstStage(mode, p);
     } else if (state == 2 && HasSecondStage(mode)) {
         if (tool.previewState == 0 && mode != 20) {
             ShowSecondStage(mode, p);
@@ -312,7 +303,7 @@ void FigureToolMode::Click(int mode, PagePoint p) {
                 // The chain goes on from the second chord end.
                 tool.start = tool.second;
                 form_.SetClickState(1);
-                ShowRubberBand(mode, form_.Tool().pointer);
+                ShowFirstStage(mode, form_.Tool().pointer);
             }
             return;
         }
@@ -332,7 +323,7 @@ void FigureToolMode::RightPress(int mode, PagePoint) {
         // Back to choosing the second point; the start stays.
         Hide();
         form_.SetClickState(1);
-        ShowRubberBand(mode, tool.pointer);
+        ShowFirstStage(mode, tool.pointer);
     }
 }
 
@@ -346,7 +337,7 @@ bool FigureToolMode::KeyDown(int mode, QKeyEvent* event) {
         if (reusesStart && state == 0) {
             if (tool.start.x == -1) return true;
             form_.SetClickState(1);
-            if (tool.previewState == 0) ShowRubberBand(mode, pointer);
+            if (tool.previewState == 0) ShowFirstStage(mode, pointer);
         } else if (mode == 4 && state == 1) {
             Hide();
             Commit(LineFigure(chain_.Last(), chain_.First()));
@@ -374,7 +365,7 @@ bool FigureToolMode::KeyDown(int mode, QKeyEvent* event) {
             form_.SetClickState(1);
             if (tool.previewState == 0) {
                 tool.start = tool.second;
-                ShowRubberBand(mode, pointer);
+                ShowFirstStage(mode, pointer);
             }
         }
         return true;
@@ -394,45 +385,46 @@ bool FreehandMode::ShowsSystemCursor(int) const { return !MarkerWanted(); }
 
 void FreehandMode::Enter(int) {
     markerShown_ = false;
+    stroke_.End();
     form_.Tool().marker = {-1000, -1000};
 }
 
-void FreehandMode::Leave(int) { markerShown_ = false; }
+void FreehandMode::Leave(int) { HideMarker(); }
 
-void FreehandMode::DrawMarker(PagePoint p) {
-    ToolPreview& preview = form_.Preview();
-    const QPoint s = preview.Screen(p);
-    const int sx = s.x();
-    const int sy = s.y();
-    // Four ticks at the corners of the erase square.
-    const int half = form_.Drawing().interval / 2 + 1;
-    for (const PagePoint corner :
-         {PagePoint{p.x - half, p.y - half}, PagePoint{p.x + half, p.y - half},
-          PagePoint{p.x - half, p.y + half}, PagePoint{p.x + half, p.y + half}}) {
-        const QPoint c = preview.Screen(corner);
-        preview.ScreenLine(c, c + QPoint(1, 0), true);
-    }
-    // The pin: a needle and its eye.
-    preview.ScreenLine({sx + 1, sy + 1}, {sx + 10, sy + 10}, true);
-    preview.ScreenLine({sx + 4, sy + 5}, {sx + 10, sy + 11}, true);
-    preview.ScreenLine({sx + 5, sy + 4}, {sx + 11, sy + 10}, true);
-    preview.ScreenEllipse(QRect(QPoint(sx + 8, sy + 8), QPoint(sx + 22, sy + 22)));
-    preview.ScreenEllipse(QRect(QPoint(sx + 9, sy + 9), QPoint(sx + 21, sy + 21)));
+void FreehandMode::ShowMarker(PagePoint p) {
+    form_.Preview().Show(marker_, [&](ToolPreview::Pen& pen) {
+        const QPoint s = pen.Screen(p);
+        const int sx = s.x();
+        const int sy = s.y();
+        // Four ticks at the corners of the erase square.
+        const int half = form_.Drawing().interval / 2 + 1;
+        for (const PagePoint corner :
+             {PagePoint{p.x - half, p.y - half}, PagePoint{p.x + half, p.y - half},
+              PagePoint{p.x - half, p.y + half}, PagePoint{p.x + half, p.y + half}}) {
+            const QPoint c = pen.Screen(corner);
+            pen.ScreenLine(c, c + QPoint(1, 0), true);
+        }
+        // The pin: a needle and its eye.
+        pen.ScreenLine({sx + 1, sy + 1}, {sx + 10, sy + 10}, true);
+        pen.ScreenLine({sx + 4, sy + 5}, {sx + 10, sy + 11}, true);
+        pen.ScreenLine({sx + 5, sy + 4}, {sx + 11, sy + 10}, true);
+        pen.ScreenEllipse(QRect(QPoint(sx + 8, sy + 8), QPoint(sx + 22, sy + 22)));
+        pen.ScreenEllipse(QRect(QPoint(sx + 9, sy + 9), QPoint(sx + 21, sy + 21)));
+    });
+    markerShown_ = true;
+    markerAt_ = p;
 }
 
 void FreehandMode::HideMarker() {
-    if (!markerShown_) return;
-    DrawMarker(markerAt_);
+    form_.Preview().Hide(marker_);
     markerShown_ = false;
 }
 
 void FreehandMode::MoveMarker(PagePoint p) {
-    if (!MarkerWanted()) return;
     HideMarker();
+    if (!MarkerWanted()) return;
     if (form_.Page().IsInsidePage(p.x, p.y)) {
-        DrawMarker(p);
-        markerShown_ = true;
-        markerAt_ = p;
+        ShowMarker(p);
         form_.Tool().marker = p;
         form_.SetSystemCursorShown(false);
     } else {
@@ -442,20 +434,22 @@ void FreehandMode::MoveMarker(PagePoint p) {
 }
 
 void FreehandMode::RedrawPreview(int) {
-    if (markerShown_) DrawMarker(markerAt_);
+    if (markerShown_) ShowMarker(markerAt_);
 }
 
 void FreehandMode::MouseMove(int, PagePoint p) {
     ToolState& tool = form_.Tool();
-    if (form_.Page().IsInsidePage(p.x, p.y)) {
-        if (tool.mouseButton == 1) {
-            HideMarker();
-            FreehandDrag(form_.Page(), stroke_, p, form_.Drawing());
-            tool.start = stroke_.Last();
-        } else if (tool.mouseButton == 2) {
-            HideMarker();
-            FreehandErase(form_.Page(), p, form_.Drawing(), true);
-            tool.start = p;
+    if (tool.mouseButton == 1 || tool.mouseButton == 2) {
+        HideMarker();
+        // A stroke pressed beside the page starts where it reaches the page; either way it
+        // ends in one snapshot when its button comes up.
+        const bool handled = tool.mouseButton == 1
+                                 ? FreehandDrag(form_.Page(), stroke_, p, form_.Drawing())
+                                 : FreehandErase(form_.Page(), p, form_.Drawing(), true);
+        if (handled) {
+            tool.start = tool.mouseButton == 1 ? stroke_.Last() : p;
+            tool.previewState = 1;
+            tool.freshEntry = false;
         }
     }
     MoveMarker(p);
@@ -483,6 +477,7 @@ void FreehandMode::RightPress(int, PagePoint p) {
 
 void FreehandMode::Release(int) {
     ToolState& tool = form_.Tool();
+    stroke_.End();
     // One snapshot per stroke, written when its button comes up.
     if (tool.previewState == 1) {
         form_.WriteUndoSnapshot();
@@ -507,36 +502,30 @@ void SplineMode::Enter(int) {
 }
 
 void SplineMode::Leave(int) {
+    Hide();
     relays_.Clear();
-    shown_ = false;
-}
-
-void SplineMode::Paint() {
-    ToolPreview& preview = form_.Preview();
-    const int count = relays_.Count();
-    if (count == 0) return;
-    const int kind = shownDrawing_.dotKind;
-    PreviewSpline(form_.Page(), shownDrawing_, relays_.Points(), count, false,
-                  [&](int x, int y) { preview.Dot(x, y, kind); });
-    preview.RelayCross(relays_.Point(0).x, relays_.Point(0).y);
-    if (count > 1) preview.RelayCross(relays_.Last().x, relays_.Last().y);
 }
 
 void SplineMode::Show() {
-    Hide();
-    shownDrawing_ = form_.Drawing();
-    Paint();
     shown_ = true;
+    form_.Preview().Show(mark_, [&](ToolPreview::Pen& pen) {
+        const int count = relays_.Count();
+        if (count == 0) return;
+        const int kind = form_.Drawing().dotKind;
+        PreviewSpline(form_.Page(), form_.Drawing(), relays_.Points(), count, false,
+                      [&](int x, int y) { pen.Dot(x, y, kind); });
+        pen.RelayCross(relays_.Point(0).x, relays_.Point(0).y);
+        if (count > 1) pen.RelayCross(relays_.Last().x, relays_.Last().y);
+    });
 }
 
 void SplineMode::Hide() {
-    if (!shown_) return;
-    Paint();
+    form_.Preview().Hide(mark_);
     shown_ = false;
 }
 
 void SplineMode::RedrawPreview(int) {
-    if (shown_) Paint();
+    if (shown_) Show();
 }
 
 void SplineMode::Click(int, PagePoint p) {

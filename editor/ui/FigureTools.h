@@ -26,23 +26,22 @@ public:
     void Click(int mode, PagePoint p) override;
     void RightPress(int mode, PagePoint p) override;
     bool KeyDown(int mode, QKeyEvent* event) override;
-    void DrawPreview(int mode, PagePoint a, PagePoint b) override;
     void RedrawPreview(int mode) override;
 
 private:
-    // What the preview currently shows, so that it is removed with exactly what drew it even
-    // when the drawing parameters changed in between.
+    // What the preview shows; drawn with the drawing parameters of the moment.
     struct Shown {
         bool on = false;
         int mode = 0;
         int stage = 1;  // 1 the rubber band, 2 the second stage (arc, pie, triangle)
         PagePoint a, b, c;
-        DrawingParameters drawing;
     };
-    void Paint(const Shown& shown);
+    void Paint(const Shown& shown, ToolPreview::Pen& pen);
+    // Shows shown_ in place of what the mark showed.
+    void Draw();
     void Show(int mode, int stage, PagePoint a, PagePoint b, PagePoint c = {});
     void Hide();
-    void ShowRubberBand(int mode, PagePoint p);
+    void ShowFirstStage(int mode, PagePoint p);
     void ShowSecondStage(int mode, PagePoint p);
     // The figure of the last click, committed with the current parameters.
     bool Commit(const Figure& figure);
@@ -50,6 +49,7 @@ private:
     QString PanelText(const Shown& shown) const;
 
     Shown shown_;
+    PreviewMark mark_;
     PolylineChain chain_;
 };
 
@@ -70,11 +70,12 @@ public:
 
 private:
     bool MarkerWanted() const;
-    void DrawMarker(PagePoint p);
+    void ShowMarker(PagePoint p);
     void MoveMarker(PagePoint p);
     void HideMarker();
 
     FreehandStroke stroke_;
+    PreviewMark marker_;
     bool markerShown_ = false;
     PagePoint markerAt_;
 };
@@ -95,13 +96,12 @@ public:
     const SplineRelays& Relays() const { return relays_; }
 
 private:
-    void Paint();
     void Show();
     void Hide();
 
     SplineRelays relays_;
+    PreviewMark mark_;
     bool shown_ = false;
-    DrawingParameters shownDrawing_;
 };
 
 class NeutralMode : public ToolModeHandler {

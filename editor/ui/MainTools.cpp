@@ -183,9 +183,11 @@ void TForm1::PointerRelease(QPoint pixel, Qt::MouseButton button) {
     ToolModeHandler* handler = toolModes_.Find(toolMode_);
     if (button == Qt::LeftButton && leftPressOnImage_) {
         leftPressOnImage_ = false;
-        // The click goes to the mode with the pointer point, on the page or not.
-        (void)pixel;
-        if (handler) handler->Click(toolMode_, toolState_.pointer);
+        // The click goes to the mode with the pointer point, on the page or in its margin;
+        // a drag released outside the page image is no click and leaves the click state.
+        if (handler && view_->PageImage().rect().contains(pixel)) {
+            handler->Click(toolMode_, toolState_.pointer);
+        }
         ShowPrompt();
     }
     if (handler) handler->Release(toolMode_);

@@ -18,7 +18,6 @@
 #include <algorithm>
 
 #include "Dialogs.h"
-#include "InvertedShapes.h"
 #include "Main.h"
 #include "PageImageWidget.h"
 #include "Preferences.h"
@@ -271,7 +270,7 @@ CellOrigin TTenjiKakikomiForm::CellAlongLine(CellOrigin start, int index) const 
     return {start.x + kCellPitch * index, start.y};
 }
 
-void TTenjiKakikomiForm::ToggleCursor(const CursorDrawing& cursor) {
+void TTenjiKakikomiForm::DrawCursor(ToolPreview::Pen& pen, const CursorDrawing& cursor) {
     PageView& view = form_.View();
     const DotPage& page = form_.Page();
     const bool landscape = view.Landscape();
@@ -296,7 +295,7 @@ void TTenjiKakikomiForm::ToggleCursor(const CursorDrawing& cursor) {
     const bool crossing = !cursor.started || settings.braille.cursorShape == 1;
     const QRect bounds(QPoint(sx + u(-3), sy + u(-3)),
                        QPoint(sx + u(kCellPitch * frames + 11), sy + u(24)));
-    const QRect changed = InvertShapes(view.PageImage(), bounds, [&](QPainter& p) {
+    pen.InvertShapes(bounds, [&](QPainter& p) {
         if (crossing) {
             for (int row : {0, 8, 16}) p.drawLine(sx + u(-2), sy + u(row), sx + u(10), sy + u(row));
             for (int column : {0, 7}) {
@@ -313,29 +312,28 @@ void TTenjiKakikomiForm::ToggleCursor(const CursorDrawing& cursor) {
                 QRect(QPoint(left, sy + u(-1)), QPoint(sx + u(kCellPitch * i + 9), sy + u(18))));
         }
     });
-    if (!changed.isEmpty()) form_.PageImageOf(landscape)->update(changed);
 }
 
 void TTenjiKakikomiForm::HideCursor() {
-    // A recomposition since the cursor was drawn has removed it already.
-    if (cursorShown_ && cursor_.composition == form_.View().Compositions()) ToggleCursor(cursor_);
+    form_.Preview().Hide(cursorMark_);
+    form_.FlushPreview();
     cursorShown_ = false;
 }
 
 void TTenjiKakikomiForm::ShowCursorAt(CellOrigin at, bool started) {
-    if (cursorShown_ && cursor_.composition == form_.View().Compositions() && cursor_.at == at &&
+    if (cursorShown_ && form_.Preview().Shows(cursorMark_) && cursor_.at == at &&
         cursor_.started == started) {
         return;
     }
-    HideCursor();
-    cursor_ = {at, started, form_.View().Compositions()};
-    ToggleCursor(cursor_);
+    cursor_ = {at, started};
+    form_.Preview().Show(cursorMark_, [&](ToolPreview::Pen& pen) { DrawCursor(pen, cursor_); });
+    form_.FlushPreview();
     cursorShown_ = true;
 }
 
 void TTenjiKakikomiForm::RedrawCursor() {
     if (!active_) return;
-    if (cursorShown_ && cursor_.composition != form_.View().Compositions()) cursorShown_ = false;
+    if (cursorShown_ && !form_.Preview().Shows(cursorMark_)) cursorShown_ = false;
     if (form_.ClickState() == 1) {
         // Preview dots first: the cursor inverts what lies under it.
         if (previewComposition_ != form_.View().Compositions()) {

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "ToolPreview.h"
 #include "braille/BrailleCell.h"
 #include "braille/BrailleGeometry.h"
 #include "braille/TranslateText.h"
@@ -80,7 +81,6 @@ private:
     struct CursorDrawing {
         vixo::CellOrigin at;
         bool started = false;
-        int composition = -1;
     };
 
     void TenjiNyuuryokuMChange();
@@ -102,8 +102,8 @@ private:
     void ScrollToCursor();
     void RedrawPageAndCursor();
 
-    // The braille cursor in the inverting pen; drawing the same cursor again removes it.
-    void ToggleCursor(const CursorDrawing& cursor);
+    // The braille cursor in the inverting pen.
+    void DrawCursor(vixo::ToolPreview::Pen& pen, const CursorDrawing& cursor);
     void HideCursor();
     void ShowCursorAt(vixo::CellOrigin at, bool started);
     // Preview dots of the pending chords (code 20), or their removal (code 21).
@@ -128,6 +128,7 @@ private:
     bool backSpaceGuard_ = false;
     bool cursorShown_ = false;
     CursorDrawing cursor_;
+    vixo::PreviewMark cursorMark_;
     bool pointerOnPage_ = false;
     int previewComposition_ = -1;
 };

@@ -4,26 +4,28 @@
 
 namespace vixo {
 
+void ToolModeHandler::ShowRubberBand(int mode, PagePoint a, PagePoint b) {
+    form_.Preview().Show(rubberBand_, [&](ToolPreview::Pen& pen) { DrawPreview(mode, pen, a, b); });
+}
+
+void ToolModeHandler::HideRubberBand() { form_.Preview().Hide(rubberBand_); }
+
 void ToolModeHandler::MouseMove(int mode, PagePoint p) {
-    // The rubber band of click state 1: erase the last one, draw the new one.
+    // The rubber band of click state 1 follows the pointer.
     ToolState& tool = form_.Tool();
     if (form_.ClickState() != 1) return;
-    if (tool.previewState == 0) {
-        DrawPreview(mode, tool.start, p);
+    if (tool.previewState == 0 || (tool.previewState == 1 && p != tool.lastPreview)) {
+        ShowRubberBand(mode, tool.start, p);
         tool.lastPreview = p;
         tool.previewState = 1;
-    } else if (tool.previewState == 1 && p != tool.lastPreview) {
-        DrawPreview(mode, tool.start, tool.lastPreview);
-        DrawPreview(mode, tool.start, p);
-        tool.lastPreview = p;
     }
 }
 
-void ToolModeHandler::RightPress(int mode, PagePoint) {
+void ToolModeHandler::RightPress(int, PagePoint) {
     // Cancel: the rubber band goes, the mode waits for a new start.
     ToolState& tool = form_.Tool();
     if (form_.ClickState() != 1) return;
-    if (tool.previewState != 0) DrawPreview(mode, tool.start, tool.lastPreview);
+    HideRubberBand();
     form_.SetClickState(0);
     tool.previewState = 0;
 }
@@ -31,7 +33,7 @@ void ToolModeHandler::RightPress(int mode, PagePoint) {
 void ToolModeHandler::RedrawPreview(int mode) {
     ToolState& tool = form_.Tool();
     if (form_.ClickState() == 1 && tool.previewState != 0) {
-        DrawPreview(mode, tool.start, tool.lastPreview);
+        ShowRubberBand(mode, tool.start, tool.lastPreview);
     }
 }
 

@@ -15,9 +15,11 @@
 //   3. Register one handler for each of its mode numbers in RegisterToolModes
 //      (ToolModeList.cpp), one line per family of modes. Nothing else in the window changes.
 //   4. Enter the mode from buttons and menus with form.EnterToolMode(mode, filter); leave it
-//      with form.ReturnToBasicMode(). Write previews only through form.Preview() so that a
-//      second identical call removes them; after every view recomposition the dispatcher calls
-//      RedrawPreview so the mode draws its current preview again.
+//      with form.ReturnToBasicMode(). Draw previews and pointer markers only through
+//      form.Preview().Show with a PreviewMark the mode owns, and take them off with
+//      form.Preview().Hide: the mark removes exactly what was drawn, so nothing the preview
+//      was drawn from needs keeping. After every view recomposition the dispatcher calls
+//      RedrawPreview so the mode shows its current preview again.
 #pragma once
 
 #include <QString>
@@ -28,6 +30,7 @@
 #include <memory>
 #include <vector>
 
+#include "ToolPreview.h"
 #include "figures/DotSink.h"
 
 class QKeyEvent;
@@ -97,15 +100,23 @@ public:
     virtual bool KeyDown(int /*mode*/, QKeyEvent* /*event*/) { return false; }
     virtual bool KeyUp(int /*mode*/, QKeyEvent* /*event*/) { return false; }
 
-    // The rubber band from a to b (XOR: the same call again removes it); also sets the
-    // coordinate panel. Used by the default MouseMove and RightPress.
-    virtual void DrawPreview(int /*mode*/, PagePoint /*a*/, PagePoint /*b*/) {}
+    // Draws the rubber band from a to b with pen; also sets the coordinate panel. The default
+    // MouseMove, RightPress and RedrawPreview show it as the mode's rubber band.
+    virtual void DrawPreview(int /*mode*/, ToolPreview::Pen& /*pen*/, PagePoint /*a*/,
+                             PagePoint /*b*/) {}
     // The page image was recomposed: draw the current preview of the click state again.
     virtual void RedrawPreview(int mode);
 
 protected:
     explicit ToolModeHandler(TForm1& form) : form_(form) {}
+    // The rubber band of DrawPreview from a to b replaces the one shown.
+    void ShowRubberBand(int mode, PagePoint a, PagePoint b);
+    void HideRubberBand();
+
     TForm1& form_;
+
+private:
+    PreviewMark rubberBand_;
 };
 
 // Mode number -> handler. Several numbers may share one handler.

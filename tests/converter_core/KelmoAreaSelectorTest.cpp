@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "KelmoAreaSelector.h"
 
 namespace vixo {
@@ -110,10 +112,50 @@ TEST_F(AreaSelector, RescalePullsCornersIntoTheSmallerPicture) {
     selector.Rescale(500, 350, true);  // ratio 50
     EXPECT_EQ(selector.Corners(), C(100, 100, 500, 350));
     EXPECT_EQ(selector.Area().right, 500);
-    // Without setting the area (the Screen command) the area stays.
-    selector.Rescale(300, 200, false);
+    // The Screen command pulls them in as well; the area converted is the one shown.
+    EXPECT_TRUE(selector.Rescale(300, 200, false));
     EXPECT_EQ(selector.Corners(), C(100, 100, 300, 200));
-    EXPECT_EQ(selector.Area().right, 500);
+    EXPECT_EQ(selector.Area().right, 300);
+    EXPECT_EQ(selector.Area().bottom, 200);
+}
+
+// Areas that the mouse allows (up to the paper extent itself) survive the Screen command and
+// any ratio change that pulls nothing in; only a pull that makes the area larger than the
+// paper replaces it.
+TEST(AreaSelectorRescale, AreaAsLargeAsThePaperIsKept) {
+    const struct {
+        const char* name;
+        bool landscape;
+        KelmoCorners marked;
+        int width;  // the rescaled picture
+        int height;
+        bool setArea;  // the ratio box (true) or the Screen command (false)
+        KelmoCorners expected;
+    } cases[] = {
+        {"Screen, as wide as A4", false, C(0, 0, 600, 300), 1000, 700, false, C(0, 0, 600, 300)},
+        {"Screen, as high as A4", false, C(5, 0, 300, 900), 1000, 950, false, C(5, 0, 300, 900)},
+        {"ratio, as wide as landscape A4", true, C(10, 10, 910, 610), 1000, 950, true,
+         C(10, 10, 910, 610)},
+        {"pulled in to exactly the paper", false, C(700, 50, 980, 400), 600, 700, true,
+         C(0, 50, 600, 400)},
+        {"pulled in beyond the paper", false, C(900, 50, 950, 400), 700, 700, false,
+         C(0, 0, 599, 699)},
+    };
+    for (const auto& c : cases) {
+        KelmoAreaSelector selector;
+        selector.SetLandscape(c.landscape);
+        selector.OpenPicture(1000, 950);
+        selector.LeftDown(c.marked.x1, c.marked.y1);
+        selector.Move(c.marked.x2, c.marked.y2);
+        selector.LeftDown(c.marked.x2, c.marked.y2);
+        ASSERT_EQ(selector.Corners(), c.marked) << c.name;
+        selector.Rescale(c.width, c.height, c.setArea);
+        EXPECT_EQ(selector.Corners(), c.expected) << c.name;
+        const KelmoArea& area = selector.Area();
+        EXPECT_EQ(area.right - area.left, selector.ShownWidth()) << c.name;
+        EXPECT_EQ(area.bottom - area.top, selector.ShownHeight()) << c.name;
+        EXPECT_EQ(area.left, std::min(c.expected.x1, c.expected.x2)) << c.name;
+    }
 }
 
 TEST(AreaSelectorRescale, AreaWidenedBeyondThePaperIsReplaced) {

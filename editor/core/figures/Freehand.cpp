@@ -4,11 +4,16 @@ namespace vixo {
 
 void FreehandStroke::Press(PagePoint p, DotSink sink) {
     sink(p.x, p.y, kUnpatterned);
+    started_ = true;
     counter_ = 1;
     last_ = p;
 }
 
 void FreehandStroke::Drag(PagePoint p, DotStyle style, DotSink sink) {
+    if (!started_) {
+        Press(p, sink);
+        return;
+    }
     const long long dx = p.x - last_.x;
     const long long dy = p.y - last_.y;
     if (dx * dx + dy * dy < (long long)style.interval * style.interval) return;

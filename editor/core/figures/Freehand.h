@@ -15,19 +15,25 @@ public:
     void Press(PagePoint p, DotSink sink);
     // Pointer moved to p with the left button held: once p is at least one interval from the
     // last dot (Euclidean), p itself is the next position, drawn when the line kind draws the
-    // stroke's counter; p becomes the last dot whether drawn or not.
+    // stroke's counter; p becomes the last dot whether drawn or not. A stroke whose press
+    // lay off the page starts here as if pressed at p.
     void Drag(PagePoint p, DotStyle style, DotSink sink);
+    // The button came up: the next stroke starts afresh, not from this one's last dot.
+    void End() { started_ = false; }
 
+    bool Started() const { return started_; }
     PagePoint Last() const { return last_; }
     int Counter() const { return counter_; }
 
 private:
+    bool started_ = false;
     PagePoint last_;
     int counter_ = 1;
 };
 
 // The page side of a stroke. Presses and drags whose point is off the page do nothing; true
-// when the stroke handled the event (the window then marks a snapshot as due).
+// when the stroke handled the event (the window then writes a snapshot when the button comes
+// up).
 bool FreehandPress(DotPage& page, FreehandStroke& stroke, PagePoint p,
                    const DrawingParameters& parameters);
 bool FreehandDrag(DotPage& page, FreehandStroke& stroke, PagePoint p,

@@ -30,6 +30,23 @@ TEST(Freehand, LineKindCountsTheStrokesPositions) {
     EXPECT_EQ(stroke.Last(), (PagePoint{80, 0}));
 }
 
+TEST(Freehand, StrokePressedBesideThePageStartsWhereItReachesThePage) {
+    FreehandStroke stroke;
+    WalkRecorder walk;
+    stroke.Press({100, 100}, walk);
+    stroke.Drag({110, 100}, {6, 1}, walk);
+    stroke.End();
+    // The next stroke's first position is its start: a dot without the pattern test, however
+    // near the last stroke's end, and the pattern counts from there.
+    stroke.Drag({112, 100}, {6, 1}, walk);
+    EXPECT_TRUE(stroke.Started());
+    stroke.Drag({118, 100}, {6, 1}, walk);
+    stroke.Drag({124, 100}, {6, 1}, walk);  // counter 2 of "2,1": left out
+    stroke.Drag({130, 100}, {6, 1}, walk);
+    EXPECT_EQ(walk.Xs(), (std::vector<int>{100, 110, 112, 118, 130}));
+    EXPECT_EQ(walk.indexes[2], kUnpatterned);
+}
+
 class FreehandPage : public ::testing::Test {
 protected:
     std::unique_ptr<DotPage> page = std::make_unique<DotPage>();

@@ -148,6 +148,34 @@ private slots:
         QCOMPARE(Panel(0), QStringLiteral("Original : W=1000 x H=700"));
     }
 
+    void areaAsWideAsThePaperSurvivesTheScreenRoundTrip() {
+        Open(Picture("wide.bmp", 1000, 700));
+        QWidget* view = form->Image1;
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(100, 50));
+        MoveOver(view, QPoint(700, 350));  // exactly the width of A4 portrait: allowed
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(700, 350));
+        QCOMPARE(Panel(1), QStringLiteral("Specified : W=600 x H=300"));
+        form->JikkouSBClick();
+        QCOMPARE(form->Analysis().AreaWidth(), 600);
+        form->GamenMClick();  // back to the picture
+        QVERIFY(form->PictureViewShown());
+        QCOMPARE(form->Selector().Corners(), (KelmoCorners{100, 50, 700, 350}));
+        QCOMPARE(Panel(1), QStringLiteral("Specified : W=600 x H=300"));
+        form->JikkouSBClick();
+        QCOMPARE(form->Analysis().AreaWidth(), 600);
+        QCOMPARE(form->Analysis().AreaHeight(), 300);
+
+        // A ratio chosen while the result is shown applies on the way back: the corners are
+        // pulled into the smaller picture, and panel 1 and the next conversion follow them.
+        form->BairituUD->setValue(60);
+        form->GamenMClick();
+        QCOMPARE(form->Image1->Picture().size(), QSize(600, 420));
+        QCOMPARE(form->Selector().Corners(), (KelmoCorners{100, 50, 600, 350}));
+        QCOMPARE(Panel(1), QStringLiteral("Specified : W=500 x H=300"));
+        form->JikkouSBClick();
+        QCOMPARE(form->Analysis().AreaWidth(), 500);
+    }
+
     void unreadablePicturesAreRefusedAndChangeNothing() {
         QFile empty(dir.path() + "/empty.jpg");
         QVERIFY(empty.open(QIODevice::WriteOnly));
@@ -203,8 +231,12 @@ private slots:
     }
 
     void zeroByZeroAreaConvertsToAnEmptyResult() {
-        form->B5RB->click();  // no picture yet: no area to show
-        QVERIFY(Panel(1).isEmpty());
+        form->B5RB->click();  // no picture yet: the empty area
+        QCOMPARE(Panel(1), QStringLiteral("Specified : W=0 x H=0"));
+        form->YokoRB->click();
+        QCOMPARE(Panel(1), QStringLiteral("Specified : W=0 x H=0"));
+        form->TateRB->click();
+        form->A4RB->click();
         Open(Picture("fig.bmp", 200, 150));
         QCOMPARE(Panel(1), QStringLiteral("Specified : W=199 x H=149"));
         QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(60, 60));

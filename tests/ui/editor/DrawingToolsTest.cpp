@@ -376,6 +376,111 @@ private slots:
         QVERIFY(PixelOfCell(form, 100, 100) == (form.View().colours.background | 0xFF000000u));
     }
 
+    // A stroke pressed in the margin beside the page draws or erases once it reaches the
+    // page, and is one undo step like any other.
+    void FreehandStrokeFromTheMarginIsOneUndoStep_data() {
+        QTest::addColumn<bool>("erase");
+        QTest::newRow("left button draws") << false;
+        QTest::newRow("right button erases") << true;
+    }
+    void FreehandStrokeFromTheMarginIsOneUndoStep() {
+        QFETCH(bool, erase);
+        TForm1 form;
+        ShowForm(form, false);
+        form.Tools()->SelectInterval(6);
+        ClickAt(form, 50, 50);  // one dot before the stroke
+        if (erase) {
+            for (int x = 0; x <= 30; ++x) form.Page().PutDot(x, 100, kPutPlain, kDotM);
+            form.WriteUndoSnapshot();
+        }
+        const auto before = DotsOf(form.Page());
+        const int undoBefore = form.UndoPosition();
+        const Qt::MouseButton button = erase ? Qt::RightButton : Qt::LeftButton;
+        MoveTo(form, -10, 100);
+        QTest::mousePress(Image(form), button, {}, PixelOf(form, -10, 100));
+        for (int x : {-4, 3, 7, 9, 15, 21}) QTest::mouseMove(Image(form), PixelOf(form, x, 100));
+        QTest::mouseRelease(Image(form), button, {}, PixelOf(form, 21, 100));
+        const auto after = DotsOf(form.Page());
+        if (erase) {
+            for (int x = 0; x <= 25; ++x) QCOMPARE(form.Page().Cell(x, 100), 0);
+        } else {
+            // The stroke starts where it reaches the page, not from the dot at (50, 50).
+            for (int x : {3, 9, 15, 21}) QCOMPARE(form.Page().Cell(x, 100), int(kDotM));
+            QCOMPARE(form.Page().Cell(7, 100), 0);
+        }
+        QCOMPARE(form.UndoPosition(), undoBefore + 1);
+        QTest::keyClick(&form, Qt::Key_Backspace);
+        QCOMPARE(DotsOf(form.Page()), before);
+        QTest::keyClick(&form, Qt::Key_Backspace, Qt::ShiftModifier);
+        QCOMPARE(DotsOf(form.Page()), after);
+    }
+
+    // A preview comes off exactly as it was drawn, whatever changed in between.
+    void PreviewsRemoveExactlyWhatTheyDrew_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("table counts") << 12 << "counts";
+        QTest::newRow("line interval") << 2 << "interval";
+        QTest::newRow("arc dot kind") << 5 << "kind";
+        QTest::newRow("spline interval") << 19 << "interval";
+        QTest::newRow("freehand marker interval") << 1 << "interval";
+    }
+    void PreviewsRemoveExactlyWhatTheyDrew() {
+        QFETCH(int, mode);
+        QFETCH(QString, change);
+        TForm1 form;
+        ShowForm(form, false);
+        form.Page().PutDot(150, 140, kPutPlain, kDotL);
+        form.View().ComposePage();
+        form.EnterToolMode(mode);
+        form.Tools()->SelectInterval(3);
+        if (mode != 1) ClickAt(form, 100, 100);
+        if (mode == 5) ClickAt(form, 200, 120);
+        MoveTo(form, 180, 160);
+        if (mode == 19) ClickAt(form, 180, 160);
+        const QImage drawn = form.View().PageImage().copy();
+        if (change == "counts") {
+            form.WakuSetteiForm()->SetCounts(7, 9);
+        } else if (change == "interval") {
+            form.Tools()->SelectInterval(11);
+        } else {
+            form.Tools()->SelectDotKind(kDotLL);
+        }
+        // Nothing is redrawn by the change itself.
+        QCOMPARE(form.View().PageImage(), drawn);
+        MoveTo(form, 230, 200);
+        if (mode == 19) ClickAt(form, 230, 200);
+        // What shows now is what a fresh composition with the current preview shows.
+        const QImage shown = form.View().PageImage().copy();
+        QVERIFY(shown != drawn);
+        form.View().ComposePage();
+        QCOMPARE(form.View().PageImage(), shown);
+    }
+
+    void DragReleasedOutsideThePageImageIsNoClick() {
+        TForm1 form;
+        ShowForm(form, false);
+        PressTool(form, 2);
+        const QPoint outside(-40, Image(form)->height() / 2);
+        // From click state 0 and from click state 1: the state stays, nothing is drawn.
+        for (int state : {0, 1}) {
+            if (state == 1) ClickAt(form, 100, 100);
+            QCOMPARE(form.ClickState(), state);
+            MoveTo(form, 150, 120);
+            QTest::mousePress(Image(form), Qt::LeftButton, {}, PixelOf(form, 150, 120));
+            QTest::mouseMove(Image(form), outside);
+            QTest::mouseRelease(Image(form), Qt::LeftButton, {}, outside);
+            QCOMPARE(form.ClickState(), state);
+            QVERIFY(DotsOf(form.Page()).empty());
+            QCOMPARE(form.Page().Registry().UsedCount(), 0);
+        }
+        // Released in the page margin it is still a click (dots off the page are dropped).
+        ClickAt(form, -5, 120);
+        QCOMPARE(form.ClickState(), 0);
+        QCOMPARE(form.Page().Registry().UsedCount(), 1);
+        QCOMPARE(form.Page().Registry().Entry(0)[5], -5);
+    }
+
     void SplineRefusesTheFiftyFirstPointAndCloses() {
         TForm1 form;
         ShowForm(form, false);
