@@ -117,21 +117,18 @@ int RunConvert(int argc, char** argv) {
     selector.OpenPicture(shown.width(), shown.height());
     if (haveArea) {
         // The same rules as marking the area with the mouse.
-        const auto inside = [&](int x, int y) { return x < shown.width() && y < shown.height(); };
-        if (!inside(corners.x1, corners.y1) || !inside(corners.x2, corners.y2)) {
-            return commandLine.Fail("--area lies outside the picture of " +
-                                    std::to_string(shown.width()) + " x " +
-                                    std::to_string(shown.height()) + " pixels");
+        switch (selector.SetArea(corners)) {
+            case AreaRefusal::OutsidePicture:
+                return commandLine.Fail("--area lies outside the picture of " +
+                                        std::to_string(shown.width()) + " x " +
+                                        std::to_string(shown.height()) + " pixels");
+            case AreaRefusal::LargerThanPaper:
+                return commandLine.Fail("--area is larger than the paper (" +
+                                        std::to_string(selector.UsableWidth()) + " x " +
+                                        std::to_string(selector.UsableHeight()) + ")");
+            case AreaRefusal::None:
+                break;
         }
-        if (std::abs(corners.x2 - corners.x1) > selector.UsableWidth() ||
-            std::abs(corners.y2 - corners.y1) > selector.UsableHeight()) {
-            return commandLine.Fail("--area is larger than the paper (" +
-                                    std::to_string(selector.UsableWidth()) + " x " +
-                                    std::to_string(selector.UsableHeight()) + ")");
-        }
-        selector.LeftDown(corners.x1, corners.y1);
-        selector.Move(corners.x2, corners.y2);
-        selector.LeftDown(corners.x2, corners.y2);
     }
     const KelmoArea area = selector.Area();
 

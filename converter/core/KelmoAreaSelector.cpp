@@ -102,15 +102,36 @@ bool KelmoAreaSelector::LeftDown(int x, int y) {
         selecting_ = true;
         return true;
     }
-    bool changed = false;
-    if (FitsHorizontally(x) && FitsVertically(y)) {
-        changed = corners_.x2 != x || corners_.y2 != y;
+    const KelmoCorners before = corners_;
+    Complete(x, y);
+    return !(before == corners_);
+}
+
+bool KelmoAreaSelector::Complete(int x, int y) {
+    const bool fits = FitsHorizontally(x) && FitsVertically(y);
+    if (fits) {
         corners_.x2 = x;
         corners_.y2 = y;
     }
     Normalize();
     selecting_ = false;
-    return changed;
+    return fits;
+}
+
+AreaRefusal KelmoAreaSelector::SetArea(const KelmoCorners& corners) {
+    if (!Inside(corners.x1, corners.y1) || !Inside(corners.x2, corners.y2)) {
+        return AreaRefusal::OutsidePicture;
+    }
+    const KelmoCorners before = corners_;
+    const KelmoArea area = area_;
+    corners_.x1 = corners.x1;
+    corners_.y1 = corners.y1;
+    if (!Complete(corners.x2, corners.y2)) {
+        corners_ = before;
+        area_ = area;
+        return AreaRefusal::LargerThanPaper;
+    }
+    return AreaRefusal::None;
 }
 
 bool KelmoAreaSelector::Move(int x, int y) {

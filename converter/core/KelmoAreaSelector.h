@@ -16,6 +16,9 @@ struct KelmoCorners {
     bool operator==(const KelmoCorners&) const = default;
 };
 
+// Why an area was not taken.
+enum class AreaRefusal { None, OutsidePicture, LargerThanPaper };
+
 class KelmoAreaSelector {
 public:
     // A newly opened picture of this (displayed) size: default area, idle.
@@ -37,6 +40,9 @@ public:
     bool LeftDown(int x, int y);
     bool Move(int x, int y);
     bool RightDown(int x, int y);
+    // Marks the area from two corners under the rules of the two mouse clicks; nothing
+    // changes when it is refused.
+    AreaRefusal SetArea(const KelmoCorners& corners);
 
     const KelmoCorners& Corners() const { return corners_; }
     const KelmoArea& Area() const { return area_; }
@@ -58,6 +64,8 @@ private:
     bool Inside(int x, int y) const;
     bool FitsHorizontally(int x) const;
     bool FitsVertically(int y) const;
+    // The second corner of a selection: taken when the area then fits the paper.
+    bool Complete(int x, int y);
     // Replaces an area too large for the paper by the default area. A paper or orientation
     // change takes an area as large as the paper extent as too large; with equalFits only a
     // larger one is, as for the mouse.

@@ -99,6 +99,40 @@ TEST_F(AreaSelector, ClicksOutsideThePictureAreIgnored) {
     EXPECT_TRUE(selector.LeftDown(999, 699));
 }
 
+TEST_F(AreaSelector, SetAreaFollowsTheRulesOfTheTwoClicks) {
+    struct Case {
+        KelmoCorners corners;
+        AreaRefusal refusal;
+    } cases[] = {
+        {C(10, 20, 300, 400), AreaRefusal::None},
+        {C(600, 0, 0, 600), AreaRefusal::None},  // as wide as the paper: the mouse allows it
+        {C(0, 0, 601, 10), AreaRefusal::LargerThanPaper},
+        {C(0, 0, 10, 699), AreaRefusal::None},
+        {C(0, 0, 1000, 10), AreaRefusal::OutsidePicture},
+        {C(-1, 0, 10, 10), AreaRefusal::OutsidePicture},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.corners.x2);
+        KelmoAreaSelector byMouse;
+        byMouse.OpenPicture(1000, 700);
+        byMouse.LeftDown(c.corners.x1, c.corners.y1);
+        byMouse.Move(c.corners.x2, c.corners.y2);
+        byMouse.LeftDown(c.corners.x2, c.corners.y2);
+
+        selector.OpenPicture(1000, 700);
+        const KelmoCorners before = selector.Corners();
+        EXPECT_EQ(selector.SetArea(c.corners), c.refusal);
+        if (c.refusal == AreaRefusal::None) {
+            EXPECT_EQ(selector.Corners(), byMouse.Corners());
+            EXPECT_EQ(selector.Area().left, byMouse.Area().left);
+            EXPECT_EQ(selector.Area().bottom, byMouse.Area().bottom);
+        } else {
+            EXPECT_EQ(selector.Corners(), before);
+        }
+        EXPECT_FALSE(selector.Selecting());
+    }
+}
+
 TEST_F(AreaSelector, ZeroByZeroAreaIsAccepted) {
     selector.LeftDown(40, 40);
     selector.LeftDown(40, 40);
