@@ -1,0 +1,161 @@
+#include "WindowPlacement.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <limits>
+
+namespace vixo {
+
+namespace {
+
+// Set on a window between its show and the moment its frame is known.
+const char* const kFramePending = "vixoFramePending";
+
+bool FrameKnown(const QWidget* window) { return window->frameGeometry() != window->geometry(); }
+
+QMargins MarginsOf(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+// Windows the guard keeps on screen: main windows, dialogs and tool windows (not menus,
+// pop-ups and tool tips, which Qt places itself).
+bool IsPlacedWindow(const QWidget* widget) {
+    if (!widget->isWindow()) return false;
+    const Qt::WindowType type = widget->windowType();
+    return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
+}
+
+int CoveredArea(const QRect& frame, const std::vector<QRect>& keepVisible) {
+    int covered = 0;
+    for (const QRect& spot : keepVisible) {
+        const QRect common = frame.intersected(spot);
+        if (!common.isEmpty()) covered += common.width() * common.height();
+    }
+    return covered;
+}
+
+const char* const kGuardName = "OnScreenGuard";
+
+class OnScreenGuard : public QObject {
+public:
+    explicit OnScreenGuard(QObject* parent) : QObject(parent) {
+        setObjectName(QString::fromLatin1(kGuardName));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize &&
+            type != QEvent::WindowActivate && type != QEvent::Hide) {
+            return false;
+        }
+        if (!watched->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!IsPlacedWindow(window)) return false;
+        if (type == QEvent::Show) {
+            KeepOnScreen(window);
+            // The window manager frames a window after it is shown: check once more then.
+            window->setProperty(kFramePending, !FrameKnown(window));
+        } else if (type == QEvent::Hide) {
+            window->setProperty(kFramePending, false);
+        } else if (window->property(kFramePending).toBool() && FrameKnown(window)) {
+            window->setProperty(kFramePending, false);
+            KeepOnScreen(window);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+QRect MoveInside(QRect rect, const QRect& area) {
+    if (rect.right() > area.right()) rect.moveRight(area.right());
+    if (rect.bottom() > area.bottom()) rect.moveBottom(area.bottom());
+    if (rect.left() < area.left()) rect.moveLeft(area.left());
+    if (rect.top() < area.top()) rect.moveTop(area.top());
+    return rect;
+}
+
+QRect FitInside(QRect rect, const QRect& area) {
+    rect.setWidth(std::min(rect.width(), area.width()));
+    rect.setHeight(std::min(rect.height(), area.height()));
+    return MoveInside(rect, area);
+}
+
+QRect ChooseFrame(const QSize& size, const QRect& area, const std::vector<QPoint>& candidates,
+                  const std::vector<QRect>& keepVisible) {
+    QRect best;
+    int leastCovered = std::numeric_limits<int>::max();
+    for (const QPoint& place : candidates) {
+        const QRect frame = MoveInside(QRect(place, size), area);
+        const int covered = CoveredArea(frame, keepVisible);
+        if (covered == 0) return frame;
+        if (covered < leastCovered) {
+            leastCovered = covered;
+            best = frame;
+        }
+    }
+    return best.isNull() ? MoveInside(QRect(area.topLeft(), size), area) : best;
+}
+
+QRect AvailableArea(const QWidget* window) {
+    QScreen* screen = QGuiApplication::screenAt(FrameRect(window).center());
+    if (!screen) screen = window->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QMargins FrameMargins(const QWidget* window) {
+    if (FrameKnown(window)) return MarginsOf(window);
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && IsPlacedWindow(other) && FrameKnown(other)) {
+            return MarginsOf(other);
+        }
+    }
+    return {};
+}
+
+QRect FrameRect(const QWidget* window) {
+    if (FrameKnown(window)) return window->frameGeometry();
+    // Not framed yet: pos() is where the frame will go.
+    return QRect(window->pos(), window->size().grownBy(FrameMargins(window)));
+}
+
+void SetFrameGeometry(QWidget* window, const QRect& frame) {
+    const QMargins margins = FrameMargins(window);
+    const QSize client = frame.marginsRemoved(margins).size();
+    window->resize(client.expandedTo(window->minimumSize()));
+    // A top-level window's move() places its frame.
+    window->move(frame.topLeft());
+}
+
+void KeepOnScreen(QWidget* window) {
+    const QRect frame = FrameRect(window);
+    const QRect fitted = FitInside(frame, AvailableArea(window));
+    if (fitted != frame) SetFrameGeometry(window, fitted);
+}
+
+void InstallOnScreenGuard() {
+    const QString name = QString::fromLatin1(kGuardName);
+    if (qApp->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) return;
+    qApp->installEventFilter(new OnScreenGuard(qApp));
+}
+
+int TitleBarWidth(const QString& title) {
+    // Window managers draw titles in a bold face; their icon and three buttons take about
+    // seven line heights beside it.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 7 * metrics.height();
+}
+
+}  // namespace vixo
