@@ -20,9 +20,11 @@ TAllImageForm::TAllImageForm(TForm1& form)
     imageWidget_->move(0, 0);
     imageWidget_->onMouseDown = [this](QMouseEvent* e) { Image1MouseDown(e); };
     setMinimumSize(80, 80);
+    // The settings' left and top are where the frame goes, so that the title bar stays on
+    // the screen; the size is the window's own.
     const Settings& s = form.settings;
-    setGeometry(s.wholePage.left, s.wholePage.top, std::max(s.wholePage.width, 80),
-                std::max(s.wholePage.height, 80));
+    resize(std::max(s.wholePage.width, 80), std::max(s.wholePage.height, 80));
+    move(s.wholePage.left, s.wholePage.top);
 }
 
 void TAllImageForm::Relayout() {
@@ -39,13 +41,13 @@ void TAllImageForm::Relayout() {
 void TAllImageForm::ImageChanged() { imageWidget_->update(); }
 
 void TAllImageForm::StoreGeometry() {
-    // The same client geometry that setGeometry restores, so the window does not drift.
+    // The frame's place and the window's size, as the constructor restores them, so that
+    // the window does not drift.
     Settings& s = form_.settings;
-    const QRect area = geometry();
-    s.wholePage.left = area.x();
-    s.wholePage.top = area.y();
-    s.wholePage.width = area.width();
-    s.wholePage.height = area.height();
+    s.wholePage.left = pos().x();
+    s.wholePage.top = pos().y();
+    s.wholePage.width = width();
+    s.wholePage.height = height();
 }
 
 void TAllImageForm::Image1MouseDown(QMouseEvent* event) {

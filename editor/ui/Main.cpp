@@ -24,10 +24,12 @@
 #include "PageImageWidget.h"
 #include "Paths.h"
 #include "Sakuzusettei.h"
+#include "StatusPanels.h"
 #include "Tenjikakikomi.h"
 #include "ToolPanel.h"
 #include "Version.h"
 #include "Wakusettei.h"
+#include "WindowPlacement.h"
 
 using namespace vixo;
 
@@ -53,9 +55,12 @@ public:
 
 TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setGeometry(14, 14, 850, 696);
-    // Small enough for a small screen, large enough for the three status panels; the layout
-    // keeps the tool panel whole.
+    // Every window of the program opens with its title bar on the screen.
+    InstallOnScreenGuard();
+    resize(850, 696);
+    move(14, 14);
+    // Small enough for a small screen; the status panels may ask for more width once they
+    // know their texts. The layout keeps the tool panel whole.
     setMinimumSize(720, 480);
 
     // Defaults, then the settings file over them.
@@ -76,12 +81,12 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(pare
     ApplySettingsToView();
     preview_ = std::make_unique<ToolPreview>(*view_);
     RegisterToolModes(*this, toolModes_);
+    FitStatusPanels();
     BuildToolPanel();
     view_->listener = this;
     page_->SetObserver(view_.get());
 
-    setGeometry(settings.window.left, settings.window.top, std::max(settings.window.width, 200),
-                std::max(settings.window.height, 150));
+    RestoreWindowGeometry();
     UpdateHistoryMenu();
 
     pageControl_->setCurrentIndex(view_->Landscape() ? 1 : 0);
@@ -226,20 +231,11 @@ void TForm1::BuildLayout() {
 
     setCentralWidget(central);
 
-    // Status bar: tool mode, pointer, prompt.
-    const int widths[3] = {140, 350, 200};
-    for (int i = 0; i < 3; ++i) {
-        statusPanels_[i] = new QLabel(statusBar());
-        statusPanels_[i]->setFrameShape(QFrame::Panel);
-        statusPanels_[i]->setFrameShadow(QFrame::Sunken);
-        if (i < 2) {
-            statusPanels_[i]->setFixedWidth(widths[i]);
-            statusBar()->addWidget(statusPanels_[i]);
-        } else {
-            statusPanels_[i]->setMinimumWidth(widths[i]);
-            statusBar()->addWidget(statusPanels_[i], 1);
-        }
-    }
+    // Status bar: tool mode, pointer, prompt (sized for their texts once the modes exist).
+    statusPanelRow_ = new StatusPanels(3, statusBar());
+    statusPanelRow_->setObjectName(QStringLiteral("StatusBar1"));
+    for (int i = 0; i < 3; ++i) statusPanels_[i] = statusPanelRow_->Panel(i);
+    statusBar()->addWidget(statusPanelRow_, 1);
     statusBar()->setSizeGripEnabled(true);
 
     connect(bgBairituCB_, &QComboBox::currentIndexChanged, this, [this] { BGBairituCBChange(); });
@@ -285,17 +281,27 @@ void TForm1::BuildMenus() {
     yarinaosiM_->setObjectName(QStringLiteral("YarinaosiM"));
 
     QMenu* display = bar->addMenu(QStringLiteral("  Display(&7) "));
-    item(display, QStringLiteral("Display the image of entire area or not(&1)"),
-         [this] { AllImageMClick(); });
+    allImageM_ = item(display, QStringLiteral("Display the image of entire area or not(&1)"),
+                      [this] { AllImageMClick(); });
     gridM_ = item(display, QStringLiteral("Grid ON/Display only/OFF [F1] (&2)"),
                   [this] { GridMClick(); });
     centerLineM_ = item(display, QStringLiteral("Display the center line or not [F2] (&3)"),
                         [this] { CenterLineMClick(); });
-    item(display, QStringLiteral("Display hidden dots or not [F3] (&4)"),
-         [this] { HiddenDotMClick(); });
+    hiddenDotM_ = item(display, QStringLiteral("Display hidden dots or not [F3] (&4)"),
+                       [this] { HiddenDotMClick(); });
     tenjiCellM_ =
         item(display, QStringLiteral("Display dot-represented cells of Braille or not [F6] (&5)"),
              [this] { TenjiCellMClick(); });
+    // These keep their captions: a check mark says whether the display is on.
+    allImageM_->setObjectName(QStringLiteral("AllImageM"));
+    gridM_->setObjectName(QStringLiteral("GridM"));
+    centerLineM_->setObjectName(QStringLiteral("ChuusinsenM"));
+    hiddenDotM_->setObjectName(QStringLiteral("HiddenDotM"));
+    tenjiCellM_->setObjectName(QStringLiteral("TenjiGuidoHyoujiM"));
+    for (QAction* action : {allImageM_, gridM_, centerLineM_, hiddenDotM_, tenjiCellM_}) {
+        action->setCheckable(true);
+    }
+    connect(display, &QMenu::aboutToShow, this, [this] { ShowDisplayChecks(); });
 
     QMenu* settingsMenu = bar->addMenu(QStringLiteral("  Settings(&9) "));
     item(settingsMenu, QStringLiteral("Drawing(&1)"), [this] { SakuzuSetteiMClick(); });
@@ -346,6 +352,10 @@ void TForm1::FormActivate() {
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (firstStart_) {
+        firstStart_ = false;
+        ShowWholePageWidth();
+    }
     // Without a window manager the window may never be activated: open the command-line
     // document once the window is up all the same.
     if (commandLineFlag_) {
@@ -466,11 +476,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
     closeWithoutAsking_ = false;
     settings.view.landscape = view_->Landscape() ? 1 : 0;
-    const QRect frame = geometry();
-    settings.window.left = frame.x();
-    settings.window.top = frame.y();
-    settings.window.width = frame.width();
-    settings.window.height = frame.height();
+    StoreWindowGeometry();
     settings.view.zoomIndex = view_->ZoomIndex();
     settings.drawing.paper = page_->GetPaper() == Paper::A4 ? 1 : 0;
     allImageForm_->StoreGeometry();

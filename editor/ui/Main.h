@@ -1,7 +1,8 @@
 // TForm1, the editor's main window: owns the document (dot page, path, history), the view,
 // the undo store and the settings, and creates the other windows at start. Split by concern:
 // Main.cpp (construction, layout, keys, activation, close), MainDocument.cpp (document
-// commands and history), MainView.cpp (view commands, zoom, orientation, undo and redo).
+// commands and history), MainView.cpp (view commands, zoom, orientation, undo and redo),
+// MainLayout.cpp (the window's size and place, status panel widths, tool window places).
 #pragma once
 
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DotPage.h"
 #include "Settings.h"
@@ -26,6 +28,7 @@ class QMenu;
 class QScrollArea;
 class QTabWidget;
 class PageImageWidget;
+class StatusPanels;
 class TAllImageForm;
 class TSakuzuSetteiForm;
 class TIroSetteiForm;
@@ -119,6 +122,8 @@ public:
     void ReturnToBasicMode();
     // Background, dots, the whole-page window: the redraw that ends every view command.
     void RefreshView();
+    // The check marks of the Display menu follow the displays they switch.
+    void ShowDisplayChecks();
     void SetGridFunction(int function);
     void SetGridInterval(int interval);
     void SetCentreLineHidden(bool hidden);
@@ -161,6 +166,10 @@ public:
     QPoint PointerPixel() const { return pointerPixel_; }
     // Shows or hides the system cursor over the page images.
     void SetSystemCursorShown(bool shown);
+    // The tool windows (table settings, braille writing), and the one call that moves those
+    // shown aside when they cover the pointer's cell or the braille writing position.
+    std::vector<QWidget*> ToolWindows() const;
+    void KeepToolWindowsAside();
     // "Specify the point of dot" (MigisitaSB, menu items "On" and "Off").
     void SetPointOfDot(bool on);
     bool PointOfDot() const;
@@ -195,6 +204,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -206,6 +217,12 @@ private:
 
     void BuildMenus();
     void BuildLayout();
+    // MainLayout.cpp
+    void RestoreWindowGeometry();
+    void ShowWholePageWidth();
+    void StoreWindowGeometry();
+    void FitStatusPanels();
+    void PlaceShownToolWindows();
     void ApplySettingsToView();
     void UpdateHistoryMenu();
     void AddToHistory(const std::string& path);
@@ -243,6 +260,8 @@ private:
     std::string documentPath_;
     QString commandLinePath_;
     bool commandLineFlag_ = false;
+    // No window geometry was kept from a former run.
+    bool firstStart_ = false;
     bool closeWithoutAsking_ = false;
     int toolMode_ = 1;
     int previousToolMode_ = 1;
@@ -278,14 +297,20 @@ private:
     QComboBox* gridFunctionCB_ = nullptr;
     QComboBox* gridKankakuCB_ = nullptr;
     QLabel* henkouP_ = nullptr;
+    StatusPanels* statusPanelRow_ = nullptr;
     std::array<QLabel*, 3> statusPanels_{};
     QWidget* memo1_ = nullptr;
 
     QAction* vxoUwagakiM_ = nullptr;
     QAction* b5a4KirikaeM_ = nullptr;
+    QAction* allImageM_ = nullptr;
     QAction* gridM_ = nullptr;
     QAction* centerLineM_ = nullptr;
+    QAction* hiddenDotM_ = nullptr;
     QAction* tenjiCellM_ = nullptr;
+    QAction* sumiyakuHyoujiM_ = nullptr;
+    QAction* pointOfDotOnM_ = nullptr;
+    QAction* pointOfDotOffM_ = nullptr;
     QAction* modosuM_ = nullptr;
     QAction* yarinaosiM_ = nullptr;
     std::array<QAction*, 8> rirekiM_{};

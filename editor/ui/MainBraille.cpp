@@ -102,6 +102,8 @@ void TForm1::CreateBrailleWindows() {
     if (QMenu* display = MenuTitled(bar, QStringLiteral("  Display(&7) "))) {
         QAction* decode = display->addAction(QStringLiteral("Decode Braille or not [F8] (&6)"));
         decode->setObjectName(QStringLiteral("SumiyakuHyoujiM"));
+        decode->setCheckable(true);
+        sumiyakuHyoujiM_ = decode;
         connect(decode, &QAction::triggered, this, [this] { SumiyakuHyoujiMClick(); });
         QAction* area =
             display->addAction(QStringLiteral("Specify an area and decode Braille in it(&7)"));

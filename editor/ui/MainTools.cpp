@@ -1,6 +1,7 @@
 // TForm1: the tool-mode dispatcher. Entering and leaving modes, the pointer mapping with grid
 // snapping and the point-of-dot rule, the mouse handlers of the page images and the status
 // panels of the tools. What each mode does lives in its ToolModeHandler (ToolMode.h).
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFileInfo>
@@ -9,11 +10,13 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "Dialogs.h"
 #include "Main.h"
 #include "PageImageWidget.h"
+#include "StatusPanels.h"
 #include "ToolPanel.h"
 #include "Wakusettei.h"
 #include "figures/CoordinatePanel.h"
@@ -57,8 +60,6 @@ void TForm1::EnterToolMode(int mode, int filter) {
     toolState_.marker = {-1000, -1000};
     RefreshView();
 
-    // The expand/contract modes append their scale choice to the name.
-    statusPanels_[0]->setFixedWidth(mode == 13 || mode == 14 ? 222 : 130);
     ShowToolModeName();
     // A mode may have changed or disabled them while it ran.
     modosuM_->setText(QStringLiteral("Undo[BackSpace](&1)"));
@@ -76,10 +77,11 @@ void TForm1::EnterToolMode(int mode, int filter) {
 void TForm1::ReturnToBasicMode() { EnterToolMode(settings.drawing.basicMode, 0); }
 
 void TForm1::ShowToolModeName() {
-    ToolModeHandler* handler = toolModes_.Find(toolMode_);
-    QString name = handler ? handler->Name(toolMode_) : QString();
-    if (name.isEmpty()) name = ToolModeName(toolMode_);
-    statusPanels_[0]->setText(QStringLiteral("  ") + name);
+    // The expand/contract modes append their scale rule: their panel is wider. Each panel is
+    // as wide as the mode's texts ask in the font at hand, the form's width at the least.
+    const int formWidth = toolMode_ == 13 || toolMode_ == 14 ? 222 : 130;
+    statusPanelRow_->FitTexts(0, ModePanelTexts(toolModes_, toolMode_), formWidth);
+    statusPanels_[0]->setText(QStringLiteral("  ") + ModeName(toolModes_, toolMode_));
     statusPanels_[1]->clear();
     statusPanels_[2]->clear();
 }
@@ -159,6 +161,7 @@ void TForm1::PointerMove(QPoint pixel) {
     pointerY_ = p.y;
     if (ToolModeHandler* handler = toolModes_.Find(toolMode_)) handler->MouseMove(toolMode_, p);
     FlushPreview();
+    KeepToolWindowsAside();
 }
 
 void TForm1::PointerPress(QPoint pixel, Qt::MouseButton button) {
@@ -262,6 +265,12 @@ void TForm1::BuildToolPanel() {
     toolPanel_->SelectDotKind(kDotM);
     toolPanel_->SelectInterval(IntervalInRange(settings.drawing.defaultInterval));
     toolPanel_->SetPointOfDot(true);
+    // The button is also released by the registered-figure button of its group.
+    auto showPointOfDot = [this](bool on) {
+        (on ? pointOfDotOnM_ : pointOfDotOffM_)->setChecked(true);
+    };
+    connect(toolPanel_->PointOfDotButton(), &QToolButton::toggled, this, showPointOfDot);
+    showPointOfDot(toolPanel_->PointOfDot());
 }
 
 void TForm1::BuildToolMenus() {
@@ -280,13 +289,19 @@ void TForm1::BuildToolMenus() {
         connect(action, &QAction::triggered, this, [this, mode] { EnterToolMode(mode); });
     }
     drawingMenu_->addSeparator();
+    // "On" and "Off" are a pair: the one checked is the state of MigisitaSB.
     QMenu* pointOfDot = drawingMenu_->addMenu(QStringLiteral("Specify the point of dot(&P)"));
-    QAction* on = pointOfDot->addAction(QStringLiteral("On"));
-    on->setObjectName(QStringLiteral("N27"));
-    connect(on, &QAction::triggered, this, [this] { SetPointOfDot(true); });
-    QAction* off = pointOfDot->addAction(QStringLiteral("Off"));
-    off->setObjectName(QStringLiteral("N29"));
-    connect(off, &QAction::triggered, this, [this] { SetPointOfDot(false); });
+    auto* pair = new QActionGroup(pointOfDot);
+    pointOfDotOnM_ = pointOfDot->addAction(QStringLiteral("On"));
+    pointOfDotOnM_->setObjectName(QStringLiteral("N27"));
+    connect(pointOfDotOnM_, &QAction::triggered, this, [this] { SetPointOfDot(true); });
+    pointOfDotOffM_ = pointOfDot->addAction(QStringLiteral("Off"));
+    pointOfDotOffM_->setObjectName(QStringLiteral("N29"));
+    connect(pointOfDotOffM_, &QAction::triggered, this, [this] { SetPointOfDot(false); });
+    for (QAction* action : {pointOfDotOnM_, pointOfDotOffM_}) {
+        action->setCheckable(true);
+        pair->addAction(action);
+    }
 
     QMenu* tools = new QMenu(QStringLiteral("  Tools(&8) "), bar);
     tools->setObjectName(QStringLiteral("ToolsM"));

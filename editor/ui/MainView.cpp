@@ -21,6 +21,22 @@ void TForm1::RefreshView() {
     view_->RedrawBackground();
     view_->ComposePage();
     if (toolPanel_) toolPanel_->ShowSelection();
+    ShowDisplayChecks();
+}
+
+void TForm1::ShowDisplayChecks() {
+    const ViewFlags& flags = view_->flags;
+    const std::pair<QAction*, bool> checks[] = {
+        {allImageM_, allImageForm_ && allImageForm_->isVisible()},
+        {gridM_, flags.gridFunction != kGridOff},
+        {centerLineM_, !flags.centreLineHidden},
+        {hiddenDotM_, flags.showHidden},
+        {tenjiCellM_, flags.brailleGuide},
+        {sumiyakuHyoujiM_, flags.decodeBraille},
+    };
+    for (const auto& [action, on] : checks) {
+        if (action) action->setChecked(on);
+    }
 }
 
 void TForm1::RelayoutWholePage() {
@@ -102,6 +118,7 @@ void TForm1::AllImageMClick() {
         allImageForm_->show();
         RefreshView();
     }
+    ShowDisplayChecks();
     activateWindow();
     FocusMemo();
 }
@@ -155,8 +172,8 @@ void TForm1::StepThroughSnapshots(bool redo) {
     const UndoStore::Step step =
         redo ? undo_->Redo(*page_, braillePosition_) : undo_->Undo(*page_, braillePosition_);
     if (step == UndoStore::Step::Failed) {
-        AppDialogs().Attention(this, redo ? QStringLiteral("Failed to ReDo.")
-                                          : QStringLiteral("Failed to Undo."));
+        AppDialogs().Attention(
+            this, redo ? QStringLiteral("Failed to ReDo.") : QStringLiteral("Failed to Undo."));
         return;
     }
     if (step != UndoStore::Step::Done) return;

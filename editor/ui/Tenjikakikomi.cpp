@@ -21,6 +21,7 @@
 #include "Main.h"
 #include "PageImageWidget.h"
 #include "Preferences.h"
+#include "ToolWindowPlacement.h"
 #include "braille/BrailleInput.h"
 #include "braille/BrailleWriter.h"
 #include "braille/TranslateText.h"
@@ -206,13 +207,7 @@ void TTenjiKakikomiForm::closeEvent(QCloseEvent* event) {
     if (active_) form_.ReturnToBasicMode();
 }
 
-void TTenjiKakikomiForm::PlaceWindow() {
-    // Right edge on the main window's right edge, bottom on its bottom.
-    const QRect main = form_.frameGeometry();
-    const QSize size = frameGeometry().size().expandedTo(sizeHint());
-    move(std::max(0, main.right() - size.width() + 1),
-         std::max(0, main.bottom() - size.height() + 1));
-}
+void TTenjiKakikomiForm::PlaceWindow() { PlaceToolWindow(form_, *this); }
 
 // --- pointer ---
 
@@ -329,6 +324,7 @@ void TTenjiKakikomiForm::ShowCursorAt(CellOrigin at, bool started) {
     form_.Preview().Show(cursorMark_, [&](ToolPreview::Pen& pen) { DrawCursor(pen, cursor_); });
     form_.FlushPreview();
     cursorShown_ = true;
+    form_.KeepToolWindowsAside();
 }
 
 void TTenjiKakikomiForm::RedrawCursor() {

@@ -107,4 +107,26 @@ QString ToolModeName(int mode) {
     return QString();
 }
 
+QString ModeName(const ToolModeRegistry& registry, int mode) {
+    ToolModeHandler* handler = registry.Find(mode);
+    const QString name = handler ? handler->Name(mode) : QString();
+    return name.isEmpty() ? ToolModeName(mode) : name;
+}
+
+QStringList ModePanelTexts(const ToolModeRegistry& registry, int mode) {
+    const QString name = QStringLiteral("  ") + ModeName(registry, mode);
+    if (mode == 13 || mode == 14) {
+        return {name + QStringLiteral("[Separate scale on W,H]"),
+                name + QStringLiteral("[Same scale on W,H]")};
+    }
+    return {name};
+}
+
+std::vector<int> ToolModeNumbers() {
+    std::vector<int> modes;
+    for (int mode = 0; mode <= 51; ++mode) modes.push_back(mode);
+    for (int mode = 100; mode <= 115; ++mode) modes.push_back(mode);
+    return modes;
+}
+
 }  // namespace vixo

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 #include <array>
 #include <initializer_list>
@@ -137,5 +138,12 @@ void RegisterToolModes(TForm1& form, ToolModeRegistry& registry);
 
 // The mode-name table (without the two leading blanks); "" for unnamed numbers.
 QString ToolModeName(int mode);
+// The mode panel's name of a mode: its handler's, else the table's.
+QString ModeName(const ToolModeRegistry& registry, int mode);
+// What the mode panel may show for a mode: two blanks and its name, and for the expand and
+// contract modes the name with either scale rule appended.
+QStringList ModePanelTexts(const ToolModeRegistry& registry, int mode);
+// Every mode number the window knows: 0..51 and 100..115.
+std::vector<int> ToolModeNumbers();
 
 }  // namespace vixo

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 
 #include "Main.h"
+#include "ToolWindowPlacement.h"
 
 TWakuSetteiForm::TWakuSetteiForm(TForm1& form)
     : QDialog(&form, Qt::Tool | Qt::WindowStaysOnTopHint), form_(form) {
@@ -74,8 +75,7 @@ void TWakuSetteiForm::DrawGrid() {
 
 void TWakuSetteiForm::ShowBesideMain() {
     adjustSize();
-    const QRect main = form_.frameGeometry();
-    move(main.left() + main.width() - width(), main.top() + main.height() - height() - 30);
+    PlaceToolWindow(form_, *this);
     DrawGrid();
     show();
 }

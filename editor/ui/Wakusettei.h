@@ -22,7 +22,7 @@ public:
     QSpinBox* ColumnsBox() const { return tateUD_; }
     QLabel* GridImage() const { return image1_; }
 
-    // At the main window's right edge, 30 pixels above its bottom.
+    // In the lower right corner of the main window's page area (see ToolWindowPlacement.h).
     void ShowBesideMain();
     void DrawGrid();
 
