@@ -61,6 +61,7 @@ protected:
         auto* window = static_cast<QWidget*>(watched);
         if (!IsPlacedWindow(window)) return false;
         if (type == QEvent::Show) {
+            KeepTitleWhole(window);
             KeepOnScreen(window);
             // The window manager frames a window after it is shown: check once more then.
             window->setProperty(kFramePending, !FrameKnown(window));
@@ -156,6 +157,19 @@ int TitleBarWidth(const QString& title) {
     font.setBold(true);
     const QFontMetrics metrics(font);
     return metrics.horizontalAdvance(title) + 7 * metrics.height();
+}
+
+void KeepTitleWhole(QWidget* window) {
+    const int needed = TitleBarWidth(window->windowTitle());
+    if (window->minimumWidth() >= needed) return;
+    window->setMaximumWidth(std::max(window->maximumWidth(), needed));
+    window->setMinimumWidth(needed);
+}
+
+void FixSizeWithTitle(QWidget* dialog) {
+    const QSize size = dialog->sizeHint();
+    dialog->setFixedSize(std::max(size.width(), TitleBarWidth(dialog->windowTitle())),
+                         size.height());
 }
 
 }  // namespace vixo

@@ -45,11 +45,16 @@ void SetFrameGeometry(QWidget* window, const QRect& frame);
 void KeepOnScreen(QWidget* window);
 
 // Keeps every top-level window of the application on the screen when it is shown: at once,
-// and again when the window manager has put its frame around it.
+// and again when the window manager has put its frame around it. Each is made wide enough
+// for its title first.
 void InstallOnScreenGuard();
 
 // The width a window needs for its title to show whole beside the window manager's icon and
 // buttons, in the application's font.
 int TitleBarWidth(const QString& title);
+// Makes a window no narrower than its title needs.
+void KeepTitleWhole(QWidget* window);
+// Fixes a dialog at the size its layout asks, widened where its title needs more.
+void FixSizeWithTitle(QWidget* dialog);
 
 }  // namespace vixo

@@ -15,6 +15,27 @@ QString KelmoSavedCaption(const QString& base, const QString& fileName) {
     return base + QStringLiteral("   -->   [ ") + fileName + QStringLiteral(" ]");
 }
 
+namespace {
+QString Count(int n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+}  // namespace
+
+QString SavedStatus(int dots, const QString& fileName) {
+    return QStringLiteral("Saved %1 to %2.").arg(Count(dots, "dot", "dots"), fileName);
+}
+
+QString ClipboardStatus(int dots) {
+    return QStringLiteral("Saved %1 to the clipboard of 'VIXO NQ'.")
+        .arg(Count(dots, "dot", "dots"));
+}
+
+QString PrintedStatus(int pages, const QString& target, bool toFile) {
+    return QStringLiteral("Printed %1 %2 %3.")
+        .arg(Count(pages, "page", "pages"), toFile ? QStringLiteral("to") : QStringLiteral("on"),
+             target);
+}
+
 QString SvxoSaveName(const QString& chosen) {
     if (chosen.contains(QLatin1String(".svxo")) || chosen.contains(QLatin1String(".SVXO"))) {
         return chosen;
@@ -26,9 +47,14 @@ std::string ConverterDocument(const ConverterGrid& grid, const KelmoSettings& se
     return ConverterDocumentText(grid, settings.PaperWidth(), settings.PaperHeight(), settings.b5);
 }
 
-bool SaveConverterDocument(const std::string& path, const ConverterGrid& grid,
-                           const KelmoSettings& settings) {
-    return WriteFileAtomically(path, ConverterDocument(grid, settings));
+std::optional<int> SaveConverterDocument(const std::string& path, const ConverterGrid& grid,
+                                         const KelmoSettings& settings) {
+    if (!WriteFileAtomically(path, ConverterDocument(grid, settings))) return std::nullopt;
+    int dots = 0;
+    for (int x = 0; x < settings.PaperWidth(); ++x) {
+        for (int y = 0; y < settings.PaperHeight(); ++y) dots += grid[x][y] != 0 ? 1 : 0;
+    }
+    return dots;
 }
 
 std::string ConverterClipboard(const ConverterGrid& grid, char kindDigit,
@@ -42,10 +68,13 @@ std::string ConverterClipboard(const ConverterGrid& grid, char kindDigit,
     return ConverterClipboardText(grid, kindDigit, area);
 }
 
-bool WriteConverterClipboard(const std::string& path, const ConverterGrid& grid, char kindDigit,
-                             const KelmoSettings& settings, int areaWidth, int areaHeight) {
-    return WriteFileAtomically(
-        path, ConverterClipboard(grid, kindDigit, settings, areaWidth, areaHeight));
+std::optional<int> WriteConverterClipboard(const std::string& path, const ConverterGrid& grid,
+                                           char kindDigit, const KelmoSettings& settings,
+                                           int areaWidth, int areaHeight) {
+    const std::string text = ConverterClipboard(grid, kindDigit, settings, areaWidth, areaHeight);
+    if (!WriteFileAtomically(path, text)) return std::nullopt;
+    // One kind digit, then four letters for each dot.
+    return int(text.size() - 1) / 4;
 }
 
 }  // namespace vixo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "DotFile.h"
@@ -18,19 +19,29 @@ QString KelmoPictureCaption(const QString& fileName);
 // The caption after saving: base + "   -->   [ name ]".
 QString KelmoSavedCaption(const QString& base, const QString& fileName);
 
+// Status texts after an output, saying what was written where: "Saved 12 dots to a.svxo.",
+// "Saved 12 dots to the clipboard of 'VIXO NQ'.", "Printed 1 page to a.pdf." (on a printer:
+// "Printed 2 pages on name.").
+QString SavedStatus(int dots, const QString& fileName);
+QString ClipboardStatus(int dots);
+QString PrintedStatus(int pages, const QString& target, bool toFile);
+
 // The name to save under: ".svxo" is appended unless the name holds ".svxo" or ".SVXO".
 QString SvxoSaveName(const QString& chosen);
 
 // The dot file of the grid over the paper extent (portrait; a landscape result is stored
-// turned). Written to a temporary file and renamed. False when nothing could be written.
-bool SaveConverterDocument(const std::string& path, const ConverterGrid& grid,
-                           const KelmoSettings& settings);
+// turned). Written to a temporary file and renamed. The number of dots written; none when
+// nothing could be written.
+std::optional<int> SaveConverterDocument(const std::string& path, const ConverterGrid& grid,
+                                         const KelmoSettings& settings);
 std::string ConverterDocument(const ConverterGrid& grid, const KelmoSettings& settings);
 
 // The editor's clipboard file for the grid of a conversion of an area of W x H.
 std::string ConverterClipboard(const ConverterGrid& grid, char kindDigit,
                                const KelmoSettings& settings, int areaWidth, int areaHeight);
-bool WriteConverterClipboard(const std::string& path, const ConverterGrid& grid, char kindDigit,
-                             const KelmoSettings& settings, int areaWidth, int areaHeight);
+// The number of dots written; none when the file could not be written.
+std::optional<int> WriteConverterClipboard(const std::string& path, const ConverterGrid& grid,
+                                           char kindDigit, const KelmoSettings& settings,
+                                           int areaWidth, int areaHeight);
 
 }  // namespace vixo

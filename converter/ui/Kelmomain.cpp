@@ -1,6 +1,5 @@
 #include "Kelmomain.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -10,8 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -26,9 +25,11 @@
 #include "KelmoPicture.h"
 #include "KelmoPictureView.h"
 #include "Paths.h"
+#include "StatusPanels.h"
 #include "Tenjiprint.h"
 #include "Testunit.h"
 #include "Wait.h"
+#include "WindowPlacement.h"
 
 using namespace vixo;
 
@@ -57,9 +58,32 @@ QString SpecifiedText(int w, int h) {
     return QStringLiteral("Specified : W=%1 x H=%2").arg(w).arg(h);
 }
 
+QString OriginalText(int w, int h) {
+    return QStringLiteral("Original : W=%1 x H=%2").arg(w).arg(h);
+}
+
+// The icon with a faint picture for the disabled state: some themes draw a disabled dark
+// symbol nearly as dark as an enabled one.
+QIcon WithFaintDisabled(const QIcon& icon, const QSize& size) {
+    const QPixmap normal = icon.pixmap(size);
+    QPixmap faint(normal.size());
+    faint.setDevicePixelRatio(normal.devicePixelRatio());
+    faint.fill(Qt::transparent);
+    QPainter painter(&faint);
+    painter.setOpacity(0.3);
+    painter.drawPixmap(0, 0, normal);
+    painter.end();
+    QIcon result;
+    result.addPixmap(normal, QIcon::Normal);
+    result.addPixmap(faint, QIcon::Disabled);
+    return result;
+}
+
 }  // namespace
 
 TKelmoForm::TKelmoForm(QWidget* parent) : QMainWindow(parent) {
+    // Every window of the program opens with its title bar on the screen.
+    InstallOnScreenGuard();
     setWindowTitle(KelmoStartCaption());
     BuildMenus();
 
@@ -89,13 +113,19 @@ TKelmoForm::TKelmoForm(QWidget* parent) : QMainWindow(parent) {
     layout->addWidget(filler, 1);
     setCentralWidget(central);
 
-    const int widths[3] = {150, 150, 50};
-    for (int i = 0; i < 3; ++i) {
-        StatusPanel[i] = new QLabel(this);
-        StatusPanel[i]->setMinimumWidth(widths[i]);
-        StatusPanel[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        statusBar()->addWidget(StatusPanel[i], i == 2 ? 1 : 0);
-    }
+    // Source size, area size, prompts: each as wide as its texts in the font at hand (the
+    // form's widths at the least); the prompt panel wraps below the others when the window
+    // is narrow.
+    auto* panels = new StatusPanels(3, statusBar());
+    panels->setObjectName(QStringLiteral("StatusPanels"));
+    for (int i = 0; i < 3; ++i) StatusPanel[i] = panels->Panel(i);
+    panels->FitTexts(0, {OriginalText(9999, 9999)}, 150);
+    panels->FitTexts(1, {SpecifiedText(9999, 9999)}, 150);
+    panels->FitTexts(2,
+                     {QString::fromLatin1(kStatusStart), QString::fromLatin1(kStatusSpecify),
+                      QString::fromLatin1(kStatusConverted)},
+                     50);
+    statusBar()->addWidget(panels, 1);
     StatusPanel[2]->setText(QString::fromLatin1(kStatusStart));
 
     TestForm = new TTestForm(this);
@@ -104,9 +134,11 @@ TKelmoForm::TKelmoForm(QWidget* parent) : QMainWindow(parent) {
 
     ApplyCommandState();
     resize(877, 433 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-    if (QScreen* screen = QApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    // Centred by the frame, within the part of the screen windows may use.
+    const QRect area = AvailableArea(this);
+    QRect frame = FrameRect(this);
+    frame.moveCenter(area.center());
+    SetFrameGeometry(this, FitInside(frame, area));
 }
 
 TKelmoForm::~TKelmoForm() { delete Wait; }
@@ -147,8 +179,8 @@ QWidget* TKelmoForm::BuildToolPanel() {
 
     auto button = [panel, row](QStyle::StandardPixmap icon, const QString& hint) {
         auto* b = new QToolButton(panel);
-        b->setIcon(panel->style()->standardIcon(icon));
         b->setIconSize(QSize(24, 24));
+        b->setIcon(WithFaintDisabled(panel->style()->standardIcon(icon), b->iconSize()));
         b->setAutoRaise(true);
         b->setToolTip(hint);
         row->addWidget(b);
@@ -288,8 +320,7 @@ void TKelmoForm::GazouMClick() {
     StatusPanel[1]->clear();
     image0_ = picture;
     Image1->SetPicture(shown);
-    StatusPanel[0]->setText(
-        QStringLiteral("Original : W=%1 x H=%2").arg(shown.width()).arg(shown.height()));
+    StatusPanel[0]->setText(OriginalText(shown.width(), shown.height()));
     selector_.SetLandscape(!TateRB->isChecked());
     selector_.SetPaper(B5RB->isChecked());
     selector_.OpenPicture(shown.width(), shown.height());
@@ -383,10 +414,8 @@ void TKelmoForm::JikkouSBClick() {
     // Only a loaded picture is ever converted.
     if (sourceMode_ != 0 || Image1->Picture().isNull()) return;
     PictureConversion();
-    if (QScreen* screen = this->screen()) {
-        const int most = screen->availableGeometry().height();
-        resize(width(), std::min(analysis_.AreaHeight() + 180, most));
-    }
+    resize(width(), std::min(analysis_.AreaHeight() + 180, AvailableArea(this).height()));
+    KeepOnScreen(this);
 }
 
 void TKelmoForm::PictureConversion() {
@@ -404,14 +433,24 @@ void TKelmoForm::PrepareTestForm() {
     TestForm->IkitiCB->setCurrentIndex(KandoCB->currentIndex());
     TestForm->IkitiCB->blockSignals(false);
     TestForm->RefreshImage();
-    QRect room = QRect(0, 0, 1280, 1024);
-    if (QScreen* screen = this->screen()) room = screen->availableGeometry();
+    const QRect room = AvailableArea(this);
     const int width =
         std::min(std::max(TestForm->sizeHint().width(), w > 400 ? w + 72 : 472), room.width());
     const int height = std::min(h + 123, room.height() - 50);
     TestForm->resize(width, height);
-    TestForm->move(room.left() + std::min(w + 50, std::max(0, room.width() - width)),
-                   room.top() + 50);
+    // Beside the settings (type, sensitivity, interval), never over them: right of the result
+    // and below the settings, as the form has it; else right of the window, below the
+    // settings at its left, or left of the window.
+    QWidget* settings = findChild<QWidget*>(QStringLiteral("ToolPanel"));
+    const QRect controls(settings->mapToGlobal(QPoint(0, 0)), settings->size());
+    const QRect main = FrameRect(this);
+    const QSize size = FrameRect(TestForm).size();
+    const std::vector<QPoint> places = {
+        {ScrollBox2->mapToGlobal(QPoint(0, 0)).x() + w + 50, controls.bottom() + 1},
+        {main.right() + 1, main.top()},
+        {main.left(), controls.bottom() + 1},
+        {main.left() - size.width(), main.top()}};
+    TestForm->move(ChooseFrame(size, room, places, {controls}).topLeft());
     TestForm->show();
 }
 
@@ -467,27 +506,33 @@ void TKelmoForm::SaveMClick() {
         if (answer == Dialogs::Cancel) return;
         if (answer == Dialogs::Yes) break;
     }
-    if (!SaveConverterDocument(name.toStdString(), analysis_.Grid(), analysis_.LastRunSettings())) {
+    const std::optional<int> dots =
+        SaveConverterDocument(name.toStdString(), analysis_.Grid(), analysis_.LastRunSettings());
+    if (!dots) {
         AppDialogs().Message(this, QStringLiteral("Failed to save the sVXO-file."),
                              QStringLiteral("Attention"), Dialogs::Icon::Warning, Dialogs::Ok);
         return;
     }
     savePath_ = name;
     setWindowTitle(KelmoSavedCaption(captionBase_, QFileInfo(name).fileName()));
+    StatusPanel[2]->setText(SavedStatus(*dots, QFileInfo(name).fileName()));
 }
 
 void TKelmoForm::ClipMClick() {
     if (!analysis_.HasResult()) return;
-    // A clipboard file that cannot be written is skipped without a message.
-    WriteConverterClipboard(ClipboardFilePath(), analysis_.Grid(), clipKindDigit_,
-                            analysis_.LastRunSettings(), analysis_.AreaWidth(),
-                            analysis_.AreaHeight());
+    // A clipboard file that cannot be written brings no message box; the status says so.
+    const std::optional<int> dots = WriteConverterClipboard(
+        ClipboardFilePath(), analysis_.Grid(), clipKindDigit_, analysis_.LastRunSettings(),
+        analysis_.AreaWidth(), analysis_.AreaHeight());
+    StatusPanel[2]->setText(dots ? ClipboardStatus(*dots)
+                                 : QStringLiteral("Could not write the clipboard of 'VIXO NQ'."));
 }
 
 void TKelmoForm::AepMClick() {
     if (!analysis_.HasResult()) return;
     TenjiPrintForm->Prepare(&analysis_.Grid(), B5RB->isChecked());
     TenjiPrintForm->exec();
+    if (!TenjiPrintForm->Printed().isEmpty()) StatusPanel[2]->setText(TenjiPrintForm->Printed());
 }
 
 void TKelmoForm::closeEvent(QCloseEvent* event) {

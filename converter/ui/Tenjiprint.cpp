@@ -1,5 +1,6 @@
 #include "Tenjiprint.h"
 
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "Dialogs.h"
+#include "KelmoOutput.h"
 #include "TactilePrint.h"
 
 using namespace vixo;
@@ -71,6 +73,7 @@ TTenjiPrintForm::TTenjiPrintForm(QWidget* parent)
 
 void TTenjiPrintForm::Prepare(const ConverterGrid* grid, bool b5) {
     grid_ = grid;
+    printed_.clear();
     KataRyouE->setText(b5 ? QStringLiteral("B5") : QStringLiteral("A4"));
 }
 
@@ -133,6 +136,11 @@ void TTenjiPrintForm::PrintBClick() {
     PainterPrintCanvas canvas(painter, printer_);
     PrintConverterGrid(*grid_, dpi, BusuUD->value(), canvas);
     painter.end();
+    // One page for each copy.
+    const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat;
+    printed_ = PrintedStatus(
+        BusuUD->value(),
+        toFile ? QFileInfo(printer_.outputFileName()).fileName() : printer_.printerName(), toFile);
     accept();
 }
 

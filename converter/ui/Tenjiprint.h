@@ -26,6 +26,9 @@ public:
     void reject() override;
 
     QPrinter& Printer() { return printer_; }
+    // What the last print wrote where ("Printed 1 page to a.pdf."); empty when nothing was
+    // printed since Prepare.
+    const QString& Printed() const { return printed_; }
     // Printer fields by the platform's codes.
     static QString PaperName(const QPageSize& size);
 
@@ -43,4 +46,5 @@ protected:
 private:
     QPrinter printer_;
     const vixo::ConverterGrid* grid_ = nullptr;
+    QString printed_;
 };

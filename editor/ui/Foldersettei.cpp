@@ -11,6 +11,7 @@
 
 #include "Dialogs.h"
 #include "Main.h"
+#include "WindowPlacement.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TFolderSetteiForm::TFolderSetteiForm(TForm1& form) : QDialog(&form), form_(form)
     buttons->addWidget(okB);
     buttons->addWidget(cancelB);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    vixo::FixSizeWithTitle(this);
 
     connect(vxoSearchB, &QPushButton::clicked, this, [this] { VxoSearchBClick(); });
     connect(buhinSearchB, &QPushButton::clicked, this, [this] { BuhinSearchBClick(); });

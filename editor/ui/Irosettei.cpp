@@ -9,6 +9,7 @@
 
 #include "Dialogs.h"
 #include "Main.h"
+#include "WindowPlacement.h"
 
 using namespace vixo;
 
@@ -76,7 +77,7 @@ TIroSetteiForm::TIroSetteiForm(TForm1& form)
     okButton->setDefault(true);
     layout->addWidget(okButton, 0, Qt::AlignRight);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    FixSizeWithTitle(this);
 
     connect(centreLineCB, &QCheckBox::toggled, this, [this](bool on) {
         if (loading_) return;

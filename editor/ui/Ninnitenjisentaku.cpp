@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "WindowPlacement.h"
+
 TNinniTenjiSentakuForm::TNinniTenjiSentakuForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("NinniTenjiSentakuForm"));
     setWindowTitle(QStringLiteral("Select the writing position"));
@@ -27,7 +29,7 @@ TNinniTenjiSentakuForm::TNinniTenjiSentakuForm(QWidget* parent) : QDialog(parent
         choice_ = kStandardPosition;
         accept();
     });
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    vixo::FixSizeWithTitle(this);
 }
 
 TNinniTenjiSentakuForm::Choice TNinniTenjiSentakuForm::Ask() {

@@ -12,6 +12,7 @@
 
 #include "DialogLayout.h"
 #include "Main.h"
+#include "WindowPlacement.h"
 
 namespace {
 // Basic modes of the "Basic mode :" items, in order.
@@ -68,7 +69,7 @@ TSakuzuSetteiForm::TSakuzuSetteiForm(TForm1& form) : QDialog(&form), form_(form)
     Button1->setDefault(true);
     layout->addWidget(Button1, 0, Qt::AlignRight);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    vixo::FixSizeWithTitle(this);
 
     vixo::Settings& s = form_.settings;
     auto check = [this](QCheckBox* box, int& value) {

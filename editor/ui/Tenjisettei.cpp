@@ -15,6 +15,7 @@
 #include "Main.h"
 #include "Preferences.h"
 #include "Tenjikakikomi.h"
+#include "WindowPlacement.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TTenjiSetteiForm::TTenjiSetteiForm(TForm1& form) : QDialog(&form), form_(form) {
     buttons->addStretch(1);
     layout->addLayout(buttons);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    vixo::FixSizeWithTitle(this);
     LoadValues();
 }
 

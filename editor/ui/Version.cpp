@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "WindowPlacement.h"
+
 TVersionForm::TVersionForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("VersionForm"));
     setWindowTitle(QStringLiteral("Version information"));
@@ -25,7 +27,7 @@ TVersionForm::TVersionForm(QWidget* parent) : QDialog(parent) {
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(close, 0, Qt::AlignCenter);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    vixo::FixSizeWithTitle(this);
 }
 
 void TVersionForm::keyPressEvent(QKeyEvent* event) {

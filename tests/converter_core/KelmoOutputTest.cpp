@@ -47,12 +47,19 @@ TEST(KelmoOutput, DocumentAndClipboardOfAGrid) {
 
     QTemporaryDir dir;
     const std::string path = dir.path().toStdString() + "/out.svxo";
-    ASSERT_TRUE(SaveConverterDocument(path, *grid, KelmoSettings{}));
+    // The writers tell how many dots they wrote: the clipboard only those of the area.
+    EXPECT_EQ(SaveConverterDocument(path, *grid, KelmoSettings{}), 4);
     std::string text;
     ASSERT_TRUE(ReadWholeFile(path, text));
     EXPECT_EQ(text, ConverterDocument(*grid, KelmoSettings{}));
     EXPECT_FALSE(SaveConverterDocument(dir.path().toStdString() + "/missing/out.svxo", *grid,
                                        KelmoSettings{}));
+    const std::string clip = dir.path().toStdString() + "/clip.tmp";
+    EXPECT_EQ(WriteConverterClipboard(clip, *grid, '2', KelmoSettings{}, 10, 5), 2);
+    ASSERT_TRUE(ReadWholeFile(clip, text));
+    EXPECT_EQ(text, "2@A@B@@@C");
+    EXPECT_FALSE(WriteConverterClipboard(dir.path().toStdString() + "/missing/clip.tmp", *grid, '2',
+                                         KelmoSettings{}, 10, 5));
 }
 
 TEST(KelmoOutput, EmptyGridIsTheHeaderOnly) {
