@@ -707,9 +707,11 @@ private slots:
         Type(QStringLiteral("1a"));
         QCOMPARE(CellsAlong({0, 0}, 4), std::string("3456 1 1 0"));
 
-        // The next run starts with the choice.
+        // The next run starts with the choice. (Closing stores the window's geometry.)
         env->dialogs->Push(int(Dialogs::No));
         form->close();
+        const QByteArray closedGeometry = ReadPreferences().editorGeometry;
+        QVERIFY(closedGeometry != QByteArray("geometry"));
         form = std::make_unique<TForm1>();
         dialog = form->TenjiSetteiForm();
         dialog->LoadValues();
@@ -718,7 +720,7 @@ private slots:
         dialog->NotationRulesCB->setChecked(true);
         dialog->Button1Click();
         QVERIFY(ReadPreferences().brailleNotationRules);
-        QCOMPARE(ReadPreferences().editorGeometry, QByteArray("geometry"));
+        QCOMPARE(ReadPreferences().editorGeometry, closedGeometry);
     }
 
     void SettingsDialogValuesRoundTripThroughTheSettingsFile() {

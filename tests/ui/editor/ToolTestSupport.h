@@ -54,9 +54,10 @@ inline void PressTool(TForm1& form, int mode) {
 
 inline void ShowForm(TForm1& form, bool landscape) {
     // Large enough to show the whole page in either orientation: events reach visible pixels.
-    form.resize(1200, 1060);
+    // Resized once shown, as a user does: a window is opened no larger than the screen.
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.resize(1200, 1060);
     if (landscape != form.Landscape()) form.Pages()->setCurrentIndex(landscape ? 1 : 0);
     QCOMPARE(form.Landscape(), landscape);
 }
