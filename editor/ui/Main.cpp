@@ -388,6 +388,13 @@ void TForm1::DropFiles(const QStringList& paths) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pageControl_ &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        // The page area changed (the window's size, or the status bar's rows): the tool
+        // windows stay on it.
+        PlaceShownToolWindows();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this) return false;

@@ -110,11 +110,6 @@ void TForm1::PlaceShownToolWindows() {
 
 void TForm1::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    // The tool windows stay with the page.
-    PlaceShownToolWindows();
-}
-
-void TForm1::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
+    // The tool windows stay with the page (its changes of size: eventFilter).
     PlaceShownToolWindows();
 }

@@ -3,13 +3,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "Allimage.h"
 #include "EditorTestSupport.h"
 #include "PageImageWidget.h"
 #include "Paths.h"
 #include "Settings.h"
+#include "ToolPanel.h"
 
 using namespace vixo;
 using namespace vixo::test;
@@ -284,6 +287,80 @@ private slots:
         QTest::keyClick(&form, Qt::Key_F11);
         QVERIFY(!form.AllImageForm()->isVisible());
         QVERIFY(!form.View().HasWholePage());
+    }
+
+    // The Display items keep one caption each: a check mark shows whether the display is on,
+    // whether the key, the menu item or the whole-page window's own key switched it.
+    void DisplayItemsShowTheirStateWithACheckMark() {
+        TForm1 form;
+        form.show();
+        auto item = [&form](const char* name) {
+            auto* action = form.findChild<QAction*>(QString::fromLatin1(name));
+            return action && action->isCheckable() ? action : nullptr;
+        };
+        QAction* grid = item("GridM");
+        QAction* centre = item("ChuusinsenM");
+        QAction* hidden = item("HiddenDotM");
+        QAction* cells = item("TenjiGuidoHyoujiM");
+        QAction* decode = item("SumiyakuHyoujiM");
+        QAction* whole = item("AllImageM");
+        for (QAction* action : {grid, centre, hidden, cells, decode, whole}) QVERIFY(action);
+        const QString gridCaption = grid->text();
+        const ViewFlags& flags = form.View().flags;
+        auto shown = [&] {
+            return QList<bool>{grid->isChecked(),  centre->isChecked(), hidden->isChecked(),
+                               cells->isChecked(), decode->isChecked(), whole->isChecked()};
+        };
+        auto state = [&] {
+            return QList<bool>{flags.gridFunction != kGridOff,
+                               !flags.centreLineHidden,
+                               flags.showHidden,
+                               flags.brailleGuide,
+                               flags.decodeBraille,
+                               form.AllImageForm()->isVisible()};
+        };
+        QCOMPARE(shown(), state());
+        for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F6, Qt::Key_F8, Qt::Key_F11,
+                            Qt::Key_F1, Qt::Key_F1}) {
+            QTest::keyClick(&form, key);
+            QCOMPARE(shown(), state());
+        }
+        // The menu items themselves (a checkable item toggles its mark before the handler).
+        for (QAction* action : {grid, centre, hidden, cells, decode, whole}) {
+            const bool before = action->isChecked();
+            action->trigger();
+            QCOMPARE(shown(), state());
+            QVERIFY(action == grid || action->isChecked() != before);
+        }
+        // The whole-page window closed with its own F11: the menu shows it when it opens.
+        whole->trigger();
+        QVERIFY(form.AllImageForm()->isVisible() && whole->isChecked());
+        QTest::keyClick(form.AllImageForm(), Qt::Key_F11);
+        QVERIFY(!form.AllImageForm()->isVisible());
+        QMenu* display = nullptr;
+        for (QObject* owner : whole->associatedObjects()) {
+            if (auto* menu = qobject_cast<QMenu*>(owner)) display = menu;
+        }
+        QVERIFY(display);
+        emit display->aboutToShow();
+        QCOMPARE(shown(), state());
+        QCOMPARE(grid->text(), gridCaption);
+    }
+
+    void PointOfDotItemsAreAPairShowingTheButton() {
+        TForm1 form;
+        auto* on = form.findChild<QAction*>(QStringLiteral("N27"));
+        auto* off = form.findChild<QAction*>(QStringLiteral("N29"));
+        QVERIFY(on && off && on->isCheckable() && off->isCheckable());
+        QToolButton* button = form.Tools()->PointOfDotButton();
+        QVERIFY(button->isChecked() && on->isChecked() && !off->isChecked());
+        off->trigger();
+        QVERIFY(!button->isChecked() && !on->isChecked() && off->isChecked());
+        // Triggering the checked item again keeps it checked.
+        off->trigger();
+        QVERIFY(!button->isChecked() && off->isChecked());
+        button->click();
+        QVERIFY(form.PointOfDot() && on->isChecked() && !off->isChecked());
     }
 
     void EscapeInTheBasicModeAsksToFinish() {
