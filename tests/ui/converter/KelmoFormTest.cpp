@@ -7,9 +7,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "KelmoOutput.h"
 #include "KelmoPictureView.h"
 #include "Kelmomain.h"
+#include "OffscreenScreen.h"
 #include "RunVixo.h"
 #include "ScriptedDialogs.h"
 #include "TempHome.h"
@@ -54,7 +57,34 @@ private:
         dialogs->Push(path);
         form->GazouMClick();
     }
-    bool ExecuteOn() const { return form->JikkouSB->isEnabled() && form->JikkouM->isEnabled(); }
+    bool ExecuteOn() const {
+        return form->JikkouSB->isEnabled() && form->JikkouM->isEnabled() &&
+               form->JikkouM->menuAction()->isEnabled();
+    }
+    // How much picture an icon shows: the sum of its alpha.
+    static qint64 Ink(const QIcon& icon, QIcon::Mode mode) {
+        const QImage image =
+            icon.pixmap(QSize(24, 24), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) sum += qAlpha(image.pixel(x, y));
+        }
+        return sum;
+    }
+    // The dots of a dot file or clipboard text: each line is a kind digit and four letters a dot.
+    static int DotsIn(const std::string& text, bool withHeader) {
+        int dots = 0;
+        std::size_t start = 0;
+        bool header = withHeader;
+        while (start < text.size()) {
+            std::size_t end = text.find("\r\n", start);
+            if (end == std::string::npos) end = text.size();
+            if (!header) dots += int(end - start - 1) / 4;
+            header = false;
+            start = end + 2;
+        }
+        return dots;
+    }
     bool OutputsOn() const {
         return form->SaveM->isEnabled() && form->SaveSB->isEnabled() && form->ClipM->isEnabled() &&
                form->ClipSB->isEnabled() && form->AepM->isEnabled() && form->AepSB->isEnabled();
@@ -92,6 +122,11 @@ private slots:
         QVERIFY(OutputsOff());
         QVERIFY(!form->GamenM->isEnabled());
         QCOMPARE(Panel(2), QString(kStatusStart));
+        // A disabled button looks disabled: its picture is much fainter than when enabled.
+        for (QToolButton* button :
+             {form->JikkouSB, form->SaveSB, form->ClipSB, form->AepSB, form->GazoSB}) {
+            QVERIFY(Ink(button->icon(), QIcon::Disabled) * 2 < Ink(button->icon(), QIcon::Normal));
+        }
         QCOMPARE(form->WakuCB->currentIndex(), 1);
         QCOMPARE(form->KandoCB->currentText(), QStringLiteral(" 4"));
         QCOMPARE(form->DotIntervalCB->currentText(), QStringLiteral(" 6"));
@@ -298,6 +333,9 @@ private slots:
         std::string text;
         QVERIFY(ReadWholeFile((target + ".svxo").toStdString(), text));
         QCOMPARE(text, ConverterDocument(form->Analysis().Grid(), form->ReadSettings()));
+        // The status says what was written where.
+        QVERIFY(DotsIn(text, true) > 10);
+        QCOMPARE(Panel(2), QStringLiteral("Saved %1 dots to result.svxo.").arg(DotsIn(text, true)));
 
         // Existing: No shows the dialog again, Cancel there stops; nothing is written.
         QVERIFY(WriteFileAtomically((target + ".svxo").toStdString(), "old"));
@@ -346,6 +384,22 @@ private slots:
         QCOMPARE(clip,
                  ConverterClipboard(form->Analysis().Grid(), '5', run, form->Analysis().AreaWidth(),
                                     form->Analysis().AreaHeight()));
+        QVERIFY(DotsIn(clip, false) > 10);
+        QCOMPARE(Panel(2), QStringLiteral("Saved %1 dots to the clipboard of 'VIXO NQ'.")
+                               .arg(DotsIn(clip, false)));
+    }
+
+    void clipboardThatCannotBeWrittenIsSaidInTheStatus() {
+        // The data folder cannot be made: a file stands where its parent folder should be.
+        QVERIFY(WriteFileAtomically((dir.path() + "/file").toStdString(), "x"));
+        const QByteArray before = qgetenv("VIXO_NQ_HOME");
+        qputenv("VIXO_NQ_HOME", (dir.path() + "/file/data").toUtf8());
+        Open(Picture("fig.bmp", 300, 200));
+        form->JikkouSBClick();
+        form->ClipMClick();
+        qputenv("VIXO_NQ_HOME", before);
+        QCOMPARE(Panel(2), QStringLiteral("Could not write the clipboard of 'VIXO NQ'."));
+        QVERIFY(dialogs->asked.size() == 1);  // the open dialog only: no message box
     }
 
     void windowAndCommandLineWriteTheSameFile() {
@@ -401,9 +455,68 @@ private slots:
         QCOMPARE(data.count("/Type /Page\n") + data.count("/Type /Page\r") +
                      data.count("/Type /Page ") + data.count("/Type /Page/"),
                  2);
+        QCOMPARE(print->Printed(), QStringLiteral("Printed 2 pages to print.pdf."));
         QCOMPARE(TTenjiPrintForm::PaperName(QPageSize(QPageSize::Letter)),
                  QStringLiteral("Others"));
         QCOMPARE(TTenjiPrintForm::PaperName(QPageSize(QPageSize::A3)), QStringLiteral("A3"));
+    }
+
+    void printingFromTheWindowSaysWhereItPrinted() {
+        Open(Picture("fig.bmp", 300, 200));
+        form->JikkouSBClick();
+        TTenjiPrintForm* print = form->TenjiPrintForm;
+        print->Printer().setOutputFormat(QPrinter::PdfFormat);
+        print->Printer().setOutputFileName(dir.path() + "/house.pdf");
+        // The dialog is modal: it is answered from the event loop it runs.
+        QTimer::singleShot(0, print->PrintB, &QPushButton::click);
+        QTimer::singleShot(5000, print, &QDialog::reject);  // never left waiting
+        form->AepMClick();
+        QVERIFY(QFile::exists(dir.path() + "/house.pdf"));
+        QCOMPARE(Panel(2), QStringLiteral("Printed 1 page to house.pdf."));
+        // Closed without printing: the status stays.
+        QTimer::singleShot(0, print, &QDialog::reject);
+        form->AepMClick();
+        QCOMPARE(Panel(2), QStringLiteral("Printed 1 page to house.pdf."));
+    }
+
+    void treatWindowOpensBesideTheSettingsAndTheResult() {
+        // As tall as a picture that made the window cover the settings at the form's place.
+        Open(Picture("house.bmp", 400, 300));
+        form->JikkouSBClick();
+        TTestForm* treat = form->TestForm;
+        QVERIFY(treat->isVisible());
+        QWidget* settings = form->findChild<QWidget*>(QStringLiteral("ToolPanel"));
+        const QRect controls(settings->mapToGlobal(QPoint(0, 0)), settings->size());
+        const QRect result(form->ResultImage->mapToGlobal(QPoint(0, 0)), form->ResultImage->size());
+        const QRect frame = treat->frameGeometry();
+        QVERIFY(!frame.intersects(controls));
+        QVERIFY(!frame.intersects(result));
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(frame));
+        QVERIFY(
+            QGuiApplication::primaryScreen()->availableGeometry().contains(form->frameGeometry()));
+    }
+
+    void statusPanelsHoldTheirTextsAtTheSmallestWindow() {
+        Open(Picture("big.bmp", 1000, 700));
+        form->resize(form->minimumSize());
+        QCoreApplication::processEvents();
+        const QFontMetrics metrics(QApplication::font());
+        const QList<std::pair<int, QString>> texts = {
+            {0, QStringLiteral("Original : W=1000 x H=700")},
+            {1, QStringLiteral("Specified : W=599 x H=699")},
+            {2, QString(kStatusStart)},
+            {2, QString(kStatusSpecify)},
+            {2, QString(kStatusConverted)}};
+        for (const auto& [index, text] : texts) {
+            QLabel* panel = form->StatusPanel[index];
+            panel->setText(text);
+            QCoreApplication::processEvents();
+            const int room =
+                panel->contentsRect().width() - 2 * panel->margin() - std::max(0, panel->indent());
+            QVERIFY2(room >= metrics.horizontalAdvance(text), qPrintable(text));
+            const QRect onForm(panel->mapTo(form.get(), QPoint(0, 0)), panel->size());
+            QVERIFY2(form->rect().contains(onForm), qPrintable(text));
+        }
     }
 
     // The disc geometry is converted at the printer's own resolution: at screen resolution
@@ -417,5 +530,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(KelmoFormTest)
+int main(int argc, char** argv) {
+    // The desktop the converter was tried on.
+    test::OffscreenScreen screen(1600, 1200);
+    QApplication app(argc, argv);
+    KelmoFormTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "KelmoFormTest.moc"
