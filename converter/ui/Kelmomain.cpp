@@ -438,19 +438,23 @@ void TKelmoForm::PrepareTestForm() {
         std::min(std::max(TestForm->sizeHint().width(), w > 400 ? w + 72 : 472), room.width());
     const int height = std::min(h + 123, room.height() - 50);
     TestForm->resize(width, height);
-    // Beside the settings (type, sensitivity, interval), never over them: right of the result
-    // and below the settings, as the form has it; else right of the window, below the
-    // settings at its left, or left of the window.
+    // Beside the settings (type, sensitivity, interval), never over them, and if the screen
+    // allows beside the result too: right of the result and below the settings, as the form
+    // has it; else below the result, right of the window, or left of it.
     QWidget* settings = findChild<QWidget*>(QStringLiteral("ToolPanel"));
     const QRect controls(settings->mapToGlobal(QPoint(0, 0)), settings->size());
+    const QPoint view = ScrollBox1->mapToGlobal(QPoint(0, 0));
+    const QRect result =
+        QRect(view, QSize(w + 20, h + 20)).intersected(QRect(view, ScrollBox1->size()));
     const QRect main = FrameRect(this);
     const QSize size = FrameRect(TestForm).size();
-    const std::vector<QPoint> places = {
-        {ScrollBox2->mapToGlobal(QPoint(0, 0)).x() + w + 50, controls.bottom() + 1},
-        {main.right() + 1, main.top()},
-        {main.left(), controls.bottom() + 1},
-        {main.left() - size.width(), main.top()}};
-    TestForm->move(ChooseFrame(size, room, places, {controls}).topLeft());
+    const std::vector<QPoint> places = {{result.right() + 30, controls.bottom() + 1},
+                                        {result.left(), result.bottom() + 1},
+                                        {main.right() + 1, main.top()},
+                                        {main.left() - size.width(), main.top()}};
+    QRect frame = ChooseFrame(size, room, places, {controls, result});
+    if (frame.intersects(controls)) frame = ChooseFrame(size, room, places, {controls});
+    TestForm->move(frame.topLeft());
     TestForm->show();
 }
 
