@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 
@@ -130,12 +131,29 @@ QRect FrameRect(const QWidget* window) {
     return QRect(window->pos(), window->size().grownBy(FrameMargins(window)));
 }
 
+void MoveFrameTo(QWidget* window, const QPoint& topLeft) {
+    // move() places the frame of a window not created yet, and of one whose frame is known.
+    // A window created but not framed yet would get its client area there.
+    QWindow* handle = window->windowHandle();
+    if (handle && !FrameKnown(window)) {
+        handle->setFramePosition(topLeft);
+    } else {
+        window->move(topLeft);
+    }
+}
+
+void ResizeKeepingFrame(QWidget* window, const QSize& size) {
+    // A resize of a window that is not framed yet would make its position a client one.
+    const QPoint frame = FrameRect(window).topLeft();
+    window->resize(size);
+    MoveFrameTo(window, frame);
+}
+
 void SetFrameGeometry(QWidget* window, const QRect& frame) {
     const QMargins margins = FrameMargins(window);
     const QSize client = frame.marginsRemoved(margins).size();
     window->resize(client.expandedTo(window->minimumSize()));
-    // A top-level window's move() places its frame.
-    window->move(frame.topLeft());
+    MoveFrameTo(window, frame.topLeft());
 }
 
 void KeepOnScreen(QWidget* window) {
@@ -162,8 +180,10 @@ int TitleBarWidth(const QString& title) {
 void KeepTitleWhole(QWidget* window) {
     const int needed = TitleBarWidth(window->windowTitle());
     if (window->minimumWidth() >= needed) return;
+    const QPoint frame = FrameRect(window).topLeft();
     window->setMaximumWidth(std::max(window->maximumWidth(), needed));
     window->setMinimumWidth(needed);
+    MoveFrameTo(window, frame);
 }
 
 void FixSizeWithTitle(QWidget* dialog) {

@@ -37,6 +37,10 @@ QRect AvailableArea(const QWidget* window);
 QMargins FrameMargins(const QWidget* window);
 // The window's frame rectangle, as it is or will be once the window is framed.
 QRect FrameRect(const QWidget* window);
+// Puts a top-level window's frame at topLeft.
+void MoveFrameTo(QWidget* window, const QPoint& topLeft);
+// Gives a top-level window the client size size, its frame staying where it is.
+void ResizeKeepingFrame(QWidget* window, const QSize& size);
 // Gives a top-level window the frame rectangle frame (its client area is the rest).
 void SetFrameGeometry(QWidget* window, const QRect& frame);
 

@@ -414,7 +414,8 @@ void TKelmoForm::JikkouSBClick() {
     // Only a loaded picture is ever converted.
     if (sourceMode_ != 0 || Image1->Picture().isNull()) return;
     PictureConversion();
-    resize(width(), std::min(analysis_.AreaHeight() + 180, AvailableArea(this).height()));
+    ResizeKeepingFrame(
+        this, {width(), std::min(analysis_.AreaHeight() + 180, AvailableArea(this).height())});
     KeepOnScreen(this);
 }
 
@@ -454,7 +455,7 @@ void TKelmoForm::PrepareTestForm() {
                                         {main.left() - size.width(), main.top()}};
     QRect frame = ChooseFrame(size, room, places, {controls, result});
     if (frame.intersects(controls)) frame = ChooseFrame(size, room, places, {controls});
-    TestForm->move(frame.topLeft());
+    MoveFrameTo(TestForm, frame.topLeft());
     TestForm->show();
 }
 

@@ -60,7 +60,7 @@ void TForm1::ShowWholePageWidth() {
     const int scrollBar =
         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box->verticalScrollBar());
     const int missing = pageWidth + scrollBar - box->maximumViewportSize().width();
-    if (missing > 0) resize(width() + missing, height());
+    if (missing > 0) ResizeKeepingFrame(this, {width() + missing, height()});
     KeepOnScreen(this);
 }
 

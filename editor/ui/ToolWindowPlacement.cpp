@@ -11,8 +11,8 @@ using namespace vixo;
 
 namespace {
 
-// Room left between a tool window and the spot it moved away from.
-constexpr int kSpotMargin = 8;
+// Room around a spot: the window moves away before a pointer in quick motion reaches it.
+constexpr int kSpotMargin = 16;
 
 // The braille cell frame at p (from one dot left of and above dot 1 to nine dots right of and
 // eighteen below it), as the page image shows it, in screen coordinates; empty when it is
@@ -67,7 +67,7 @@ void PlaceToolWindow(TForm1& form, QWidget& window) {
     const std::vector<QPoint> corners = {
         {right, bottom}, {area.left(), bottom}, {right, area.top()}, area.topLeft()};
     const QRect frame = ChooseFrame(size, area, corners, SpotsToKeepVisible(form));
-    window.move(MoveInside(frame, AvailableArea(&form)).topLeft());
+    MoveFrameTo(&window, MoveInside(frame, AvailableArea(&form)).topLeft());
 }
 
 void KeepToolWindowAside(TForm1& form, QWidget& window) {
