@@ -137,14 +137,14 @@ private slots:
         QFETCH(QRect, mainWindow);
         QFETCH(QRect, wholePage);
         WriteSettings([&](Settings& s) {
-            s.windowLeft = mainWindow.x();
-            s.windowTop = mainWindow.y();
-            s.windowWidth = mainWindow.width();
-            s.windowHeight = mainWindow.height();
-            s.wholePageLeft = wholePage.x();
-            s.wholePageTop = wholePage.y();
-            s.wholePageWidth = wholePage.width();
-            s.wholePageHeight = wholePage.height();
+            s.window.left = mainWindow.x();
+            s.window.top = mainWindow.y();
+            s.window.width = mainWindow.width();
+            s.window.height = mainWindow.height();
+            s.wholePage.left = wholePage.x();
+            s.wholePage.top = wholePage.y();
+            s.wholePage.width = wholePage.width();
+            s.wholePage.height = wholePage.height();
         });
         TForm1 form;
         form.show();
@@ -195,7 +195,7 @@ private slots:
         // Row 1 of the settings file: width, height, and the frame's left and top.
         Settings saved = DefaultSettings("/");
         QVERIFY(ReadSettingsFile(saved, SettingsFilePath()));
-        QCOMPARE(QRect(saved.windowLeft, saved.windowTop, saved.windowWidth, saved.windowHeight),
+        QCOMPARE(QRect(saved.window.left, saved.window.top, saved.window.width, saved.window.height),
                  QRect(200, 100, 900, 600));
 
         TForm1 again;
@@ -215,8 +215,8 @@ private slots:
         QFETCH(bool, landscape);
         QFETCH(int, paper);
         WriteSettings([&](Settings& s) {
-            s.view[0] = landscape ? 1 : 0;
-            s.paper = paper;
+            s.view.landscape = landscape ? 1 : 0;
+            s.drawing.paper = paper;
         });
         TForm1 form;
         form.show();
