@@ -195,8 +195,9 @@ private slots:
         // Row 1 of the settings file: width, height, and the frame's left and top.
         Settings saved = DefaultSettings("/");
         QVERIFY(ReadSettingsFile(saved, SettingsFilePath()));
-        QCOMPARE(QRect(saved.window.left, saved.window.top, saved.window.width, saved.window.height),
-                 QRect(200, 100, 900, 600));
+        QCOMPARE(
+            QRect(saved.window.left, saved.window.top, saved.window.width, saved.window.height),
+            QRect(200, 100, 900, 600));
 
         TForm1 again;
         again.show();
