@@ -25,10 +25,6 @@ int StatusPanels::NeededWidth(const QLabel* panel, const QString& text) {
            2 * panel->margin() + 2 * std::max(0, panel->indent());
 }
 
-int StatusPanels::TextRoom(const QLabel* panel) {
-    return panel->contentsRect().width() - 2 * panel->margin() - std::max(0, panel->indent());
-}
-
 void StatusPanels::FitTexts(int index, const QStringList& texts, int minimum) {
     int width = minimum;
     for (const QString& text : texts) width = std::max(width, NeededWidth(panels_[index], text));

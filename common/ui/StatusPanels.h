@@ -18,12 +18,8 @@ public:
     QLabel* Panel(int index) const { return panels_[index]; }
     // Makes the panel wide enough for each of texts, and at least minimum pixels wide.
     void FitTexts(int index, const QStringList& texts, int minimum = 0);
-    int PanelWidth(int index) const { return widths_[index]; }
     // The width the panel's label needs to show text whole.
     static int NeededWidth(const QLabel* panel, const QString& text);
-    // The width of the text area of a panel.
-    static int TextRoom(const QLabel* panel);
-    int RowCount() const { return rows_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -233,7 +233,7 @@ void TForm1::BuildLayout() {
 
     // Status bar: tool mode, pointer, prompt (sized for their texts once the modes exist).
     statusPanelRow_ = new StatusPanels(3, statusBar());
-    statusPanelRow_->setObjectName(QStringLiteral("StatusBar1"));
+    statusPanelRow_->setObjectName(QStringLiteral("StatusPanels"));
     for (int i = 0; i < 3; ++i) statusPanels_[i] = statusPanelRow_->Panel(i);
     statusBar()->addWidget(statusPanelRow_, 1);
     statusBar()->setSizeGripEnabled(true);
