@@ -73,9 +73,10 @@ bool EditorSession::WriteDocument(const std::string& path) {
 }
 
 bool EditorSession::SaveDocumentAs(const std::string& path) {
+    // The name is taken even when the save fails; the title shows it once it is written.
     documentPath_ = path;
     const bool written = WriteDocument(path);
-    Notify(&SessionObserver::TitleChanged);
+    if (written) Notify(&SessionObserver::TitleChanged);
     return written;
 }
 

@@ -70,7 +70,8 @@ public:
     bool OpenDocument(const std::string& path);
     // Writes the document at path (with a backup when the settings ask for one); the path
     // becomes the document's, the ".svxo" name when a ".vxo" one was given. False when it
-    // could not be written (the path is taken all the same, as "Save after naming" does).
+    // could not be written (the path is taken all the same, as "Save after naming" does,
+    // but the title is told only of a written document).
     bool SaveDocumentAs(const std::string& path);
     // Writes the document at its own path; false (nothing changed) when it could not.
     bool OverwriteSave();

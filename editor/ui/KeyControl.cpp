@@ -35,17 +35,17 @@ bool IsOwnKey(int key) {
 bool TForm1::ToolKeyDown(QKeyEvent* event) {
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers();
-    ToolModeHandler* handler = toolModes_.Find(toolMode_);
+    ToolModeHandler* handler = toolModes_.Find(session_->toolMode);
     // The view refresh that the first two Enter, Up and Down presses after an activation do
     // in the modes that draw a pointer marker.
     auto refreshOnce = [&](int counter) {
-        const bool markerMode = toolMode_ == 1 || (toolMode_ == 32 && clickState_ == 0);
+        const bool markerMode =
+            session_->toolMode == 1 || (session_->toolMode == 32 && session_->tool.clickState == 0);
         if (keyRefreshCounters_[counter] < 2 && markerMode) {
             RefreshView();
             ++keyRefreshCounters_[counter];
         }
     };
-    toolState_.modifiers = mods;
 
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (event->isAutoRepeat()) return true;
@@ -55,7 +55,7 @@ bool TForm1::ToolKeyDown(QKeyEvent* event) {
             PointerPress(pointerPixel_, Qt::LeftButton);
             if (leftPressOnImage_) {
                 leftPressOnImage_ = false;
-                if (handler) handler->Click(toolMode_, toolState_.pointer);
+                if (handler) handler->Click(session_->toolMode, session_->tool.pointer);
                 ShowPrompt();
                 FlushPreview();
             }
@@ -86,7 +86,7 @@ bool TForm1::ToolKeyDown(QKeyEvent* event) {
     if (IsOwnKey(key)) return false;
     if (mods & Qt::ControlModifier) {
         if (key == Qt::Key_S) return false;
-        if (handler) handler->KeyDown(toolMode_, event);
+        if (handler) handler->KeyDown(session_->toolMode, event);
         ShowPrompt();
         FlushPreview();
         return true;
@@ -94,12 +94,12 @@ bool TForm1::ToolKeyDown(QKeyEvent* event) {
     if (mods & Qt::ShiftModifier) {
         // Shift+BackSpace is redo unless its guard holds.
         if (key == Qt::Key_Backspace && !backSpaceGuard_) return false;
-        if (clickState_ == 0 && handler) handler->KeyDown(toolMode_, event);
+        if (session_->tool.clickState == 0 && handler) handler->KeyDown(session_->toolMode, event);
         ShowPrompt();
         FlushPreview();
         return true;
     }
-    if (handler && handler->KeyDown(toolMode_, event)) {
+    if (handler && handler->KeyDown(session_->toolMode, event)) {
         FlushPreview();
         return true;
     }
@@ -109,14 +109,14 @@ bool TForm1::ToolKeyDown(QKeyEvent* event) {
 bool TForm1::ToolKeyUp(QKeyEvent* event) {
     const int key = event->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        ToolModeHandler* handler = toolModes_.Find(toolMode_);
-        if (handler) handler->Release(toolMode_);
-        toolState_.mouseButton = 0;
+        ToolModeHandler* handler = toolModes_.Find(session_->toolMode);
+        if (handler) handler->Release(session_->toolMode);
+        session_->tool.mouseButton = 0;
         FlushPreview();
         return true;
     }
-    if (ToolModeHandler* handler = toolModes_.Find(toolMode_)) {
-        if (handler->KeyUp(toolMode_, event)) return true;
+    if (ToolModeHandler* handler = toolModes_.Find(session_->toolMode)) {
+        if (handler->KeyUp(session_->toolMode, event)) return true;
     }
     return false;
 }

@@ -53,7 +53,21 @@ public:
 
 }  // namespace
 
-TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(parent) {
+namespace {
+// Defaults, then the settings file over them.
+Settings StoredSettings() {
+    Settings settings = DefaultSettings(DefaultDocumentFolder());
+    ReadSettingsFile(settings, SettingsFilePath());
+    return settings;
+}
+}  // namespace
+
+TForm1::TForm1(const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent),
+      // A fresh undo folder of this editor (another running editor keeps its own).
+      session_(std::make_unique<EditorSession>(StoredSettings(), UndoRootPath())),
+      settings(session_->settings),
+      page_(&session_->Page()) {
     setObjectName(QStringLiteral("Form1"));
     // Every window of the program opens with its title bar on the screen.
     InstallOnScreenGuard();
@@ -63,16 +77,7 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(pare
     // know their texts. The layout keeps the tool panel whole.
     setMinimumSize(720, 480);
 
-    // Defaults, then the settings file over them.
-    settings = DefaultSettings(DefaultDocumentFolder());
-    ReadSettingsFile(settings, SettingsFilePath());
-
-    page_ = std::make_unique<DotPage>();
-    page_->ClearPage();
-    // A fresh undo folder of this editor (another running editor keeps its own).
-    undoFolder_ = std::make_unique<UndoFolder>(UndoRootPath());
-    undo_ = std::make_unique<UndoStore>(*undoFolder_);
-
+    session_->AddObserver(this);
     view_ =
         std::make_unique<PageView>(*page_, settings.view.zoomIndex, settings.view.landscape == 1);
     BuildLayout();
@@ -93,17 +98,12 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent) : QMainWindow(pare
     page_->SetPaperSize(settings.drawing.paper);
     connect(pageControl_, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
 
-    toolMode_ = previousToolMode_ = settings.drawing.basicMode;
-    clickState_ = 0;
-
-    documentPath_ = settings.folders.documents + "NewSVXO.svxo";
+    // The session starts on a new document with its first snapshot written.
     DocumentRefresh();
-    undo_->Reset();
-    WriteUndoSnapshot();
 
     wakuSetteiForm_ = new TWakuSetteiForm(*this);
     toolPanel_->ShowSelection();
-    toolPanel_->PressModeButton(toolMode_);
+    toolPanel_->PressModeButton(session_->toolMode);
     ShowToolModeName();
     ShowPrompt();
 
@@ -334,7 +334,7 @@ PageImageWidget* TForm1::PageImageOf(bool landscape) const {
 
 void TForm1::FocusMemo() {
     // While braille is written, its input box holds the focus.
-    if (toolMode_ != 32) {
+    if (session_->toolMode != 32) {
         memo1_->setFocus();
     } else if (tenjiKakikomiForm_ && tenjiKakikomiForm_->isVisible()) {
         tenjiKakikomiForm_->FocusInputBox();
@@ -407,7 +407,7 @@ bool TForm1::FormKeyDown(QKeyEvent* event) {
     if (ToolKeyDown(event)) return true;
     switch (event->key()) {
         case Qt::Key_Escape:
-            if (toolMode_ != settings.drawing.basicMode) {
+            if (session_->toolMode != settings.drawing.basicMode) {
                 pointerX_ = pointerY_ = -100;
                 ReturnToBasicMode();
             } else if (AppDialogs().Message(this, QStringLiteral(" Finish 'Vixo NQ'?      "),
@@ -428,7 +428,7 @@ bool TForm1::FormKeyDown(QKeyEvent* event) {
             RefreshView();
             return true;
         case Qt::Key_F6:
-            if (toolMode_ == 32 && view_->flags.brailleStandardPosition) return true;
+            if (session_->toolMode == 32 && view_->flags.brailleStandardPosition) return true;
             ToggleBrailleGuide();
             return true;
         case Qt::Key_F7:
@@ -439,7 +439,7 @@ bool TForm1::FormKeyDown(QKeyEvent* event) {
             return true;
         case Qt::Key_F10:
             // The keys save silently; a failure shows in the title and panel staying as they were.
-            ReplaceFile(documentPath_);
+            ReplaceFile();
             RefreshView();
             return true;
         case Qt::Key_F11:
@@ -448,12 +448,12 @@ bool TForm1::FormKeyDown(QKeyEvent* event) {
             return true;
         case Qt::Key_S:
             if (!(mods & Qt::ControlModifier)) return false;
-            ReplaceFile(documentPath_);
+            ReplaceFile();
             RefreshView();
             return true;
         case Qt::Key_Backspace:
             if (mods & Qt::ShiftModifier) {
-                if (clickState_ == 0 && !backSpaceGuard_) {
+                if (session_->tool.clickState == 0 && !backSpaceGuard_) {
                     backSpaceGuard_ = true;
                     YarinaosiMClick();
                 }
@@ -490,8 +490,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // A settings file that cannot be written is skipped, as a missing one is at start.
     WriteSettingsFile(settings, SettingsFilePath());
     // The snapshots belong to this run only.
-    undo_.reset();
-    undoFolder_.reset();
+    session_->CloseUndo();
     allImageForm_->hide();
     event->accept();
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DotPage.h"
+#include "EditorSession.h"
 #include "Settings.h"
 #include "ToolMode.h"
 #include "ToolPreview.h"
@@ -40,8 +41,11 @@ class TTenjiSetteiForm;
 class TNinniTenjiSentakuForm;
 class ToolPanel;
 
-class TForm1 : public QMainWindow, private vixo::PageViewListener {
+class TForm1 : public QMainWindow, private vixo::PageViewListener, private vixo::SessionObserver {
     Q_OBJECT
+    // The document and everything that edits it. First: the references below point into it.
+    std::unique_ptr<vixo::EditorSession> session_;
+
 public:
     // arguments: the command line without the program name; the first one is opened at the
     // first activation.
@@ -49,16 +53,17 @@ public:
     ~TForm1() override;
 
     // --- state shared with the other windows ---
-    vixo::Settings settings;
+    vixo::EditorSession& Session() { return *session_; }
+    vixo::Settings& settings;
     vixo::DotPage& Page() { return *page_; }
     vixo::PageView& View() { return *view_; }
-    const std::string& DocumentPath() const { return documentPath_; }
-    int ToolMode() const { return toolMode_; }
-    int ClickState() const { return clickState_; }
+    const std::string& DocumentPath() const { return session_->DocumentPath(); }
+    int ToolMode() const { return session_->toolMode; }
+    int ClickState() const { return session_->tool.clickState; }
     // Set by the tools while an operation is under way; undo and redo wait for 0.
-    void SetClickState(int state) { clickState_ = state; }
-    int UndoPosition() const { return undo_ ? undo_->UndoPosition() : 0; }
-    int NewestSnapshot() const { return undo_ ? undo_->NewestCount() : 0; }
+    void SetClickState(int state) { session_->tool.clickState = state; }
+    int UndoPosition() const { return session_->UndoPosition(); }
+    int NewestSnapshot() const { return session_->NewestSnapshot(); }
     bool Landscape() const { return view_->Landscape(); }
     TAllImageForm* AllImageForm() const { return allImageForm_; }
     TSakuzuSetteiForm* SakuzuSetteiForm() const { return sakuzuSetteiForm_; }
@@ -140,9 +145,9 @@ public:
     // The single entry point of every tool button, menu item and dialog; filter 0 keeps the
     // target filter.
     void EnterToolMode(int mode, int filter = 0);
-    int PreviousToolMode() const { return previousToolMode_; }
-    vixo::ToolState& Tool() { return toolState_; }
-    vixo::DrawingParameters& Drawing() { return drawing_; }
+    int PreviousToolMode() const { return session_->previousToolMode; }
+    vixo::ToolState& Tool() { return session_->tool; }
+    vixo::DrawingParameters& Drawing() { return session_->drawing; }
     vixo::ToolPreview& Preview() { return *preview_; }
     vixo::ToolModeRegistry& ToolModes() { return toolModes_; }
     ToolPanel* Tools() const { return toolPanel_; }
@@ -179,9 +184,9 @@ public:
     TTenjiKakikomiForm* TenjiKakikomiForm() const { return tenjiKakikomiForm_; }
     TTenjiSetteiForm* TenjiSetteiForm() const { return tenjiSetteiForm_; }
     TNinniTenjiSentakuForm* NinniTenjiSentakuForm() const { return ninniTenjiSentakuForm_; }
-    vixo::BrailleLineLists& BrailleLines() { return brailleLines_; }
+    vixo::BrailleLineLists& BrailleLines() { return session_->brailleLines; }
     // The braille writing position; undo and redo bring it back with the page.
-    vixo::BraillePosition& BraillePos() { return braillePosition_; }
+    vixo::BraillePosition& BraillePos() { return session_->braillePosition; }
     // TenjiSB: asks for the position first.
     void TenjiSBClick();
     // "Free position(&1)", "Standard position(&2)".
@@ -213,6 +218,9 @@ private:
     void PageImageRecreated() override;
     void WholePageChanged() override;
     void ModifiedPanelChanged(bool shown) override;
+    // SessionObserver
+    void TitleChanged() override { UpdateTitle(); }
+    void HistoryChanged() override { UpdateHistoryMenu(); }
 
     void BuildMenus();
     void BuildLayout();
@@ -224,10 +232,9 @@ private:
     void PlaceShownToolWindows();
     void ApplySettingsToView();
     void UpdateHistoryMenu();
-    void AddToHistory(const std::string& path);
     void RemoveFromHistory(int index);
-    // Writes the document at path (with a backup when set); false when it could not be written.
-    bool ReplaceFile(const std::string& path);
+    // Overwrite save; false when the document could not be written.
+    bool ReplaceFile();
     // Load document: the common end of every open command.
     bool LoadDocumentFrom(const std::string& path);
     // Mode name and prompt in the status bar.
@@ -250,21 +257,15 @@ private:
     bool ToolKeyDown(QKeyEvent* event);
     bool ToolKeyUp(QKeyEvent* event);
 
-    std::unique_ptr<vixo::DotPage> page_;
+    // The session's page.
+    vixo::DotPage* page_ = nullptr;
     std::unique_ptr<vixo::PageView> view_;
-    std::unique_ptr<vixo::UndoFolder> undoFolder_;
-    std::unique_ptr<vixo::UndoStore> undo_;
-    vixo::BraillePosition braillePosition_;
 
-    std::string documentPath_;
     QString commandLinePath_;
     bool commandLineFlag_ = false;
     // No window geometry was kept from a former run.
     bool firstStart_ = false;
     bool closeWithoutAsking_ = false;
-    int toolMode_ = 1;
-    int previousToolMode_ = 1;
-    int clickState_ = 0;
     bool backSpaceGuard_ = false;
     std::array<int, 3> keyRefreshCounters_{};
     // The last pointer position on the page image, in cells, and the buttons held.
@@ -273,14 +274,11 @@ private:
     Qt::MouseButtons mouseButtons_;
     QPoint pointerPixel_{-1000, -1000};
     bool leftPressOnImage_ = false;
-    vixo::ToolState toolState_;
-    vixo::DrawingParameters drawing_;
     std::unique_ptr<vixo::ToolPreview> preview_;
     vixo::ToolModeRegistry toolModes_;
     ToolPanel* toolPanel_ = nullptr;
     QMenu* drawingMenu_ = nullptr;
     TWakuSetteiForm* wakuSetteiForm_ = nullptr;
-    vixo::BrailleLineLists brailleLines_;
     TTenjiKakikomiForm* tenjiKakikomiForm_ = nullptr;
     TTenjiSetteiForm* tenjiSetteiForm_ = nullptr;
     TNinniTenjiSentakuForm* ninniTenjiSentakuForm_ = nullptr;

@@ -75,7 +75,7 @@ void TForm1::CreateBrailleWindows() {
     tenjiKakikomiForm_ = new TTenjiKakikomiForm(*this);
     tenjiSetteiForm_ = new TTenjiSetteiForm(*this);
     ninniTenjiSentakuForm_ = new TNinniTenjiSentakuForm(this);
-    view_->brailleLines = &brailleLines_;
+    view_->brailleLines = &session_->brailleLines;
 
     if (toolPanel_) {
         toolPanel_->AddModeButton(32, QStringLiteral("TenjiSB"), QStringLiteral("Write Braille"),
@@ -164,12 +164,12 @@ void TForm1::AreaSumiyakuMClick() { EnterToolMode(18); }
 void TForm1::ZenikiSBClick() {
     // The whole page as the area: only between operations. The area modes of the editing
     // tools take it up too; for drawing modes it does nothing.
-    if (clickState_ != 0) return;
-    if (toolMode_ == 18) ZenikiSumiyaku();
+    if (session_->tool.clickState != 0) return;
+    if (session_->toolMode == 18) ZenikiSumiyaku();
 }
 
 void TForm1::ZenikiSumiyaku() {
-    if (toolMode_ != 18) return;
+    if (session_->toolMode != 18) return;
     if (auto* handler = dynamic_cast<AreaDecodeMode*>(toolModes_.Find(18))) {
         handler->DecodeEntirePage();
     }

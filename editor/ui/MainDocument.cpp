@@ -45,11 +45,7 @@ bool TForm1::AskSaveQuestion() {
     return true;
 }
 
-void TForm1::UpdateTitle() {
-    setWindowTitle(
-        QStringLiteral("  Vixo NQ ver.1.02 -- ") + Q(documentPath_) +
-        (page_->GetPaper() == Paper::B5 ? QStringLiteral("  [B5]") : QStringLiteral("  [A4]")));
-}
+void TForm1::UpdateTitle() { setWindowTitle(Q(session_->Title())); }
 
 void TForm1::UpdateHistoryMenu() {
     for (int i = 0; i < 8; ++i) {
@@ -59,31 +55,16 @@ void TForm1::UpdateHistoryMenu() {
     }
 }
 
-void TForm1::AddToHistory(const std::string& path) {
-    RecentFiles(settings.history).Add(path);
-    UpdateHistoryMenu();
-}
-
 void TForm1::RemoveFromHistory(int index) {
-    RecentFiles(settings.history).Remove(index);
+    session_->History().Remove(index);
     UpdateHistoryMenu();
 }
 
-bool TForm1::ReplaceFile(const std::string& path) {
-    const SaveResult result = SaveDocument(*page_, path, settings.folders.noBackup == 0);
-    if (result.outcome == SaveOutcome::Failed) return false;
-    // A ".vxo" name is written as ".svxo": the document goes on under the new name.
-    const bool renamed = result.path != documentPath_;
-    documentPath_ = result.path;
-    AddToHistory(documentPath_);
-    page_->ClearModified();
-    if (renamed) UpdateTitle();
-    return true;
-}
+bool TForm1::ReplaceFile() { return session_->OverwriteSave(); }
 
 void TForm1::DocumentRefresh() {
     // The decoding display forgets the braille lines of the old document.
-    brailleLines_.Clear();
+    session_->brailleLines.Clear();
     if (!view_->Landscape()) scrollBox2_->verticalScrollBar()->setValue(0);
     for (QAction* action : {vxoUwagakiM_, b5a4KirikaeM_, gridM_, centerLineM_, tenjiCellM_}) {
         action->setEnabled(true);
@@ -96,19 +77,12 @@ void TForm1::DocumentRefresh() {
 }
 
 bool TForm1::LoadDocumentFrom(const std::string& path) {
-    const std::string previous = documentPath_;
-    // The figure file is found beside the document being opened.
-    documentPath_ = path;
-    if (!LoadDocument(*page_, path)) {
-        documentPath_ = previous;
+    if (!session_->OpenDocument(path)) {
         AppDialogs().Attention(this, kFailedToOpen);
         return false;
     }
-    AddToHistory(documentPath_);
     view_->flags.showHidden = true;
     DocumentRefresh();
-    undo_->Reset();
-    WriteUndoSnapshot();
     ReturnToBasicMode();
     return true;
 }
@@ -125,13 +99,9 @@ void TForm1::OpenByPath(const QString& path) {
 
 void TForm1::VxoSinkiMClick() {
     if (!AskSaveQuestion()) return;
-    documentPath_ = settings.folders.documents + "NewSVXO.svxo";
-    page_->ClearPage();
-    page_->SetPaperSize(page_->GetPaper() == Paper::A4 ? 1 : 0);
+    session_->NewDocument();
     view_->flags.showHidden = true;
     DocumentRefresh();
-    undo_->Reset();
-    WriteUndoSnapshot();
     RelayoutWholePage();
     ReturnToBasicMode();
 }
@@ -175,7 +145,7 @@ void TForm1::RirekiEMClick(int index) {
 }
 
 bool TForm1::VxoHozonMClick() {
-    const QFileInfo current(Q(documentPath_));
+    const QFileInfo current(Q(session_->DocumentPath()));
     for (;;) {
         const QString chosen = AppDialogs().SaveFile(
             this, QStringLiteral("Save the present data to VXO-file"), current.absolutePath(),
@@ -183,29 +153,27 @@ bool TForm1::VxoHozonMClick() {
             QStringLiteral("vxo"));
         if (chosen.isEmpty()) return false;
         // Asked for every file the save replaces: a ".vxo" name is written as ".svxo".
-        if (QFileInfo::exists(chosen) || FileExists(DocumentWritePath(chosen.toStdString()))) {
+        if (EditorSession::SaveWouldReplace(chosen.toStdString())) {
             const int answer = AppDialogs().Message(
                 this, QStringLiteral("sVXO-file with the same name already exists. Overwrite?"),
                 kAttention, Dialogs::Icon::Question, Dialogs::Yes | Dialogs::No | Dialogs::Cancel);
             if (answer == Dialogs::Cancel) return false;
             if (answer == Dialogs::No) continue;
         }
-        documentPath_ = chosen.toStdString();
-        if (!ReplaceFile(documentPath_)) {
+        if (!session_->SaveDocumentAs(chosen.toStdString())) {
             AppDialogs().Attention(this, kFailedToSave);
             return false;
         }
-        UpdateTitle();
         return true;
     }
 }
 
 void TForm1::VxoUwagakiMClick() {
-    if (!ReplaceFile(documentPath_)) AppDialogs().Attention(this, kFailedToSave);
+    if (!ReplaceFile()) AppDialogs().Attention(this, kFailedToSave);
 }
 
 void TForm1::Hozon_ShuuryouMClick() {
-    if (!ReplaceFile(documentPath_)) {
+    if (!ReplaceFile()) {
         AppDialogs().Attention(this, kFailedToSave);
         return;
     }
@@ -220,11 +188,8 @@ void TForm1::Exit1Click() {
 }
 
 void TForm1::B5A4KirikaeMClick() {
-    page_->SetPaperSize(page_->GetPaper() == Paper::A4 ? 0 : 1);
-    brailleLines_.Clear();
-    UpdateTitle();
+    session_->TogglePaper();
     RefreshView();
     RelayoutWholePage();
     ReturnToBasicMode();
-    page_->MarkModified();
 }

@@ -21,27 +21,18 @@
 #include "Wakusettei.h"
 #include "figures/CoordinatePanel.h"
 #include "figures/PointerRules.h"
+#include "tools/ToolModes.h"
 
 using namespace vixo;
 
-namespace {
-
-// Modes entered from menus only: they leave no tool button pressed and never become the
-// previous mode.
-bool IsMenuOnlyMode(int mode) {
-    return mode == 15 || mode == 16 || mode == 17 || mode == 33 || mode == 35 || mode == 36;
-}
-
-}  // namespace
-
 void TForm1::EnterToolMode(int mode, int filter) {
-    ToolModeHandler* old = toolModes_.Find(toolMode_);
-    if (old) old->Leave(toolMode_);
-    if (!toolState_.freshEntry && toolMode_ != mode && toolMode_ < 100 &&
-        !IsMenuOnlyMode(toolMode_)) {
-        previousToolMode_ = toolMode_;
+    ToolModeHandler* old = toolModes_.Find(session_->toolMode);
+    if (old) old->Leave(session_->toolMode);
+    if (!session_->tool.freshEntry && session_->toolMode != mode && session_->toolMode < 100 &&
+        !IsMenuOnlyMode(session_->toolMode)) {
+        session_->previousToolMode = session_->toolMode;
     }
-    toolMode_ = mode;
+    session_->toolMode = mode;
     if (toolPanel_) {
         if (IsMenuOnlyMode(mode)) {
             toolPanel_->ReleaseModeButtons();
@@ -49,15 +40,15 @@ void TForm1::EnterToolMode(int mode, int filter) {
             toolPanel_->PressModeButton(mode);
         }
     }
-    if (filter != 0) toolState_.targetFilter = filter;
+    if (filter != 0) session_->tool.targetFilter = filter;
 
     page_->DrawnDots().Clear();
-    clickState_ = 0;
-    toolState_.previewState = 0;
-    toolState_.start.x = -1;
-    toolState_.second.x = -1;
-    toolState_.freshEntry = true;
-    toolState_.marker = {-1000, -1000};
+    session_->tool.clickState = 0;
+    session_->tool.previewState = 0;
+    session_->tool.start.x = -1;
+    session_->tool.second.x = -1;
+    session_->tool.freshEntry = true;
+    session_->tool.marker = {-1000, -1000};
     RefreshView();
 
     ShowToolModeName();
@@ -71,7 +62,7 @@ void TForm1::EnterToolMode(int mode, int filter) {
     SetSystemCursorShown(!handler || handler->ShowsSystemCursor(mode));
     if (handler) handler->Enter(mode);
     ShowPrompt();
-    toolState_.mouseButton = 0;
+    session_->tool.mouseButton = 0;
 }
 
 void TForm1::ReturnToBasicMode() { EnterToolMode(settings.drawing.basicMode, 0); }
@@ -79,16 +70,17 @@ void TForm1::ReturnToBasicMode() { EnterToolMode(settings.drawing.basicMode, 0);
 void TForm1::ShowToolModeName() {
     // The expand/contract modes append their scale rule: their panel is wider. Each panel is
     // as wide as the mode's texts ask in the font at hand, the form's width at the least.
-    const int formWidth = toolMode_ == 13 || toolMode_ == 14 ? 222 : 130;
-    statusPanelRow_->FitTexts(0, ModePanelTexts(toolModes_, toolMode_), formWidth);
-    statusPanels_[0]->setText(QStringLiteral("  ") + ModeName(toolModes_, toolMode_));
+    const int formWidth = session_->toolMode == 13 || session_->toolMode == 14 ? 222 : 130;
+    statusPanelRow_->FitTexts(0, ModePanelTexts(toolModes_, session_->toolMode), formWidth);
+    statusPanels_[0]->setText(QStringLiteral("  ") + ModeName(toolModes_, session_->toolMode));
     statusPanels_[1]->clear();
     statusPanels_[2]->clear();
 }
 
 void TForm1::ShowPrompt() {
-    ToolModeHandler* handler = toolModes_.Find(toolMode_);
-    statusPanels_[2]->setText(handler ? handler->Prompt(toolMode_, clickState_) : QString());
+    ToolModeHandler* handler = toolModes_.Find(session_->toolMode);
+    statusPanels_[2]->setText(
+        handler ? handler->Prompt(session_->toolMode, session_->tool.clickState) : QString());
 }
 
 void TForm1::SetCoordinateText(const QString& text) { statusPanels_[1]->setText(text); }
@@ -103,12 +95,13 @@ void TForm1::RefreshToolView() { RefreshView(); }
 void TForm1::ToolPreviewLost() {
     // Every recomposition (view commands, undo, erase operations) wipes the XOR drawings.
     if (!preview_) return;
-    if (ToolModeHandler* handler = toolModes_.Find(toolMode_)) handler->RedrawPreview(toolMode_);
+    if (ToolModeHandler* handler = toolModes_.Find(session_->toolMode))
+        handler->RedrawPreview(session_->toolMode);
     FlushPreview();
 }
 
 CommitContext TForm1::FigureCommitContext() {
-    return CommitContext{*page_, [this] { WriteUndoSnapshot(); }, toolState_.targetFilter,
+    return CommitContext{*page_, [this] { WriteUndoSnapshot(); }, session_->tool.targetFilter,
                          CentreDotsFromSettings(settings)};
 }
 
@@ -129,20 +122,20 @@ PagePoint TForm1::MapPointer(QPoint pixel, bool& onPage) {
     view_->CellAt(pixel.x(), pixel.y(), p.x, p.y);
     const int x = p.x;
     const int y = p.y;
-    toolState_.rawPointer = p;
+    session_->tool.rawPointer = p;
     onPage = page_->IsInsidePage(x, y);
-    ToolModeHandler* handler = toolModes_.Find(toolMode_);
+    ToolModeHandler* handler = toolModes_.Find(session_->toolMode);
     const bool gridOn = view_->flags.gridFunction == kGridOn;
-    if (gridOn && handler && handler->SnapsToGrid(toolMode_)) {
+    if (gridOn && handler && handler->SnapsToGrid(session_->toolMode)) {
         p = SnapToGrid(p, view_->flags.gridInterval);
     }
-    if (!gridOn && PointOfDot() && handler && handler->UsesPointOfDot(toolMode_)) {
+    if (!gridOn && PointOfDot() && handler && handler->UsesPointOfDot(session_->toolMode)) {
         const PointOfDotFilter filter{settings.drawing.restrictFreehandKind == 1,
-                                      toolState_.targetFilter, drawing_.dotKind};
-        p = vixo::PointOfDot(*page_, p, drawing_.interval, view_->Landscape(), filter);
+                                      session_->tool.targetFilter, session_->drawing.dotKind};
+        p = vixo::PointOfDot(*page_, p, session_->drawing.interval, view_->Landscape(), filter);
     }
     onPage = page_->IsInsidePage(p.x, p.y);
-    toolState_.pointer = p;
+    session_->tool.pointer = p;
     return p;
 }
 
@@ -151,31 +144,34 @@ void TForm1::PointerMove(QPoint pixel) {
     bool onPage = false;
     const PagePoint p = MapPointer(pixel, onPage);
     // The coordinate panel shows the pointer before snapping.
-    const PagePoint raw = toolState_.rawPointer;
-    if (((clickState_ == 0 && toolMode_ != 32) || toolMode_ == 19) && toolMode_ < 100) {
+    const PagePoint raw = session_->tool.rawPointer;
+    if (((session_->tool.clickState == 0 && session_->toolMode != 32) ||
+         session_->toolMode == 19) &&
+        session_->toolMode < 100) {
         SetCoordinateText(page_->IsInsidePage(raw.x, raw.y)
                               ? QString::fromStdString(PointerPanelText(raw))
                               : QStringLiteral(" "));
     }
     pointerX_ = p.x;
     pointerY_ = p.y;
-    if (ToolModeHandler* handler = toolModes_.Find(toolMode_)) handler->MouseMove(toolMode_, p);
+    if (ToolModeHandler* handler = toolModes_.Find(session_->toolMode))
+        handler->MouseMove(session_->toolMode, p);
     FlushPreview();
     KeepToolWindowsAside();
 }
 
 void TForm1::PointerPress(QPoint pixel, Qt::MouseButton button) {
     PointerMove(pixel);
-    ToolModeHandler* handler = toolModes_.Find(toolMode_);
-    const PagePoint p = toolState_.pointer;
+    ToolModeHandler* handler = toolModes_.Find(session_->toolMode);
+    const PagePoint p = session_->tool.pointer;
     const bool onPage = page_->IsInsidePage(p.x, p.y);
     if (button == Qt::LeftButton) {
-        toolState_.mouseButton = 1;
+        session_->tool.mouseButton = 1;
         leftPressOnImage_ = true;
-        if (onPage && handler) handler->LeftPress(toolMode_, p);
+        if (onPage && handler) handler->LeftPress(session_->toolMode, p);
     } else if (button == Qt::RightButton) {
-        toolState_.mouseButton = 2;
-        if (onPage && handler) handler->RightPress(toolMode_, p);
+        session_->tool.mouseButton = 2;
+        if (onPage && handler) handler->RightPress(session_->toolMode, p);
         ShowPrompt();
         SetCoordinateText(QString());
     }
@@ -183,36 +179,31 @@ void TForm1::PointerPress(QPoint pixel, Qt::MouseButton button) {
 }
 
 void TForm1::PointerRelease(QPoint pixel, Qt::MouseButton button) {
-    ToolModeHandler* handler = toolModes_.Find(toolMode_);
+    ToolModeHandler* handler = toolModes_.Find(session_->toolMode);
     if (button == Qt::LeftButton && leftPressOnImage_) {
         leftPressOnImage_ = false;
         // The click goes to the mode with the pointer point, on the page or in its margin;
         // a drag released outside the page image is no click and leaves the click state.
         if (handler && view_->PageImage().rect().contains(pixel)) {
-            handler->Click(toolMode_, toolState_.pointer);
+            handler->Click(session_->toolMode, session_->tool.pointer);
         }
         ShowPrompt();
     }
-    if (handler) handler->Release(toolMode_);
-    toolState_.mouseButton = 0;
+    if (handler) handler->Release(session_->toolMode);
+    session_->tool.mouseButton = 0;
     FlushPreview();
 }
 
 void TForm1::Image1MouseDown(QMouseEvent* event) {
     mouseButtons_ = event->buttons();
-    toolState_.modifiers = event->modifiers();
     PointerPress(event->position().toPoint(), event->button());
     FocusMemo();
 }
 
-void TForm1::Image1MouseMove(QMouseEvent* event) {
-    toolState_.modifiers = event->modifiers();
-    PointerMove(event->position().toPoint());
-}
+void TForm1::Image1MouseMove(QMouseEvent* event) { PointerMove(event->position().toPoint()); }
 
 void TForm1::Image1MouseUp(QMouseEvent* event) {
     mouseButtons_ = event->buttons();
-    toolState_.modifiers = event->modifiers();
     PointerRelease(event->position().toPoint(), event->button());
 }
 
@@ -260,7 +251,8 @@ void TForm1::BuildToolPanel() {
     layout->addWidget(toolPanel_);
     for (const ToolEntry& tool : kDrawingTools) {
         toolPanel_->AddModeButton(tool.mode, QString::fromLatin1(tool.button),
-                                  ToolModeName(tool.mode), ToolModeIcon(tool.mode));
+                                  QString::fromLatin1(ToolModeName(tool.mode)),
+                                  ToolModeIcon(tool.mode));
     }
     toolPanel_->SelectDotKind(kDotM);
     toolPanel_->SelectInterval(IntervalInRange(settings.drawing.defaultInterval));

@@ -71,11 +71,12 @@ void TForm1::ColoursChanged(bool withBackground) {
 }
 
 void TForm1::MoveMarkerToBraillePosition() {
-    toolState_.marker = {braillePosition_.x, braillePosition_.y};
+    session_->tool.marker = {session_->braillePosition.x, session_->braillePosition.y};
     // The modes that show a pointer marker show it there until the pointer comes back.
-    const bool markerShown = toolMode_ == 1 || (toolMode_ == 32 && clickState_ == 0);
-    ToolModeHandler* handler = toolModes_.Find(toolMode_);
-    if (markerShown && handler) handler->MouseMove(toolMode_, toolState_.marker);
+    const bool markerShown =
+        session_->toolMode == 1 || (session_->toolMode == 32 && session_->tool.clickState == 0);
+    ToolModeHandler* handler = toolModes_.Find(session_->toolMode);
+    if (markerShown && handler) handler->MouseMove(session_->toolMode, session_->tool.marker);
 }
 
 void TForm1::GridMClick() {
@@ -157,28 +158,21 @@ void TForm1::PageControlChange() {
     FocusMemo();
 }
 
-void TForm1::WriteUndoSnapshot() {
-    if (undo_) undo_->WriteSnapshot(*page_, braillePosition_);
-}
+void TForm1::WriteUndoSnapshot() { session_->WriteSnapshot(); }
 
 void TForm1::ModosuMClick() { StepThroughSnapshots(false); }
 
 void TForm1::YarinaosiMClick() { StepThroughSnapshots(true); }
 
 void TForm1::StepThroughSnapshots(bool redo) {
-    // An operation under way is not interrupted, except braille writing and the reference file.
-    if (clickState_ != 0 && toolMode_ != 32 && toolMode_ != 37) return;
-    if (!undo_) return;
-    const UndoStore::Step step =
-        redo ? undo_->Redo(*page_, braillePosition_) : undo_->Undo(*page_, braillePosition_);
+    // The session waits while an operation is under way and marks the page modified.
+    const UndoStore::Step step = redo ? session_->Redo() : session_->Undo();
     if (step == UndoStore::Step::Failed) {
         AppDialogs().Attention(
             this, redo ? QStringLiteral("Failed to ReDo.") : QStringLiteral("Failed to Undo."));
         return;
     }
     if (step != UndoStore::Step::Done) return;
-    // The page now differs from what was saved (or opened): the save question must guard it.
-    page_->MarkModified();
     view_->ComposePage();
     RelayoutWholePage();
 }

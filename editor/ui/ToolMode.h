@@ -33,35 +33,12 @@
 
 #include "ToolPreview.h"
 #include "figures/DotSink.h"
+#include "tools/ToolState.h"
 
 class QKeyEvent;
 class TForm1;
 
 namespace vixo {
-
-// Pointer and click state shared by every mode; owned by the window, one instance. The click
-// state itself is TForm1::ClickState() / SetClickState().
-struct ToolState {
-    // 0, 1, 2, 3 or 20 (the closing arc of a polyarc).
-    int previewState = 0;
-    // The dot position under the pointer after snapping, and its unsnapped twin.
-    PagePoint pointer{-1000, -1000};
-    PagePoint rawPointer{-1000, -1000};
-    // Start and second point; x is -1 when unset (every mode entry sets both x to -1).
-    PagePoint start{-1, -1};
-    PagePoint second{-1, -1};
-    PagePoint lastPreview{-1, -1};
-    // Where the pointer marker was last drawn: -1000 after a mode entry, -1001 off the page.
-    PagePoint marker{-1000, -1000};
-    // 0 none, 1 left held, 2 right held.
-    int mouseButton = 0;
-    // Set on every mode entry; cleared when a figure is committed or a stroke starts.
-    bool freshEntry = true;
-    // 1 the selected kind only, 2 all kinds, 3 all but the selected kind.
-    int targetFilter = 1;
-    // The last event's modifiers (Ctrl and Shift complete and continue figures).
-    Qt::KeyboardModifiers modifiers;
-};
 
 // Everything a tool mode does. Every method has a harmless default, so a mode overrides only
 // what it needs. "mode" arguments let one handler serve several mode numbers.
@@ -136,8 +113,6 @@ private:
 // Registers every tool mode of the window (ToolModeList.cpp).
 void RegisterToolModes(TForm1& form, ToolModeRegistry& registry);
 
-// The mode-name table (without the two leading blanks); "" for unnamed numbers.
-QString ToolModeName(int mode);
 // The mode panel's name of a mode: its handler's, else the table's.
 QString ModeName(const ToolModeRegistry& registry, int mode);
 // What the mode panel may show for a mode: two blanks and its name, and for the expand and
