@@ -11,12 +11,16 @@
 #include "figures/Freehand.h"
 #include "figures/Spline.h"
 #include "figures/StraightFigures.h"
+#include "tools/FigureTools.h"
+#include "tools/RelayTool.h"
 
 namespace vixo {
 
-class FigureToolMode : public ToolModeHandler {
+// The figure tools: their click state machine and shapes are the core's (tools/FigureTools.h);
+// this draws the previews, commits and leads the pointer for it.
+class FigureToolMode : public ToolModeHandler, private FigureToolHost {
 public:
-    explicit FigureToolMode(TForm1& form) : ToolModeHandler(form) {}
+    explicit FigureToolMode(TForm1& form);
 
     QString Prompt(int mode, int clickState) const override;
     bool UsesPointOfDot(int) const override { return true; }
@@ -29,28 +33,17 @@ public:
     void RedrawPreview(int mode) override;
 
 private:
-    // What the preview shows; drawn with the drawing parameters of the moment.
-    struct Shown {
-        bool on = false;
-        int mode = 0;
-        int stage = 1;  // 1 the rubber band, 2 the second stage (arc, pie, triangle)
-        PagePoint a, b, c;
-    };
-    void Paint(const Shown& shown, ToolPreview::Pen& pen);
-    // Shows shown_ in place of what the mark showed.
-    void Draw();
-    void Show(int mode, int stage, PagePoint a, PagePoint b, PagePoint c = {});
-    void Hide();
-    void ShowFirstStage(int mode, PagePoint p);
-    void ShowSecondStage(int mode, PagePoint p);
-    // The figure of the last click, committed with the current parameters.
-    bool Commit(const Figure& figure);
-    Figure FirstStageFigure(int mode, PagePoint a, PagePoint b) const;
-    QString PanelText(const Shown& shown) const;
+    void ShowPreview(const FigurePreview& preview) override;
+    void HidePreview(const FigurePreview& preview) override;
+    void Commit(const Figure& figure) override;
+    void SetCoordinateText(const std::string& text) override;
+    DrawingParameters Drawing() const override;
+    ShapeContext Shapes() const override;
+    bool IsOnPage(PagePoint p) const override;
+    void LeadPointer(PagePoint pageOffset) override;
 
-    Shown shown_;
     PreviewMark mark_;
-    PolylineChain chain_;
+    FigureController controller_;
 };
 
 class FreehandMode : public ToolModeHandler {
@@ -80,9 +73,10 @@ private:
     PagePoint markerAt_;
 };
 
-class SplineMode : public ToolModeHandler {
+// The spline curve: the core's relay controller (tools/RelayTool.h) with its preview here.
+class SplineMode : public ToolModeHandler, private RelayToolHost {
 public:
-    explicit SplineMode(TForm1& form) : ToolModeHandler(form) {}
+    explicit SplineMode(TForm1& form);
 
     QString Prompt(int mode, int clickState) const override;
     bool UsesPointOfDot(int) const override { return true; }
@@ -93,15 +87,15 @@ public:
     void RightPress(int mode, PagePoint p) override;
     void RedrawPreview(int mode) override;
 
-    const SplineRelays& Relays() const { return relays_; }
-
 private:
-    void Show();
-    void Hide();
+    void ShowPreview(const RelayPreview& preview) override;
+    void HidePreview(const RelayPreview& preview) override;
+    void CommitSpline(const RelayPoint* points, int count, bool closed) override;
+    void TooManyPoints() override;
+    DrawingParameters Drawing() const override;
 
-    SplineRelays relays_;
     PreviewMark mark_;
-    bool shown_ = false;
+    RelayController controller_;
 };
 
 class NeutralMode : public ToolModeHandler {
