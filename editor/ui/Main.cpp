@@ -30,6 +30,7 @@
 #include "Version.h"
 #include "Wakusettei.h"
 #include "WindowPlacement.h"
+#include "tools/ToolModes.h"
 
 using namespace vixo;
 
@@ -334,7 +335,7 @@ PageImageWidget* TForm1::PageImageOf(bool landscape) const {
 
 void TForm1::FocusMemo() {
     // While braille is written, its input box holds the focus.
-    if (session_->toolMode != 32) {
+    if (session_->toolMode != ToolModeId::BrailleWriting) {
         memo1_->setFocus();
     } else if (tenjiKakikomiForm_ && tenjiKakikomiForm_->isVisible()) {
         tenjiKakikomiForm_->FocusInputBox();
@@ -428,7 +429,7 @@ bool TForm1::FormKeyDown(QKeyEvent* event) {
             RefreshView();
             return true;
         case Qt::Key_F6:
-            if (session_->toolMode == 32 && view_->flags.brailleStandardPosition) return true;
+            if (session_->toolMode == ToolModeId::BrailleWriting && view_->flags.brailleStandardPosition) return true;
             ToggleBrailleGuide();
             return true;
         case Qt::Key_F7:

@@ -12,6 +12,7 @@
 #include "Tenjikakikomi.h"
 #include "Tenjisettei.h"
 #include "ToolPanel.h"
+#include "tools/ToolModes.h"
 
 using namespace vixo;
 
@@ -133,12 +134,12 @@ void TForm1::TenjiSBClick() {
 
 void TForm1::N111Click() {
     tenjiKakikomiForm_->SetRequestedStandardPosition(false);
-    EnterToolMode(32);
+    EnterToolMode(Code(ToolModeId::BrailleWriting));
 }
 
 void TForm1::N22Click() {
     tenjiKakikomiForm_->SetRequestedStandardPosition(true);
-    EnterToolMode(32);
+    EnterToolMode(Code(ToolModeId::BrailleWriting));
 }
 
 void TForm1::TenjiSetteiMClick() {
@@ -159,17 +160,17 @@ void TForm1::TenjiWakuKey() {
     RefreshView();
 }
 
-void TForm1::AreaSumiyakuMClick() { EnterToolMode(18); }
+void TForm1::AreaSumiyakuMClick() { EnterToolMode(Code(ToolModeId::AreaDecode)); }
 
 void TForm1::ZenikiSBClick() {
     // The whole page as the area: only between operations. The area modes of the editing
     // tools take it up too; for drawing modes it does nothing.
     if (session_->tool.clickState != 0) return;
-    if (session_->toolMode == 18) ZenikiSumiyaku();
+    if (session_->toolMode == ToolModeId::AreaDecode) ZenikiSumiyaku();
 }
 
 void TForm1::ZenikiSumiyaku() {
-    if (session_->toolMode != 18) return;
+    if (session_->toolMode != ToolModeId::AreaDecode) return;
     if (auto* handler = dynamic_cast<AreaDecodeMode*>(toolModes_.Find(18))) {
         handler->DecodeEntirePage();
     }

@@ -28,7 +28,7 @@ using namespace vixo;
 void TForm1::EnterToolMode(int mode, int filter) {
     ToolModeHandler* old = toolModes_.Find(session_->toolMode);
     if (old) old->Leave(session_->toolMode);
-    if (!session_->tool.freshEntry && session_->toolMode != mode && session_->toolMode < 100 &&
+    if (!session_->tool.freshEntry && session_->toolMode != mode && !IsFigureEditMode(session_->toolMode) &&
         !IsMenuOnlyMode(session_->toolMode)) {
         session_->previousToolMode = session_->toolMode;
     }
@@ -70,7 +70,7 @@ void TForm1::ReturnToBasicMode() { EnterToolMode(settings.drawing.basicMode, 0);
 void TForm1::ShowToolModeName() {
     // The expand/contract modes append their scale rule: their panel is wider. Each panel is
     // as wide as the mode's texts ask in the font at hand, the form's width at the least.
-    const int formWidth = session_->toolMode == 13 || session_->toolMode == 14 ? 222 : 130;
+    const int formWidth = session_->toolMode == ToolModeId::ExpandToHidden || session_->toolMode == ToolModeId::ExpandKeepKind ? 222 : 130;
     statusPanelRow_->FitTexts(0, ModePanelTexts(toolModes_, session_->toolMode), formWidth);
     statusPanels_[0]->setText(QStringLiteral("  ") + ModeName(toolModes_, session_->toolMode));
     statusPanels_[1]->clear();
@@ -145,9 +145,9 @@ void TForm1::PointerMove(QPoint pixel) {
     const PagePoint p = MapPointer(pixel, onPage);
     // The coordinate panel shows the pointer before snapping.
     const PagePoint raw = session_->tool.rawPointer;
-    if (((session_->tool.clickState == 0 && session_->toolMode != 32) ||
-         session_->toolMode == 19) &&
-        session_->toolMode < 100) {
+    if (((session_->tool.clickState == 0 && session_->toolMode != ToolModeId::BrailleWriting) ||
+         session_->toolMode == ToolModeId::Spline) &&
+        !IsFigureEditMode(session_->toolMode)) {
         SetCoordinateText(page_->IsInsidePage(raw.x, raw.y)
                               ? QString::fromStdString(PointerPanelText(raw))
                               : QStringLiteral(" "));
@@ -218,7 +218,7 @@ void TForm1::KelmoMClick() {
 namespace {
 
 struct ToolEntry {
-    int mode;
+    ToolModeId mode;
     const char* button;  // speed button
     const char* item;    // menu item
     const char* caption;
@@ -226,20 +226,20 @@ struct ToolEntry {
 
 // The drawing tools in panel and menu order.
 constexpr ToolEntry kDrawingTools[] = {
-    {1, "JiyuuKyokusenSB", "JiyuuKyokusen", "Freehand(&1)"},
-    {2, "ShasenSB", "Shasen", "Line(&2)"},
-    {3, "TateYokosenSB", "TateYokosen", "H/V line(&3)"},
-    {4, "OresenSB", "Oresen", "Polyline(&4)"},
-    {7, "ChouhoukeiSB", "Chouhoukei", "Rectangle(&5)"},
-    {8, "SeihoukousiSB", "Seihoukousi", "Lattice(&6)"},
-    {12, "WakusenSB", "Wakusen", "Table(&7)"},
-    {20, "SankakuSB", "E2", "Triangle(&8)"},
-    {9, "EnnSB", "Enn", "Circle(&9)"},
-    {10, "DaenSB", "Daenn", "Ellipse(&A)"},
-    {5, "YumisenSB", "Yumisen", "Arc(&B)"},
-    {6, "RenzokuYumiSB", "RenzokuYumisen", "Polyarc(&C)"},
-    {11, "EnkoSB", "Ennko", "Pie(&D)"},
-    {19, "SplineSB", "SplineKyokusenn", "Spline curve(&E)"},
+    {ToolModeId::Freehand, "JiyuuKyokusenSB", "JiyuuKyokusen", "Freehand(&1)"},
+    {ToolModeId::Line, "ShasenSB", "Shasen", "Line(&2)"},
+    {ToolModeId::HVLine, "TateYokosenSB", "TateYokosen", "H/V line(&3)"},
+    {ToolModeId::Polyline, "OresenSB", "Oresen", "Polyline(&4)"},
+    {ToolModeId::Rectangle, "ChouhoukeiSB", "Chouhoukei", "Rectangle(&5)"},
+    {ToolModeId::Lattice, "SeihoukousiSB", "Seihoukousi", "Lattice(&6)"},
+    {ToolModeId::Table, "WakusenSB", "Wakusen", "Table(&7)"},
+    {ToolModeId::Triangle, "SankakuSB", "E2", "Triangle(&8)"},
+    {ToolModeId::Circle, "EnnSB", "Enn", "Circle(&9)"},
+    {ToolModeId::Ellipse, "DaenSB", "Daenn", "Ellipse(&A)"},
+    {ToolModeId::Arc, "YumisenSB", "Yumisen", "Arc(&B)"},
+    {ToolModeId::Polyarc, "RenzokuYumiSB", "RenzokuYumisen", "Polyarc(&C)"},
+    {ToolModeId::Pie, "EnkoSB", "Ennko", "Pie(&D)"},
+    {ToolModeId::Spline, "SplineSB", "SplineKyokusenn", "Spline curve(&E)"},
 };
 
 }  // namespace
@@ -250,9 +250,9 @@ void TForm1::BuildToolPanel() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(toolPanel_);
     for (const ToolEntry& tool : kDrawingTools) {
-        toolPanel_->AddModeButton(tool.mode, QString::fromLatin1(tool.button),
-                                  QString::fromLatin1(ToolModeName(tool.mode)),
-                                  ToolModeIcon(tool.mode));
+        toolPanel_->AddModeButton(Code(tool.mode), QString::fromLatin1(tool.button),
+                                  QString::fromLatin1(ToolModeName(Code(tool.mode))),
+                                  ToolModeIcon(Code(tool.mode)));
     }
     toolPanel_->SelectDotKind(kDotM);
     toolPanel_->SelectInterval(IntervalInRange(settings.drawing.defaultInterval));
@@ -277,7 +277,7 @@ void TForm1::BuildToolMenus() {
     for (const ToolEntry& tool : kDrawingTools) {
         QAction* action = drawingMenu_->addAction(QString::fromLatin1(tool.caption));
         action->setObjectName(QString::fromLatin1(tool.item));
-        const int mode = tool.mode;
+        const int mode = Code(tool.mode);
         connect(action, &QAction::triggered, this, [this, mode] { EnterToolMode(mode); });
     }
     drawingMenu_->addSeparator();

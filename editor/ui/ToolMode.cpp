@@ -57,7 +57,7 @@ QString ModeName(const ToolModeRegistry& registry, int mode) {
 
 QStringList ModePanelTexts(const ToolModeRegistry& registry, int mode) {
     const QString name = QStringLiteral("  ") + ModeName(registry, mode);
-    if (mode == 13 || mode == 14) {
+    if (mode == ToolModeId::ExpandToHidden || mode == ToolModeId::ExpandKeepKind) {
         return {name + QStringLiteral("[Separate scale on W,H]"),
                 name + QStringLiteral("[Same scale on W,H]")};
     }

@@ -11,6 +11,7 @@
 
 #include "Main.h"
 #include "figures/DotSpacing.h"
+#include "tools/ToolModes.h"
 
 using namespace vixo;
 
@@ -43,7 +44,7 @@ void Dot(QPainter& painter, double x, double y, double r = 1.6) {
 
 QIcon ToolModeIcon(int mode) {
     switch (mode) {
-        case 1:  // freehand: a wavy stroke
+        case Code(ToolModeId::Freehand):  // freehand: a wavy stroke
             return Pictogram([](QPainter& p) {
                 QPainterPath path(QPointF(3, 15));
                 path.cubicTo(6, 2, 10, 18, 13, 8);
@@ -51,50 +52,50 @@ QIcon ToolModeIcon(int mode) {
                 p.drawPath(path);
                 Dot(p, 3, 15);
             });
-        case 2:  // line
+        case Code(ToolModeId::Line):
             return Pictogram([](QPainter& p) {
                 p.drawLine(QPointF(4, 16), QPointF(16, 4));
                 Dot(p, 4, 16);
                 Dot(p, 16, 4);
             });
-        case 3:  // H/V line
+        case Code(ToolModeId::HVLine):
             return Pictogram([](QPainter& p) {
                 p.drawLine(QPointF(3, 14), QPointF(17, 14));
                 p.drawLine(QPointF(8, 3), QPointF(8, 17));
             });
-        case 4:  // polyline
+        case Code(ToolModeId::Polyline):
             return Pictogram([](QPainter& p) {
                 const QPointF pts[] = {{3, 16}, {7, 5}, {12, 13}, {17, 4}};
                 p.drawPolyline(pts, 4);
                 for (const QPointF& q : pts) Dot(p, q.x(), q.y(), 1.3);
             });
-        case 5:  // arc
+        case Code(ToolModeId::Arc):
             return Pictogram([](QPainter& p) {
                 p.drawArc(QRectF(3, 5, 14, 18), 20 * 16, 140 * 16);
                 Dot(p, 3.8, 11);
                 Dot(p, 16.2, 11);
             });
-        case 6:  // polyarc
+        case Code(ToolModeId::Polyarc):
             return Pictogram([](QPainter& p) {
                 p.drawArc(QRectF(1, 7, 10, 12), 0, 180 * 16);
                 p.drawArc(QRectF(9, 7, 10, 12), 0, 180 * 16);
             });
-        case 7:  // rectangle
+        case Code(ToolModeId::Rectangle):
             return Pictogram([](QPainter& p) { p.drawRect(QRectF(3, 5, 14, 10)); });
-        case 8:  // lattice: a grid of dots
+        case Code(ToolModeId::Lattice):  // lattice: a grid of dots
             return Pictogram([](QPainter& p) {
                 for (int i = 0; i < 4; ++i) {
                     for (int j = 0; j < 4; ++j) Dot(p, 4 + 4 * i, 4 + 4 * j, 1.2);
                 }
             });
-        case 9:  // circle
+        case Code(ToolModeId::Circle):
             return Pictogram([](QPainter& p) {
                 p.drawEllipse(QPointF(10, 10), 7, 7);
                 Dot(p, 10, 10, 1.0);
             });
-        case 10:  // ellipse
+        case Code(ToolModeId::Ellipse):
             return Pictogram([](QPainter& p) { p.drawEllipse(QPointF(10, 10), 8, 5); });
-        case 11:  // pie
+        case Code(ToolModeId::Pie):
             return Pictogram([](QPainter& p) {
                 // A rim of three quarters and its two radii, thinner.
                 p.drawArc(QRectF(3, 3, 14, 14), 0, 270 * 16);
@@ -105,14 +106,14 @@ QIcon ToolModeIcon(int mode) {
                 p.restore();
                 Dot(p, 10, 10, 1.2);
             });
-        case 12:  // table
+        case Code(ToolModeId::Table):
             return Pictogram([](QPainter& p) {
                 p.drawRect(QRectF(3, 4, 14, 12));
                 p.drawLine(QPointF(3, 10), QPointF(17, 10));
                 p.drawLine(QPointF(7.7, 4), QPointF(7.7, 16));
                 p.drawLine(QPointF(12.3, 4), QPointF(12.3, 16));
             });
-        case 19:  // spline with its relay points
+        case Code(ToolModeId::Spline):  // spline with its relay points
             return Pictogram([](QPainter& p) {
                 QPainterPath path(QPointF(3, 14));
                 path.cubicTo(6, 2, 13, 18, 17, 6);
@@ -121,7 +122,7 @@ QIcon ToolModeIcon(int mode) {
                 Dot(p, 10, 10);
                 Dot(p, 17, 6);
             });
-        case 20:  // triangle
+        case Code(ToolModeId::Triangle):
             return Pictogram([](QPainter& p) {
                 const QPointF pts[] = {{10, 3}, {17, 16}, {3, 16}};
                 p.drawPolygon(pts, 3);

@@ -6,6 +6,7 @@
 #include "Main.h"
 #include "PageImageWidget.h"
 #include "WindowPlacement.h"
+#include "tools/ToolModes.h"
 
 using namespace vixo;
 
@@ -40,7 +41,7 @@ QRect ToolWindowArea(const TForm1& form) {
 
 std::vector<QRect> SpotsToKeepVisible(TForm1& form) {
     std::vector<QRect> spots;
-    if (form.ToolMode() == 32) {
+    if (form.ToolMode() == ToolModeId::BrailleWriting) {
         // While braille is written the pointer is free to reach the window's boxes.
         if (form.ClickState() == 1) {
             const BraillePosition& at = form.BraillePos();

@@ -55,6 +55,12 @@ enum class ToolModeId : int {
 };
 
 constexpr int Code(ToolModeId mode) { return static_cast<int>(mode); }
+// A mode code compared with a named mode: toolMode == ToolModeId::BrailleWriting.
+constexpr bool operator==(int code, ToolModeId mode) { return code == Code(mode); }
+
+// Modes 100..115 re-edit a registered figure (the figure code's mode).
+inline constexpr int kFigureEditModeFirst = 100;
+constexpr bool IsFigureEditMode(int mode) { return mode >= kFigureEditModeFirst; }
 
 // The mode panel's name of a mode ("Line", "Write Braille", ...); "" for codes without one.
 const char* ToolModeName(int mode);
