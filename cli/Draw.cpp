@@ -8,8 +8,8 @@
 
 #include "CommandLine.h"
 #include "DocumentFile.h"
-#include "EditorSession.h"
 #include "DotPage.h"
+#include "EditorSession.h"
 #include "InputFiles.h"
 #include "TextFile.h"
 #include "braille/BrailleWriter.h"

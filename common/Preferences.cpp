@@ -1,9 +1,9 @@
 #include "Preferences.h"
 
-#include "Paths.h"
-
 #include <QSettings>
 #include <QString>
+
+#include "Paths.h"
 
 namespace vixo {
 

@@ -41,7 +41,8 @@ bool TForm1::ToolKeyDown(QKeyEvent* event) {
     // in the modes that draw a pointer marker.
     auto refreshOnce = [&](int counter) {
         const bool markerMode =
-            session_->toolMode == ToolModeId::Freehand || (session_->toolMode == ToolModeId::BrailleWriting && session_->tool.clickState == 0);
+            session_->toolMode == ToolModeId::Freehand ||
+            (session_->toolMode == ToolModeId::BrailleWriting && session_->tool.clickState == 0);
         if (keyRefreshCounters_[counter] < 2 && markerMode) {
             RefreshView();
             ++keyRefreshCounters_[counter];

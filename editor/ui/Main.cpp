@@ -429,7 +429,9 @@ bool TForm1::FormKeyDown(QKeyEvent* event) {
             RefreshView();
             return true;
         case Qt::Key_F6:
-            if (session_->toolMode == ToolModeId::BrailleWriting && view_->flags.brailleStandardPosition) return true;
+            if (session_->toolMode == ToolModeId::BrailleWriting &&
+                view_->flags.brailleStandardPosition)
+                return true;
             ToggleBrailleGuide();
             return true;
         case Qt::Key_F7:

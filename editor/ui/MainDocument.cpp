@@ -10,8 +10,8 @@
 #include "Allimage.h"
 #include "Dialogs.h"
 #include "DocumentFile.h"
-#include "RecentFiles.h"
 #include "Main.h"
+#include "RecentFiles.h"
 #include "TextFile.h"
 
 using namespace vixo;

@@ -28,8 +28,8 @@ using namespace vixo;
 void TForm1::EnterToolMode(int mode, int filter) {
     ToolModeHandler* old = toolModes_.Find(session_->toolMode);
     if (old) old->Leave(session_->toolMode);
-    if (!session_->tool.freshEntry && session_->toolMode != mode && !IsFigureEditMode(session_->toolMode) &&
-        !IsMenuOnlyMode(session_->toolMode)) {
+    if (!session_->tool.freshEntry && session_->toolMode != mode &&
+        !IsFigureEditMode(session_->toolMode) && !IsMenuOnlyMode(session_->toolMode)) {
         session_->previousToolMode = session_->toolMode;
     }
     session_->toolMode = mode;
@@ -70,7 +70,10 @@ void TForm1::ReturnToBasicMode() { EnterToolMode(settings.drawing.basicMode, 0);
 void TForm1::ShowToolModeName() {
     // The expand/contract modes append their scale rule: their panel is wider. Each panel is
     // as wide as the mode's texts ask in the font at hand, the form's width at the least.
-    const int formWidth = session_->toolMode == ToolModeId::ExpandToHidden || session_->toolMode == ToolModeId::ExpandKeepKind ? 222 : 130;
+    const int formWidth = session_->toolMode == ToolModeId::ExpandToHidden ||
+                                  session_->toolMode == ToolModeId::ExpandKeepKind
+                              ? 222
+                              : 130;
     statusPanelRow_->FitTexts(0, ModePanelTexts(toolModes_, session_->toolMode), formWidth);
     statusPanels_[0]->setText(QStringLiteral("  ") + ModeName(toolModes_, session_->toolMode));
     statusPanels_[1]->clear();

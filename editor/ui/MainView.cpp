@@ -75,7 +75,8 @@ void TForm1::MoveMarkerToBraillePosition() {
     session_->tool.marker = {session_->braillePosition.x, session_->braillePosition.y};
     // The modes that show a pointer marker show it there until the pointer comes back.
     const bool markerShown =
-        session_->toolMode == ToolModeId::Freehand || (session_->toolMode == ToolModeId::BrailleWriting && session_->tool.clickState == 0);
+        session_->toolMode == ToolModeId::Freehand ||
+        (session_->toolMode == ToolModeId::BrailleWriting && session_->tool.clickState == 0);
     ToolModeHandler* handler = toolModes_.Find(session_->toolMode);
     if (markerShown && handler) handler->MouseMove(session_->toolMode, session_->tool.marker);
 }

@@ -10,11 +10,16 @@ namespace vixo {
 
 void RegisterToolModes(TForm1& form, ToolModeRegistry& registry) {
     registry.Register({Code(ToolModeId::Freehand)}, std::make_unique<FreehandMode>(form));
-    registry.Register({Code(ToolModeId::Line), Code(ToolModeId::HVLine), Code(ToolModeId::Polyline), Code(ToolModeId::Arc), Code(ToolModeId::Polyarc), Code(ToolModeId::Rectangle), Code(ToolModeId::Lattice), Code(ToolModeId::Circle), Code(ToolModeId::Ellipse), Code(ToolModeId::Pie), Code(ToolModeId::Table), Code(ToolModeId::Triangle)},
-                      std::make_unique<FigureToolMode>(form));
+    registry.Register(
+        {Code(ToolModeId::Line), Code(ToolModeId::HVLine), Code(ToolModeId::Polyline),
+         Code(ToolModeId::Arc), Code(ToolModeId::Polyarc), Code(ToolModeId::Rectangle),
+         Code(ToolModeId::Lattice), Code(ToolModeId::Circle), Code(ToolModeId::Ellipse),
+         Code(ToolModeId::Pie), Code(ToolModeId::Table), Code(ToolModeId::Triangle)},
+        std::make_unique<FigureToolMode>(form));
     registry.Register({Code(ToolModeId::Spline)}, std::make_unique<SplineMode>(form));
     registry.Register({Code(ToolModeId::Neutral)}, std::make_unique<NeutralMode>(form));
-    registry.Register({Code(ToolModeId::BrailleWriting)}, std::make_unique<BrailleWritingMode>(form));
+    registry.Register({Code(ToolModeId::BrailleWriting)},
+                      std::make_unique<BrailleWritingMode>(form));
     registry.Register({Code(ToolModeId::AreaDecode)}, std::make_unique<AreaDecodeMode>(form));
 }
 

@@ -1,10 +1,9 @@
 // Vixo_NQ: the tactile-graphics editor.
-#include "Main.h"
-
 #include <QApplication>
 #include <exception>
 
 #include "Dialogs.h"
+#include "Main.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

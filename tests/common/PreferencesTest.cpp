@@ -1,9 +1,8 @@
-#include "Preferences.h"
+#include <gtest/gtest.h>
 
+#include "Preferences.h"
 #include "TempHome.h"
 #include "TextFile.h"
-
-#include <gtest/gtest.h>
 
 namespace vixo {
 namespace {

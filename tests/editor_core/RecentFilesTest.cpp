@@ -1,6 +1,6 @@
-#include "RecentFiles.h"
-
 #include <gtest/gtest.h>
+
+#include "RecentFiles.h"
 
 namespace vixo {
 namespace {

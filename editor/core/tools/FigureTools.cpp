@@ -131,10 +131,11 @@ Figure FigureController::FirstStage(const FigureToolDefinition& tool, PagePoint 
     return tool.firstStage(a, b, host_.Shapes());
 }
 
-void FigureController::Show(const FigureToolDefinition& tool, int stage, PagePoint a,
-                            PagePoint b, PagePoint c) {
+void FigureController::Show(const FigureToolDefinition& tool, int stage, PagePoint a, PagePoint b,
+                            PagePoint c) {
     Hide();
-    shown_ = FigurePreview{Code(tool.mode), stage, a, b, c, host_.Drawing(), host_.Shapes(), chain_};
+    shown_ =
+        FigurePreview{Code(tool.mode), stage, a, b, c, host_.Drawing(), host_.Shapes(), chain_};
     host_.ShowPreview(*shown_);
     const PagePoint pointer = stage == 1 ? b : c;
     host_.SetCoordinateText(FigurePanelText(*shown_, host_.IsOnPage(pointer)));

@@ -1,11 +1,11 @@
 // The figure tools' click state machine without a window: click sequences in, preview and
 // commit calls out.
-#include "tools/FigureTools.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "tools/FigureTools.h"
 
 namespace vixo {
 namespace {

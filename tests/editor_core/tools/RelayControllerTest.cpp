@@ -1,6 +1,6 @@
-#include "tools/RelayTool.h"
-
 #include <gtest/gtest.h>
+
+#include "tools/RelayTool.h"
 
 namespace vixo {
 namespace {
