@@ -11,7 +11,7 @@ namespace vixo {
 
 class BrailleWritingMode : public ToolModeHandler {
 public:
-    explicit BrailleWritingMode(TForm1& form) : ToolModeHandler(form) {}
+    explicit BrailleWritingMode(EditorToolHost& form) : ToolModeHandler(form) {}
 
     QString Name(int mode) const override;
     QString Prompt(int mode, int clickState) const override;
@@ -29,7 +29,7 @@ public:
 
 class AreaDecodeMode : public ToolModeHandler {
 public:
-    explicit AreaDecodeMode(TForm1& form) : ToolModeHandler(form) {}
+    explicit AreaDecodeMode(EditorToolHost& form) : ToolModeHandler(form) {}
 
     QString Name(int mode) const override;
     QString Prompt(int mode, int clickState) const override;

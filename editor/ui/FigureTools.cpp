@@ -14,7 +14,7 @@ namespace vixo {
 
 // --- the figure tools ---
 
-FigureToolMode::FigureToolMode(TForm1& form)
+FigureToolMode::FigureToolMode(EditorToolHost& form)
     : ToolModeHandler(form), controller_(form.Tool(), *this) {}
 
 QString FigureToolMode::Prompt(int mode, int clickState) const {
@@ -108,7 +108,7 @@ QString FreehandMode::Prompt(int, int) const {
     return QStringLiteral("Left click : Dot,  Right click : Erase,  Drag OK");
 }
 
-bool FreehandMode::MarkerWanted() const { return form_.settings.drawing.needleCursor == 1; }
+bool FreehandMode::MarkerWanted() const { return form_.Session().settings.drawing.needleCursor == 1; }
 
 bool FreehandMode::ShowsSystemCursor(int) const { return !MarkerWanted(); }
 
@@ -216,7 +216,7 @@ void FreehandMode::Release(int) {
 
 // --- spline curve ---
 
-SplineMode::SplineMode(TForm1& form) : ToolModeHandler(form), controller_(form.Tool(), *this) {}
+SplineMode::SplineMode(EditorToolHost& form) : ToolModeHandler(form), controller_(form.Tool(), *this) {}
 
 QString SplineMode::Prompt(int, int clickState) const {
     if (clickState == 0) return QStringLiteral("Fix a starting point.");
@@ -259,7 +259,7 @@ void SplineMode::CommitSpline(const RelayPoint* points, int count, bool closed) 
 }
 
 void SplineMode::TooManyPoints() {
-    AppDialogs().Message(&form_, QStringLiteral("Stop to make line longer."),
+    AppDialogs().Message(form_.DialogParent(), QStringLiteral("Stop to make line longer."),
                          QStringLiteral("Attention"), Dialogs::Icon::None, Dialogs::Ok);
 }
 

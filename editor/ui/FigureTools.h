@@ -20,7 +20,7 @@ namespace vixo {
 // this draws the previews, commits and leads the pointer for it.
 class FigureToolMode : public ToolModeHandler, private FigureToolHost {
 public:
-    explicit FigureToolMode(TForm1& form);
+    explicit FigureToolMode(EditorToolHost& form);
 
     QString Prompt(int mode, int clickState) const override;
     bool UsesPointOfDot(int) const override { return true; }
@@ -48,7 +48,7 @@ private:
 
 class FreehandMode : public ToolModeHandler {
 public:
-    explicit FreehandMode(TForm1& form) : ToolModeHandler(form) {}
+    explicit FreehandMode(EditorToolHost& form) : ToolModeHandler(form) {}
 
     QString Prompt(int mode, int clickState) const override;
     bool SnapsToGrid(int) const override { return false; }
@@ -76,7 +76,7 @@ private:
 // The spline curve: the core's relay controller (tools/RelayTool.h) with its preview here.
 class SplineMode : public ToolModeHandler, private RelayToolHost {
 public:
-    explicit SplineMode(TForm1& form);
+    explicit SplineMode(EditorToolHost& form);
 
     QString Prompt(int mode, int clickState) const override;
     bool UsesPointOfDot(int) const override { return true; }
@@ -100,7 +100,7 @@ private:
 
 class NeutralMode : public ToolModeHandler {
 public:
-    explicit NeutralMode(TForm1& form) : ToolModeHandler(form) {}
+    explicit NeutralMode(EditorToolHost& form) : ToolModeHandler(form) {}
     QString Prompt(int mode, int clickState) const override;
     void MouseMove(int, PagePoint) override {}
     void RightPress(int, PagePoint) override {}

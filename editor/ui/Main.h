@@ -14,6 +14,7 @@
 
 #include "DotPage.h"
 #include "EditorSession.h"
+#include "ToolHost.h"
 #include "Settings.h"
 #include "ToolMode.h"
 #include "ToolPreview.h"
@@ -41,7 +42,10 @@ class TTenjiSetteiForm;
 class TNinniTenjiSentakuForm;
 class ToolPanel;
 
-class TForm1 : public QMainWindow, private vixo::PageViewListener, private vixo::SessionObserver {
+class TForm1 : public QMainWindow,
+               public vixo::EditorToolHost,
+               private vixo::PageViewListener,
+               private vixo::SessionObserver {
     Q_OBJECT
     // The document and everything that edits it. First: the references below point into it.
     std::unique_ptr<vixo::EditorSession> session_;
@@ -53,18 +57,12 @@ public:
     ~TForm1() override;
 
     // --- state shared with the other windows ---
-    vixo::EditorSession& Session() { return *session_; }
+    vixo::EditorSession& Session() override { return *session_; }
     vixo::Settings& settings;
-    vixo::DotPage& Page() { return *page_; }
-    vixo::PageView& View() { return *view_; }
+    vixo::PageView& View() override { return *view_; }
     const std::string& DocumentPath() const { return session_->DocumentPath(); }
     int ToolMode() const { return session_->toolMode; }
-    int ClickState() const { return session_->tool.clickState; }
-    // Set by the tools while an operation is under way; undo and redo wait for 0.
-    void SetClickState(int state) { session_->tool.clickState = state; }
-    int UndoPosition() const { return session_->UndoPosition(); }
-    int NewestSnapshot() const { return session_->NewestSnapshot(); }
-    bool Landscape() const { return view_->Landscape(); }
+    bool Landscape() const override { return view_->Landscape(); }
     TAllImageForm* AllImageForm() const { return allImageForm_; }
     TSakuzuSetteiForm* SakuzuSetteiForm() const { return sakuzuSetteiForm_; }
     TIroSetteiForm* IroSetteiForm() const { return iroSetteiForm_; }
@@ -77,28 +75,28 @@ public:
     QComboBox* GridFunctionBox() const { return gridFunctionCB_; }
     QComboBox* GridIntervalBox() const { return gridKankakuCB_; }
     QTabWidget* Pages() const { return pageControl_; }
-    PageImageWidget* PageImageOf(bool landscape) const;
+    PageImageWidget* PageImageOf(bool landscape) const override;
 
     // --- File menu ---
     void VxoSinkiMClick();
     void VxoOpenMClick();
     void RirekiEMClick(int index);
     void B5A4KirikaeMClick();
-    void VxoUwagakiMClick();
+    void VxoUwagakiMClick() override;
     // True when the document was written.
     bool VxoHozonMClick();
     void Hozon_ShuuryouMClick();
     void Exit1Click();
     // --- Edit menu ---
-    void ModosuMClick();
-    void YarinaosiMClick();
+    void ModosuMClick() override;
+    void YarinaosiMClick() override;
     // --- Display menu ---
     void GridMClick();
     void CenterLineMClick();
     void HiddenDotMClick();
     void TenjiCellMClick();
     // F6 (the menu item also moves the pointer marker first).
-    void ToggleBrailleGuide();
+    void ToggleBrailleGuide() override;
     void AllImageMClick();
     // --- Settings and Help menus ---
     void SakuzuSetteiMClick();
@@ -123,13 +121,12 @@ public:
     // --- helpers for the commands and the other windows ---
     // Asks whether to save a modified page; false when the user cancelled.
     bool AskSaveQuestion();
-    void WriteUndoSnapshot();
-    void ReturnToBasicMode();
+    void ReturnToBasicMode() override;
     // Background, dots, the whole-page window: the redraw that ends every view command.
-    void RefreshView();
+    void RefreshView() override;
     // The check marks of the Display menu follow the displays they switch.
     void ShowDisplayChecks();
-    void SetGridFunction(int function);
+    void SetGridFunction(int function) override;
     void SetGridInterval(int interval);
     void SetCentreLineHidden(bool hidden);
     // The colours in the settings changed; the background layer only when withBackground.
@@ -146,23 +143,21 @@ public:
     // target filter.
     void EnterToolMode(int mode, int filter = 0);
     int PreviousToolMode() const { return session_->previousToolMode; }
-    vixo::ToolState& Tool() { return session_->tool; }
-    vixo::DrawingParameters& Drawing() { return session_->drawing; }
-    vixo::ToolPreview& Preview() { return *preview_; }
+    vixo::ToolPreview& Preview() override { return *preview_; }
+    QWidget* DialogParent() override { return this; }
     vixo::ToolModeRegistry& ToolModes() { return toolModes_; }
     ToolPanel* Tools() const { return toolPanel_; }
-    TWakuSetteiForm* WakuSetteiForm() const { return wakuSetteiForm_; }
+    TWakuSetteiForm* WakuSetteiForm() const override { return wakuSetteiForm_; }
     // The "Drawing" menu: tool items (other windows add theirs here too).
     QMenu* DrawingMenu() const { return drawingMenu_; }
     // Recomputes the prompt panel from the tool mode and click state.
-    void ShowPrompt();
-    void SetCoordinateText(const QString& text);
+    void ShowPrompt() override;
+    void SetCoordinateText(const QString& text) override;
     // Repaints what the tools drew on the page image since the last call.
-    void FlushPreview();
+    void FlushPreview() override;
     // Redraws the page, copies it to the screen and draws the current preview again.
     void RefreshToolView();
     // The figure tools' side of a commit: page, one undo snapshot, target filter, centre dots.
-    vixo::CommitContext FigureCommitContext();
     // The pointer events of the page image, in pixels of the image (the keyboard uses them).
     void PointerMove(QPoint pixel);
     void PointerPress(QPoint pixel, Qt::MouseButton button);
@@ -170,23 +165,22 @@ public:
     // The last pointer position on the page image in pixels.
     QPoint PointerPixel() const { return pointerPixel_; }
     // Shows or hides the system cursor over the page images.
-    void SetSystemCursorShown(bool shown);
+    void SetSystemCursorShown(bool shown) override;
     // The tool windows (table settings, braille writing), and the one call that moves those
     // shown aside when they cover the pointer's cell or the braille writing position.
     std::vector<QWidget*> ToolWindows() const;
-    void KeepToolWindowsAside();
+    void KeepToolWindowsAside() override;
+    void PlaceToolWindow(QWidget& window) override;
     // "Specify the point of dot" (MigisitaSB, menu items "On" and "Off").
     void SetPointOfDot(bool on);
     bool PointOfDot() const;
     void KelmoMClick();
 
     // --- braille writing and decoding (MainBraille.cpp) ---
-    TTenjiKakikomiForm* TenjiKakikomiForm() const { return tenjiKakikomiForm_; }
+    TTenjiKakikomiForm* TenjiKakikomiForm() const override { return tenjiKakikomiForm_; }
     TTenjiSetteiForm* TenjiSetteiForm() const { return tenjiSetteiForm_; }
     TNinniTenjiSentakuForm* NinniTenjiSentakuForm() const { return ninniTenjiSentakuForm_; }
-    vixo::BrailleLineLists& BrailleLines() { return session_->brailleLines; }
     // The braille writing position; undo and redo bring it back with the page.
-    vixo::BraillePosition& BraillePos() { return session_->braillePosition; }
     // TenjiSB: asks for the position first.
     void TenjiSBClick();
     // "Free position(&1)", "Standard position(&2)".

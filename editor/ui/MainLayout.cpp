@@ -91,6 +91,8 @@ void TForm1::FitStatusPanels() {
     setMinimumWidth(std::max(720, statusBar()->minimumSizeHint().width()));
 }
 
+void TForm1::PlaceToolWindow(QWidget& window) { ::PlaceToolWindow(*this, window); }
+
 void TForm1::KeepToolWindowsAside() {
     for (QWidget* window : ToolWindows()) KeepToolWindowAside(*this, *window);
 }
@@ -104,7 +106,7 @@ std::vector<QWidget*> TForm1::ToolWindows() const {
 
 void TForm1::PlaceShownToolWindows() {
     for (QWidget* window : ToolWindows()) {
-        if (window->isVisible()) PlaceToolWindow(*this, *window);
+        if (window->isVisible()) PlaceToolWindow(*window);
     }
 }
 

@@ -103,11 +103,6 @@ void TForm1::ToolPreviewLost() {
     FlushPreview();
 }
 
-CommitContext TForm1::FigureCommitContext() {
-    return CommitContext{*page_, [this] { WriteUndoSnapshot(); }, session_->tool.targetFilter,
-                         CentreDotsFromSettings(settings)};
-}
-
 void TForm1::SetSystemCursorShown(bool shown) {
     const Qt::CursorShape shape = shown ? Qt::ArrowCursor : Qt::BlankCursor;
     portraitImage_->setCursor(shape);

@@ -160,8 +160,6 @@ void TForm1::PageControlChange() {
     FocusMemo();
 }
 
-void TForm1::WriteUndoSnapshot() { session_->WriteSnapshot(); }
-
 void TForm1::ModosuMClick() { StepThroughSnapshots(false); }
 
 void TForm1::YarinaosiMClick() { StepThroughSnapshots(true); }

@@ -18,8 +18,9 @@
 #include <algorithm>
 
 #include "Dialogs.h"
-#include "Main.h"
 #include "PageImageWidget.h"
+#include "ToolPreview.h"
+#include "view/PageView.h"
 #include "Preferences.h"
 #include "ToolWindowPlacement.h"
 #include "braille/BrailleInput.h"
@@ -51,8 +52,8 @@ QScrollArea* ScrollAreaOf(QWidget* widget) {
 
 }  // namespace
 
-TTenjiKakikomiForm::TTenjiKakikomiForm(TForm1& form)
-    : QWidget(&form, Qt::Tool | Qt::WindowStaysOnTopHint), form_(form) {
+TTenjiKakikomiForm::TTenjiKakikomiForm(EditorToolHost& form)
+    : QWidget(form.DialogParent(), Qt::Tool | Qt::WindowStaysOnTopHint), form_(form) {
     setObjectName(QStringLiteral("TenjiKakikomiForm"));
     setWindowTitle(QStringLiteral("  Write Braille"));
 
@@ -125,7 +126,7 @@ TTenjiKakikomiForm::TTenjiKakikomiForm(TForm1& form)
     connect(TenjiWakuB, &QPushButton::clicked, this, [this] { TenjiWakuBClick(); });
 
     // The display-cells flag comes from the settings once, at start-up.
-    cellsHidden_ = form_.settings.braille.cellsHidden != 0;
+    cellsHidden_ = form_.Session().settings.braille.cellsHidden != 0;
     notation_ = ReadPreferences().brailleNotationRules ? BrailleNotation::Standard
                                                        : BrailleNotation::Literal;
     setMinimumWidth(420);
@@ -154,7 +155,7 @@ void TTenjiKakikomiForm::ModeEntered() {
         form_.SetGridFunction(kGridOff);
     }
 
-    const Settings& s = form_.settings;
+    const Settings& s = form_.Session().settings;
     ClearTextBox();
     TN6M->clear();
     pending_.clear();
@@ -207,7 +208,7 @@ void TTenjiKakikomiForm::closeEvent(QCloseEvent* event) {
     if (active_) form_.ReturnToBasicMode();
 }
 
-void TTenjiKakikomiForm::PlaceWindow() { PlaceToolWindow(form_, *this); }
+void TTenjiKakikomiForm::PlaceWindow() { form_.PlaceToolWindow(*this); }
 
 // --- pointer ---
 
@@ -270,7 +271,7 @@ void TTenjiKakikomiForm::DrawCursor(ToolPreview::Pen& pen, const CursorDrawing& 
     const DotPage& page = form_.Page();
     const bool landscape = view.Landscape();
     const float s = view.Scale();
-    const Settings& settings = form_.settings;
+    const Settings& settings = form_.Session().settings;
     const int sx = view.ScreenX(cursor.at.x, cursor.at.y);
     const int sy = view.ScreenY(cursor.at.x, cursor.at.y);
     auto u = [s](double units) { return int(units * s); };
@@ -427,7 +428,7 @@ void TTenjiKakikomiForm::TenjiKakikomiModeCBChange() {
 void TTenjiKakikomiForm::SumiHyoujiCBChange() {
     const int index = SumiHyoujiCB->currentIndex() < 0 ? 1 : SumiHyoujiCB->currentIndex();
     form_.View().flags.decodeBraille = index == 0;
-    form_.settings.braille.decodingDisplay = index;
+    form_.Session().settings.braille.decodingDisplay = index;
     form_.RefreshView();
     if (isVisible() && form_.ClickState() == 1) FocusInputBox();
 }
@@ -521,10 +522,10 @@ int TTenjiKakikomiForm::LayoutDot(const QKeyEvent* event) const {
     const int key = event->key();
     if (key <= 0x20 || key >= 0x7F) return 0;
     const char typed = char(QChar(key).toLower().unicode());
-    const int layout = std::clamp(form_.settings.braille.keyPosition, 0, 3);
+    const int layout = std::clamp(form_.Session().settings.braille.keyPosition, 0, 3);
     for (int dot = 0; dot < 6; ++dot) {
         const char expected =
-            layout == 3 ? char(QChar(form_.settings.braille.keys[dot]).toLower().unicode())
+            layout == 3 ? char(QChar(form_.Session().settings.braille.keys[dot]).toLower().unicode())
                         : kLayouts[layout][dot];
         if (typed == expected) return dot + 1;
     }

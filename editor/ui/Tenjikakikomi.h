@@ -3,6 +3,8 @@
 // or six-key chords and writes them at the braille writing position of the main window.
 #pragma once
 
+#include "ToolHost.h"
+
 #include <QWidget>
 
 #include "ToolPreview.h"
@@ -18,7 +20,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class QKeyEvent;
-class TForm1;
 
 class TTenjiKakikomiForm : public QWidget {
     Q_OBJECT
@@ -27,7 +28,7 @@ public:
     void FocusInputBox();
     enum InputMethod { kTextInput = 0, kSixKeys = 1 };
 
-    explicit TTenjiKakikomiForm(TForm1& form);
+    explicit TTenjiKakikomiForm(vixo::EditorToolHost& form);
     ~TTenjiKakikomiForm() override;
 
     // The position choice made before mode 32 is entered.
@@ -113,7 +114,7 @@ private:
     vixo::CellOrigin WritingPosition() const;
     void SetWritingPosition(vixo::CellOrigin at);
 
-    TForm1& form_;
+    vixo::EditorToolHost& form_;
     bool requestedStandard_ = false;
     int rememberedGrid_ = 2;
     bool active_ = false;

@@ -1,4 +1,4 @@
-// The tool-mode plug-in interface of the editor window (TForm1).
+// The tool-mode plug-in interface of the editor window.
 //
 // The window is always in exactly one tool mode (0..51, 100..115). Pointer events of the page
 // image and their keyboard equivalents reach the dispatcher (MainTools.cpp), which maps the
@@ -7,9 +7,9 @@
 // dispatcher until a handler is registered for it.
 //
 // How a new mode plugs in:
-//   1. Derive a class from ToolModeHandler (in your own file, e.g. Tenjikakikomi.cpp). Keep a
-//      TForm1& to reach the document (Page(), View()), the shared pointer state (Tool()), the
-//      drawing parameters (Drawing()), the XOR preview (Preview()) and the status panels.
+//   1. Derive a class from ToolModeHandler (in your own file, e.g. Tenjikakikomi.cpp). Its
+//      EditorToolHost& (ToolHost.h) reaches the session (Page(), Tool(), Drawing()), the view,
+//      the preview canvas (Preview()) and the status panels; never the main window itself.
 //   2. Override what your mode does: Name, Prompt, Enter/Leave, MouseMove, LeftPress, Click,
 //      Release, RightPress, KeyDown/KeyUp, and the SnapsToGrid / UsesPointOfDot switches.
 //   3. Register one handler for each of its mode numbers in RegisterToolModes
@@ -33,10 +33,10 @@
 
 #include "ToolPreview.h"
 #include "figures/DotSink.h"
+#include "ToolHost.h"
 #include "tools/ToolState.h"
 
 class QKeyEvent;
-class TForm1;
 
 namespace vixo {
 
@@ -86,12 +86,12 @@ public:
     virtual void RedrawPreview(int mode);
 
 protected:
-    explicit ToolModeHandler(TForm1& form) : form_(form) {}
+    explicit ToolModeHandler(EditorToolHost& form) : form_(form) {}
     // The rubber band of DrawPreview from a to b replaces the one shown.
     void ShowRubberBand(int mode, PagePoint a, PagePoint b);
     void HideRubberBand();
 
-    TForm1& form_;
+    EditorToolHost& form_;
 
 private:
     PreviewMark rubberBand_;
@@ -111,7 +111,7 @@ private:
 };
 
 // Registers every tool mode of the window (ToolModeList.cpp).
-void RegisterToolModes(TForm1& form, ToolModeRegistry& registry);
+void RegisterToolModes(EditorToolHost& host, ToolModeRegistry& registry);
 
 // The mode panel's name of a mode: its handler's, else the table's.
 QString ModeName(const ToolModeRegistry& registry, int mode);

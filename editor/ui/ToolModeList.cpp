@@ -2,13 +2,12 @@
 // mode plugs in by adding its line here (see ToolMode.h).
 #include "BrailleModes.h"
 #include "FigureTools.h"
-#include "Main.h"
 #include "ToolMode.h"
 #include "tools/ToolModes.h"
 
 namespace vixo {
 
-void RegisterToolModes(TForm1& form, ToolModeRegistry& registry) {
+void RegisterToolModes(EditorToolHost& form, ToolModeRegistry& registry) {
     registry.Register({Code(ToolModeId::Freehand)}, std::make_unique<FreehandMode>(form));
     registry.Register(
         {Code(ToolModeId::Line), Code(ToolModeId::HVLine), Code(ToolModeId::Polyline),

@@ -1,0 +1,69 @@
+// What the tool modes and the tool windows may use of the editor window: the session, the page
+// view with its preview canvas, the status panels and a few window commands. The main window
+// implements it; tools and tool windows never see the main window itself.
+#pragma once
+
+#include <QString>
+
+#include "EditorSession.h"
+
+class PageImageWidget;
+class QWidget;
+class TTenjiKakikomiForm;
+class TWakuSetteiForm;
+
+namespace vixo {
+
+class PageView;
+class ToolPreview;
+
+class EditorToolHost {
+public:
+    virtual ~EditorToolHost() = default;
+
+    virtual EditorSession& Session() = 0;
+    virtual PageView& View() = 0;
+    virtual ToolPreview& Preview() = 0;
+    virtual PageImageWidget* PageImageOf(bool landscape) const = 0;
+    // The parent of the messages a tool shows.
+    virtual QWidget* DialogParent() = 0;
+    // Repaints what the tools drew on the page image since the last call.
+    virtual void FlushPreview() = 0;
+    virtual void SetCoordinateText(const QString& text) = 0;
+    // Recomputes the prompt panel from the tool mode and click state.
+    virtual void ShowPrompt() = 0;
+    virtual void SetSystemCursorShown(bool shown) = 0;
+    // Background, dots, the whole-page window: the redraw that ends every view command.
+    virtual void RefreshView() = 0;
+    virtual void SetGridFunction(int function) = 0;
+    virtual void ToggleBrailleGuide() = 0;
+    virtual void ReturnToBasicMode() = 0;
+    // A tool window opens over the page area; the tool windows move aside from the writing
+    // position or the pointer's cell.
+    virtual void PlaceToolWindow(QWidget& window) = 0;
+    virtual void KeepToolWindowsAside() = 0;
+    // Undo, redo and overwrite save, as the Edit and File menus do them.
+    virtual void ModosuMClick() = 0;
+    virtual void YarinaosiMClick() = 0;
+    virtual void VxoUwagakiMClick() = 0;
+    virtual bool Landscape() const = 0;
+    // The tool windows of the modes that show one.
+    virtual TWakuSetteiForm* WakuSetteiForm() const = 0;
+    virtual TTenjiKakikomiForm* TenjiKakikomiForm() const = 0;
+
+    // The session's parts the tools use most.
+    DotPage& Page() { return Session().Page(); }
+    ToolState& Tool() { return Session().tool; }
+    DrawingParameters& Drawing() { return Session().drawing; }
+    int ClickState() { return Session().tool.clickState; }
+    // Set by the tools while an operation is under way; undo and redo wait for 0.
+    void SetClickState(int state) { Session().tool.clickState = state; }
+    BraillePosition& BraillePos() { return Session().braillePosition; }
+    BrailleLineLists& BrailleLines() { return Session().brailleLines; }
+    void WriteUndoSnapshot() { Session().WriteSnapshot(); }
+    CommitContext FigureCommitContext() { return Session().FigureCommitContext(); }
+    int UndoPosition() { return Session().UndoPosition(); }
+    int NewestSnapshot() { return Session().NewestSnapshot(); }
+};
+
+}  // namespace vixo
