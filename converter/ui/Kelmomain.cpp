@@ -97,14 +97,10 @@ TKelmoForm::TKelmoForm(QWidget* parent) : QMainWindow(parent) {
     image1_ = Named(new KelmoPictureView, "Image1");
     connect(image1_, &KelmoPictureView::MouseDown, this, &TKelmoForm::Image1MouseDown);
     connect(image1_, &KelmoPictureView::MouseMove, this, &TKelmoForm::Image1MouseMove);
-    scrollBox1_ = Named(new QScrollArea(central), "ScrollBox1");
-    scrollBox1_->setWidgetResizable(true);
-    scrollBox1_->setWidget(Framed(image1_));
+    scrollBox1_ = Named(FramedScrollBox(image1_, central), "ScrollBox1");
     resultImage_ = Named(new QLabel, "ResultImage");
     resultImage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    scrollBox2_ = Named(new QScrollArea(central), "ScrollBox2");
-    scrollBox2_->setWidgetResizable(true);
-    scrollBox2_->setWidget(Framed(resultImage_));
+    scrollBox2_ = Named(FramedScrollBox(resultImage_, central), "ScrollBox2");
     layout->addWidget(scrollBox1_, 1);
     layout->addWidget(scrollBox2_, 1);
     scrollBox1_->hide();

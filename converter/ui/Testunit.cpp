@@ -50,9 +50,7 @@ TTestForm::TTestForm(KelmoAnalysis& analysis, KelmoProgress& progress, QWidget* 
 
     image1_ = Named(new QLabel, "Image1");
     image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    scrollBox1_ = Named(new QScrollArea(this), "ScrollBox1");
-    scrollBox1_->setWidgetResizable(true);
-    scrollBox1_->setWidget(Framed(image1_));
+    scrollBox1_ = Named(FramedScrollBox(image1_, this), "ScrollBox1");
     layout->addWidget(scrollBox1_, 1);
 
     connect(ikitiCB_, &QComboBox::currentIndexChanged, this, &TTestForm::IkitiCBChange);
