@@ -51,6 +51,7 @@ public:
     // Copies sensitivity image `level` into the treat image (edits made there are lost).
     void SelectSensitivity(int level);
     BinaryImage& TreatImage() { return treat_; }
+    const BinaryImage& TreatImage() const { return treat_; }
     const BinaryImage& CharacterImage() const { return character_; }
     int LastMean() const { return lastMean_; }
     // "Execute to convert" of the treat window: the treat image through the core, with the

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QGridLayout>
+#include <QScrollArea>
 #include <QWidget>
 
 inline QWidget* Framed(QWidget* content) {
@@ -12,4 +13,12 @@ inline QWidget* Framed(QWidget* content) {
     layout->setRowStretch(1, 1);
     layout->setColumnStretch(1, 1);
     return holder;
+}
+
+// A scroll box showing content at (10, 10).
+inline QScrollArea* FramedScrollBox(QWidget* content, QWidget* parent) {
+    auto* box = new QScrollArea(parent);
+    box->setWidgetResizable(true);
+    box->setWidget(Framed(content));
+    return box;
 }

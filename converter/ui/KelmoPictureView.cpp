@@ -38,15 +38,11 @@ void KelmoPictureView::paintEvent(QPaintEvent*) {
 }
 
 void KelmoPictureView::mousePressEvent(QMouseEvent* event) {
-    if (onMouseDown) {
-        const QPoint p = event->position().toPoint();
-        onMouseDown(p.x(), p.y(), event->button());
-    }
+    const QPoint p = event->position().toPoint();
+    emit MouseDown(p.x(), p.y(), event->button());
 }
 
 void KelmoPictureView::mouseMoveEvent(QMouseEvent* event) {
-    if (onMouseMove) {
-        const QPoint p = event->position().toPoint();
-        onMouseMove(p.x(), p.y());
-    }
+    const QPoint p = event->position().toPoint();
+    emit MouseMove(p.x(), p.y());
 }

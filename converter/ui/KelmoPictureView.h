@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QWidget>
-#include <functional>
 
 #include "KelmoAreaSelector.h"
 
@@ -17,9 +16,10 @@ public:
     void SetRectangle(const vixo::KelmoCorners& corners);
     QSize sizeHint() const override { return picture_.size(); }
 
-    // Handlers of the owner: (x, y, button) and (x, y).
-    std::function<void(int, int, Qt::MouseButton)> onMouseDown;
-    std::function<void(int, int)> onMouseMove;
+signals:
+    // Pointer positions in picture pixels.
+    void MouseDown(int x, int y, Qt::MouseButton button);
+    void MouseMove(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

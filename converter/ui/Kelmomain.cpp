@@ -24,6 +24,7 @@
 #include "KelmoOutput.h"
 #include "KelmoPicture.h"
 #include "KelmoPictureView.h"
+#include "Named.h"
 #include "Paths.h"
 #include "StatusPanels.h"
 #include "Tenjiprint.h"
@@ -35,8 +36,8 @@ using namespace vixo;
 
 namespace {
 
-QComboBox* MakeCombo(QWidget* parent, const QStringList& items, int start) {
-    auto* combo = new QComboBox(parent);
+QComboBox* MakeCombo(QWidget* parent, const QStringList& items, int start, const char* name) {
+    auto* combo = Named(new QComboBox(parent), name);
     combo->addItems(items);
     combo->setCurrentIndex(start);
     return combo;
@@ -93,21 +94,17 @@ TKelmoForm::TKelmoForm(QWidget* parent) : QMainWindow(parent) {
     layout->setSpacing(0);
     layout->addWidget(BuildToolPanel());
 
-    Image1 = new KelmoPictureView;
-    Image1->onMouseDown = [this](int x, int y, Qt::MouseButton b) { Image1MouseDown(x, y, b); };
-    Image1->onMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
-    ScrollBox1 = new QScrollArea(central);
-    ScrollBox1->setWidgetResizable(true);
-    ScrollBox1->setWidget(Framed(Image1));
-    ResultImage = new QLabel;
-    ResultImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ScrollBox2 = new QScrollArea(central);
-    ScrollBox2->setWidgetResizable(true);
-    ScrollBox2->setWidget(Framed(ResultImage));
-    layout->addWidget(ScrollBox1, 1);
-    layout->addWidget(ScrollBox2, 1);
-    ScrollBox1->hide();
-    ScrollBox2->hide();
+    image1_ = Named(new KelmoPictureView, "Image1");
+    connect(image1_, &KelmoPictureView::MouseDown, this, &TKelmoForm::Image1MouseDown);
+    connect(image1_, &KelmoPictureView::MouseMove, this, &TKelmoForm::Image1MouseMove);
+    scrollBox1_ = Named(FramedScrollBox(image1_, central), "ScrollBox1");
+    resultImage_ = Named(new QLabel, "ResultImage");
+    resultImage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scrollBox2_ = Named(FramedScrollBox(resultImage_, central), "ScrollBox2");
+    layout->addWidget(scrollBox1_, 1);
+    layout->addWidget(scrollBox2_, 1);
+    scrollBox1_->hide();
+    scrollBox2_->hide();
     auto* filler = new QWidget(central);
     filler->setObjectName(QStringLiteral("EmptyView"));
     layout->addWidget(filler, 1);
@@ -118,7 +115,7 @@ TKelmoForm::TKelmoForm(QWidget* parent) : QMainWindow(parent) {
     // is narrow.
     auto* panels = new StatusPanels(3, statusBar());
     panels->setObjectName(QStringLiteral("StatusPanels"));
-    for (int i = 0; i < 3; ++i) StatusPanel[i] = panels->Panel(i);
+    for (int i = 0; i < 3; ++i) statusPanel_[i] = panels->Panel(i);
     panels->FitTexts(0, {OriginalText(9999, 9999)}, 150);
     panels->FitTexts(1, {SpecifiedText(9999, 9999)}, 150);
     panels->FitTexts(2,
@@ -126,11 +123,14 @@ TKelmoForm::TKelmoForm(QWidget* parent) : QMainWindow(parent) {
                       QString::fromLatin1(kStatusConverted)},
                      50);
     statusBar()->addWidget(panels, 1);
-    StatusPanel[2]->setText(QString::fromLatin1(kStatusStart));
+    statusPanel_[2]->setText(QString::fromLatin1(kStatusStart));
 
-    TestForm = new TTestForm(this);
-    TenjiPrintForm = new TTenjiPrintForm(this);
-    Wait = new WaitProgress(this);
+    wait_ = std::make_unique<WaitProgress>(this);
+    testForm_ = new TTestForm(analysis_, *wait_, this);
+    testForm_->SetType(wakuCB_->currentIndex());
+    connect(testForm_, &TTestForm::TypeChosen, this, &TKelmoForm::SetTypeSelector);
+    connect(testForm_, &TTestForm::ConvertRequested, this, &TKelmoForm::TreatImageConversion);
+    tenjiPrintForm_ = new TTenjiPrintForm(this);
 
     ApplyCommandState();
     resize(877, 433 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
@@ -141,32 +141,36 @@ TKelmoForm::TKelmoForm(QWidget* parent) : QMainWindow(parent) {
     SetFrameGeometry(this, FitInside(frame, area));
 }
 
-TKelmoForm::~TKelmoForm() { delete Wait; }
+TKelmoForm::~TKelmoForm() = default;
 
 void TKelmoForm::BuildMenus() {
-    FileM = menuBar()->addMenu(QStringLiteral(" File (&F) "));
-    GazouM = FileM->addAction(QString::fromUtf8("Open a graphics file (bmp , jpeg) (&1)\u3000"));
-    SaveM = FileM->addAction(QStringLiteral("Save after naming as a sVXO-file (&4)"));
-    ClipM = FileM->addAction(QStringLiteral("Save to the clipboard of 'VIXO_NQ' (&5)"));
-    AepM = FileM->addAction(QStringLiteral("3D-Print (&6)"));
-    FileM->addSeparator();
-    N6 = FileM->addAction(QStringLiteral("Exit (&7)"));
-    connect(GazouM, &QAction::triggered, this, &TKelmoForm::GazouMClick);
-    connect(SaveM, &QAction::triggered, this, &TKelmoForm::SaveMClick);
-    connect(ClipM, &QAction::triggered, this, &TKelmoForm::ClipMClick);
-    connect(AepM, &QAction::triggered, this, &TKelmoForm::AepMClick);
-    connect(N6, &QAction::triggered, this, &QWidget::close);
+    QMenu* fileM = Named(menuBar()->addMenu(QStringLiteral(" File (&F) ")), "FileM");
+    QAction* gazouM =
+        Named(fileM->addAction(QString::fromUtf8("Open a graphics file (bmp , jpeg) (&1)\u3000")),
+              "GazouM");
+    saveM_ =
+        Named(fileM->addAction(QStringLiteral("Save after naming as a sVXO-file (&4)")), "SaveM");
+    clipM_ =
+        Named(fileM->addAction(QStringLiteral("Save to the clipboard of 'VIXO_NQ' (&5)")), "ClipM");
+    aepM_ = Named(fileM->addAction(QStringLiteral("3D-Print (&6)")), "AepM");
+    fileM->addSeparator();
+    QAction* n6 = Named(fileM->addAction(QStringLiteral("Exit (&7)")), "N6");
+    connect(gazouM, &QAction::triggered, this, &TKelmoForm::GazouMClick);
+    connect(saveM_, &QAction::triggered, this, &TKelmoForm::SaveMClick);
+    connect(clipM_, &QAction::triggered, this, &TKelmoForm::ClipMClick);
+    connect(aepM_, &QAction::triggered, this, &TKelmoForm::AepMClick);
+    connect(n6, &QAction::triggered, this, &QWidget::close);
 
-    JikkouM = menuBar()->addMenu(QStringLiteral("  Execute (&D) "));
-    N1 = JikkouM->addAction(QStringLiteral("Line + Shape (&1)"));
-    N21 = JikkouM->addAction(QStringLiteral("Line + Shape + Surface (&2)"));
-    N31 = JikkouM->addAction(QStringLiteral("Line + Surface (&3)"));
-    connect(N1, &QAction::triggered, this, [this] { TypeItemClick(0); });
-    connect(N21, &QAction::triggered, this, [this] { TypeItemClick(1); });
-    connect(N31, &QAction::triggered, this, [this] { TypeItemClick(2); });
+    jikkouM_ = Named(menuBar()->addMenu(QStringLiteral("  Execute (&D) ")), "JikkouM");
+    QAction* n1 = Named(jikkouM_->addAction(QStringLiteral("Line + Shape (&1)")), "N1");
+    QAction* n21 = Named(jikkouM_->addAction(QStringLiteral("Line + Shape + Surface (&2)")), "N21");
+    QAction* n31 = Named(jikkouM_->addAction(QStringLiteral("Line + Surface (&3)")), "N31");
+    connect(n1, &QAction::triggered, this, [this] { TypeItemClick(0); });
+    connect(n21, &QAction::triggered, this, [this] { TypeItemClick(1); });
+    connect(n31, &QAction::triggered, this, [this] { TypeItemClick(2); });
 
-    GamenM = menuBar()->addAction(QStringLiteral("  Screen (&G) "));
-    connect(GamenM, &QAction::triggered, this, &TKelmoForm::GamenMClick);
+    gamenM_ = Named(menuBar()->addAction(QStringLiteral("  Screen (&G) ")), "GamenM");
+    connect(gamenM_, &QAction::triggered, this, &TKelmoForm::GamenMClick);
 }
 
 QWidget* TKelmoForm::BuildToolPanel() {
@@ -177,8 +181,8 @@ QWidget* TKelmoForm::BuildToolPanel() {
     row->setContentsMargins(6, 2, 6, 2);
     row->setSpacing(4);
 
-    auto button = [panel, row](QStyle::StandardPixmap icon, const QString& hint) {
-        auto* b = new QToolButton(panel);
+    auto button = [panel, row](QStyle::StandardPixmap icon, const QString& hint, const char* name) {
+        auto* b = Named(new QToolButton(panel), name);
         b->setIconSize(QSize(24, 24));
         b->setIcon(WithFaintDisabled(panel->style()->standardIcon(icon), b->iconSize()));
         b->setAutoRaise(true);
@@ -186,38 +190,43 @@ QWidget* TKelmoForm::BuildToolPanel() {
         row->addWidget(b);
         return b;
     };
-    GazoSB =
-        button(QStyle::SP_DialogOpenButton, QStringLiteral("Open a graphics file ( bmp , jpeg )"));
-    SaveSB = button(QStyle::SP_DialogSaveButton, QStringLiteral("Save data as a sVXO-file"));
-    ClipSB =
-        button(QStyle::SP_ArrowForward, QStringLiteral("Save data to the clipboard of 'VIXO NQ'"));
-    AepSB = button(QStyle::SP_DriveHDIcon, QStringLiteral("Execute to 3D-Print"));
+    QToolButton* gazoSB = button(QStyle::SP_DialogOpenButton,
+                                 QStringLiteral("Open a graphics file ( bmp , jpeg )"), "GazoSB");
+    saveSB_ =
+        button(QStyle::SP_DialogSaveButton, QStringLiteral("Save data as a sVXO-file"), "SaveSB");
+    clipSB_ = button(QStyle::SP_ArrowForward,
+                     QStringLiteral("Save data to the clipboard of 'VIXO NQ'"), "ClipSB");
+    aepSB_ = button(QStyle::SP_DriveHDIcon, QStringLiteral("Execute to 3D-Print"), "AepSB");
     row->addSpacing(4);
-    JikkouSB = button(QStyle::SP_MediaPlay,
-                      QStringLiteral("Execute to convert the picture into dotted figure"));
-    connect(GazoSB, &QToolButton::clicked, this, &TKelmoForm::GazouMClick);
-    connect(SaveSB, &QToolButton::clicked, this, &TKelmoForm::SaveMClick);
-    connect(ClipSB, &QToolButton::clicked, this, &TKelmoForm::ClipMClick);
-    connect(AepSB, &QToolButton::clicked, this, &TKelmoForm::AepMClick);
-    connect(JikkouSB, &QToolButton::clicked, this, &TKelmoForm::JikkouSBClick);
+    jikkouSB_ =
+        button(QStyle::SP_MediaPlay,
+               QStringLiteral("Execute to convert the picture into dotted figure"), "JikkouSB");
+    connect(gazoSB, &QToolButton::clicked, this, &TKelmoForm::GazouMClick);
+    connect(saveSB_, &QToolButton::clicked, this, &TKelmoForm::SaveMClick);
+    connect(clipSB_, &QToolButton::clicked, this, &TKelmoForm::ClipMClick);
+    connect(aepSB_, &QToolButton::clicked, this, &TKelmoForm::AepMClick);
+    connect(jikkouSB_, &QToolButton::clicked, this, &TKelmoForm::JikkouSBClick);
     row->addSpacing(4);
 
-    WakuCB = MakeCombo(panel, {"Line + Shape", "Line + Shape + Surface", "Line + Surface"}, 1);
-    KandoCB = MakeCombo(panel, {" 1", " 2", " 3", " 4", " 5", " 6", " 7"}, 3);
-    DotIntervalCB = MakeCombo(panel, {" 4", " 5", " 6", " 7", " 8", " 9", "10", "11", "12"}, 2);
-    TenshuCB = MakeCombo(panel, {"S-size", "M-size", "L-size", "LL-size", "Hidden dot"}, 1);
-    BairituUD = new QSpinBox(panel);
-    BairituUD->setRange(30, 300);
-    BairituUD->setSingleStep(10);
-    BairituUD->setValue(100);
-    row->addWidget(Labelled(panel, QStringLiteral("Type"), WakuCB));
-    row->addWidget(Labelled(panel, QStringLiteral("Sensitivity"), KandoCB));
-    row->addWidget(Labelled(panel, QStringLiteral("Interval"), DotIntervalCB));
-    row->addWidget(Labelled(panel, QStringLiteral("Kind of dot"), TenshuCB));
-    row->addWidget(Labelled(panel, QStringLiteral("Ratio"), BairituUD));
-    connect(WakuCB, &QComboBox::currentIndexChanged, this, &TKelmoForm::SetTypeSelector);
-    connect(TenshuCB, &QComboBox::currentIndexChanged, this, &TKelmoForm::TenshuCBChange);
-    connect(BairituUD, &QSpinBox::valueChanged, this, &TKelmoForm::BairituEChange);
+    wakuCB_ =
+        MakeCombo(panel, {"Line + Shape", "Line + Shape + Surface", "Line + Surface"}, 1, "WakuCB");
+    kandoCB_ = MakeCombo(panel, {" 1", " 2", " 3", " 4", " 5", " 6", " 7"}, 3, "KandoCB");
+    dotIntervalCB_ = MakeCombo(panel, {" 4", " 5", " 6", " 7", " 8", " 9", "10", "11", "12"}, 2,
+                               "DotIntervalCB");
+    tenshuCB_ =
+        MakeCombo(panel, {"S-size", "M-size", "L-size", "LL-size", "Hidden dot"}, 1, "TenshuCB");
+    bairituUD_ = Named(new QSpinBox(panel), "BairituUD");
+    bairituUD_->setRange(30, 300);
+    bairituUD_->setSingleStep(10);
+    bairituUD_->setValue(100);
+    row->addWidget(Labelled(panel, QStringLiteral("Type"), wakuCB_));
+    row->addWidget(Labelled(panel, QStringLiteral("Sensitivity"), kandoCB_));
+    row->addWidget(Labelled(panel, QStringLiteral("Interval"), dotIntervalCB_));
+    row->addWidget(Labelled(panel, QStringLiteral("Kind of dot"), tenshuCB_));
+    row->addWidget(Labelled(panel, QStringLiteral("Ratio"), bairituUD_));
+    connect(wakuCB_, &QComboBox::currentIndexChanged, this, &TKelmoForm::SetTypeSelector);
+    connect(tenshuCB_, &QComboBox::currentIndexChanged, this, &TKelmoForm::TenshuCBChange);
+    connect(bairituUD_, &QSpinBox::valueChanged, this, &TKelmoForm::BairituEChange);
 
     // Orientation and paper as two compact rows, so that the panel fits the window's width.
     auto* radios = new QWidget(panel);
@@ -225,78 +234,78 @@ QWidget* TKelmoForm::BuildToolPanel() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(0);
-    TateRB = new QRadioButton(QStringLiteral("Portrait"), radios);
-    YokoRB = new QRadioButton(QStringLiteral("Landscape"), radios);
-    B5RB = new QRadioButton(QStringLiteral("B5"), radios);
-    A4RB = new QRadioButton(QStringLiteral("A4"), radios);
+    tateRB_ = Named(new QRadioButton(QStringLiteral("Portrait"), radios), "TateRB");
+    yokoRB_ = Named(new QRadioButton(QStringLiteral("Landscape"), radios), "YokoRB");
+    b5RB_ = Named(new QRadioButton(QStringLiteral("B5"), radios), "B5RB");
+    a4RB_ = Named(new QRadioButton(QStringLiteral("A4"), radios), "A4RB");
     grid->addWidget(new QLabel(QStringLiteral("Orientation"), radios), 0, 0);
-    grid->addWidget(TateRB, 0, 1);
-    grid->addWidget(YokoRB, 0, 2);
+    grid->addWidget(tateRB_, 0, 1);
+    grid->addWidget(yokoRB_, 0, 2);
     grid->addWidget(new QLabel(QStringLiteral("Size of paper"), radios), 1, 0);
-    grid->addWidget(B5RB, 1, 1);
-    grid->addWidget(A4RB, 1, 2);
-    for (auto [first, second] : {std::pair{TateRB, YokoRB}, std::pair{B5RB, A4RB}}) {
+    grid->addWidget(b5RB_, 1, 1);
+    grid->addWidget(a4RB_, 1, 2);
+    for (auto [first, second] : {std::pair{tateRB_, yokoRB_}, std::pair{b5RB_, a4RB_}}) {
         auto* buttons = new QButtonGroup(radios);
         buttons->addButton(first);
         buttons->addButton(second);
     }
     row->addWidget(radios);
-    TateRB->setChecked(true);
-    A4RB->setChecked(true);
-    connect(TateRB, &QRadioButton::clicked, this, &TKelmoForm::TateRBClick);
-    connect(YokoRB, &QRadioButton::clicked, this, &TKelmoForm::YokoRBClick);
-    connect(B5RB, &QRadioButton::clicked, this, &TKelmoForm::B5RBClick);
-    connect(A4RB, &QRadioButton::clicked, this, &TKelmoForm::A4RBClick);
+    tateRB_->setChecked(true);
+    a4RB_->setChecked(true);
+    connect(tateRB_, &QRadioButton::clicked, this, &TKelmoForm::TateRBClick);
+    connect(yokoRB_, &QRadioButton::clicked, this, &TKelmoForm::YokoRBClick);
+    connect(b5RB_, &QRadioButton::clicked, this, &TKelmoForm::B5RBClick);
+    connect(a4RB_, &QRadioButton::clicked, this, &TKelmoForm::A4RBClick);
     row->addStretch(1);
     return panel;
 }
 
 void TKelmoForm::ApplyCommandState() {
-    JikkouM->setEnabled(commands_.execute);
-    JikkouSB->setEnabled(commands_.execute);
-    SaveM->setEnabled(commands_.save);
-    SaveSB->setEnabled(commands_.save);
-    ClipM->setEnabled(commands_.save);
-    ClipSB->setEnabled(commands_.save);
-    AepM->setEnabled(commands_.print);
-    AepSB->setEnabled(commands_.print);
-    GamenM->setEnabled(commands_.screen);
+    jikkouM_->setEnabled(commands_.execute);
+    jikkouSB_->setEnabled(commands_.execute);
+    saveM_->setEnabled(commands_.save);
+    saveSB_->setEnabled(commands_.save);
+    clipM_->setEnabled(commands_.save);
+    clipSB_->setEnabled(commands_.save);
+    aepM_->setEnabled(commands_.print);
+    aepSB_->setEnabled(commands_.print);
+    gamenM_->setEnabled(commands_.screen);
 }
 
 KelmoSettings TKelmoForm::ReadSettings() const {
     KelmoSettings settings;
-    settings.type = std::max(0, WakuCB->currentIndex());
-    settings.sensitivity = std::max(0, KandoCB->currentIndex());
-    settings.interval = std::max(0, DotIntervalCB->currentIndex()) + 4;
-    settings.kindItem = std::max(0, TenshuCB->currentIndex());
-    settings.b5 = B5RB->isChecked();
-    settings.landscape = !TateRB->isChecked();
+    settings.type = std::max(0, wakuCB_->currentIndex());
+    settings.sensitivity = std::max(0, kandoCB_->currentIndex());
+    settings.interval = std::max(0, dotIntervalCB_->currentIndex()) + 4;
+    settings.kindItem = std::max(0, tenshuCB_->currentIndex());
+    settings.b5 = b5RB_->isChecked();
+    settings.landscape = !tateRB_->isChecked();
     return settings;
 }
 
-bool TKelmoForm::PictureViewShown() const { return !ScrollBox1->isHidden(); }
-bool TKelmoForm::ResultViewShown() const { return !ScrollBox2->isHidden(); }
+bool TKelmoForm::PictureViewShown() const { return !scrollBox1_->isHidden(); }
+bool TKelmoForm::ResultViewShown() const { return !scrollBox2_->isHidden(); }
 
 void TKelmoForm::ShowPictureView(bool picture) {
-    ScrollBox1->setVisible(picture);
-    ScrollBox2->setVisible(!picture);
+    scrollBox1_->setVisible(picture);
+    scrollBox2_->setVisible(!picture);
     if (QWidget* filler = centralWidget()->findChild<QWidget*>(QStringLiteral("EmptyView"))) {
         filler->hide();
     }
 }
 
 void TKelmoForm::ShowAreaSize() {
-    StatusPanel[1]->setText(SpecifiedText(selector_.ShownWidth(), selector_.ShownHeight()));
+    statusPanel_[1]->setText(SpecifiedText(selector_.ShownWidth(), selector_.ShownHeight()));
 }
 
 void TKelmoForm::StoreViewGeometry() {
     savedSize_ = size();
-    savedScrollX_ = ScrollBox1->horizontalScrollBar()->value();
-    savedScrollY_ = ScrollBox1->verticalScrollBar()->value();
+    savedScrollX_ = scrollBox1_->horizontalScrollBar()->value();
+    savedScrollY_ = scrollBox1_->verticalScrollBar()->value();
 }
 
 void TKelmoForm::GazouMClick() {
-    if (TestForm->isVisible()) TestForm->hide();
+    if (testForm_->isVisible()) testForm_->hide();
     const QString path = AppDialogs().OpenFile(
         this, QStringLiteral("Open a graphics file"),
         pictureFolder_.isEmpty() ? QDir::homePath() : pictureFolder_, QString(),
@@ -309,29 +318,29 @@ void TKelmoForm::GazouMClick() {
         AppDialogs().Attention(this, error);
         return;
     }
-    const QImage shown = ScalePicture(picture, BairituUD->value());
+    const QImage shown = ScalePicture(picture, bairituUD_->value());
     if (shown.isNull()) {
         AppDialogs().Attention(this, QStringLiteral("The picture is too small to be shown at "
                                                     "this ratio."));
         return;
     }
     pictureFolder_ = QFileInfo(path).absolutePath();
-    StatusPanel[0]->clear();
-    StatusPanel[1]->clear();
+    statusPanel_[0]->clear();
+    statusPanel_[1]->clear();
     image0_ = picture;
-    Image1->SetPicture(shown);
-    StatusPanel[0]->setText(OriginalText(shown.width(), shown.height()));
-    selector_.SetLandscape(!TateRB->isChecked());
-    selector_.SetPaper(B5RB->isChecked());
+    image1_->SetPicture(shown);
+    statusPanel_[0]->setText(OriginalText(shown.width(), shown.height()));
+    selector_.SetLandscape(!tateRB_->isChecked());
+    selector_.SetPaper(b5RB_->isChecked());
     selector_.OpenPicture(shown.width(), shown.height());
     ShowAreaSize();
-    Image1->SetRectangle(selector_.Corners());
+    image1_->SetRectangle(selector_.Corners());
     ShowPictureView(true);
     captionBase_ = KelmoPictureCaption(QFileInfo(path).fileName());
     setWindowTitle(captionBase_);
     commands_.PictureOpened();
     ApplyCommandState();
-    StatusPanel[2]->setText(QString::fromLatin1(kStatusSpecify));
+    statusPanel_[2]->setText(QString::fromLatin1(kStatusSpecify));
     sourceMode_ = 0;
 }
 
@@ -343,36 +352,37 @@ void TKelmoForm::Image1MouseDown(int x, int y, Qt::MouseButton button) {
     } else {
         return;
     }
-    Image1->SetRectangle(selector_.Corners());
+    image1_->SetRectangle(selector_.Corners());
     ShowAreaSize();
 }
 
 void TKelmoForm::Image1MouseMove(int x, int y) {
     if (!selector_.Selecting()) return;
-    if (x < 0 || y < 0 || x > Image1->Picture().width() - 1 || y > Image1->Picture().height() - 1) {
+    if (x < 0 || y < 0 || x > image1_->Picture().width() - 1 ||
+        y > image1_->Picture().height() - 1) {
         return;
     }
-    if (selector_.Move(x, y)) Image1->SetRectangle(selector_.Corners());
+    if (selector_.Move(x, y)) image1_->SetRectangle(selector_.Corners());
     ShowAreaSize();
 }
 
 void TKelmoForm::B5RBClick() {
-    if (selector_.SetPaper(true)) Image1->SetRectangle(selector_.Corners());
+    if (selector_.SetPaper(true)) image1_->SetRectangle(selector_.Corners());
     ShowAreaSize();
 }
 
 void TKelmoForm::A4RBClick() {
-    if (selector_.SetPaper(false)) Image1->SetRectangle(selector_.Corners());
+    if (selector_.SetPaper(false)) image1_->SetRectangle(selector_.Corners());
     ShowAreaSize();
 }
 
 void TKelmoForm::TateRBClick() {
-    if (selector_.SetLandscape(false)) Image1->SetRectangle(selector_.Corners());
+    if (selector_.SetLandscape(false)) image1_->SetRectangle(selector_.Corners());
     ShowAreaSize();
 }
 
 void TKelmoForm::YokoRBClick() {
-    if (selector_.SetLandscape(true)) Image1->SetRectangle(selector_.Corners());
+    if (selector_.SetLandscape(true)) image1_->SetRectangle(selector_.Corners());
     ShowAreaSize();
 }
 
@@ -380,16 +390,16 @@ void TKelmoForm::BairituEChange(int value) {
     if (value < 30 || value > 300 || !PictureViewShown() || image0_.isNull()) return;
     const QImage shown = ScalePicture(image0_, value);
     if (shown.isNull()) return;
-    Image1->SetPicture(shown);
+    image1_->SetPicture(shown);
     selector_.Rescale(shown.width(), shown.height(), true);
-    Image1->SetRectangle(selector_.Corners());
+    image1_->SetRectangle(selector_.Corners());
     ShowAreaSize();
 }
 
 void TKelmoForm::TenshuCBChange(int index) {
     static constexpr int kNumbers[5] = {1, 2, 3, 5, 4};
     if (index < 0 || index > 4) {
-        TenshuCB->setCurrentIndex(1);
+        tenshuCB_->setCurrentIndex(1);
         return;
     }
     kindNumber_ = kNumbers[index];
@@ -397,11 +407,11 @@ void TKelmoForm::TenshuCBChange(int index) {
 
 void TKelmoForm::SetTypeSelector(int index) {
     if (index < 0) index = 0;
-    for (QComboBox* combo : {WakuCB, TestForm ? TestForm->WakuCB : nullptr}) {
-        if (!combo || combo->currentIndex() == index) continue;
-        QSignalBlocker block(combo);
-        combo->setCurrentIndex(index);
+    if (wakuCB_->currentIndex() != index) {
+        QSignalBlocker block(wakuCB_);
+        wakuCB_->setCurrentIndex(index);
     }
+    if (testForm_) testForm_->SetType(index);
 }
 
 void TKelmoForm::TypeItemClick(int type) {
@@ -412,7 +422,7 @@ void TKelmoForm::TypeItemClick(int type) {
 void TKelmoForm::JikkouSBClick() {
     StoreViewGeometry();
     // Only a loaded picture is ever converted.
-    if (sourceMode_ != 0 || Image1->Picture().isNull()) return;
+    if (sourceMode_ != 0 || image1_->Picture().isNull()) return;
     PictureConversion();
     ResizeKeepingFrame(
         this, {width(), std::min(analysis_.AreaHeight() + 180, AvailableArea(this).height())});
@@ -420,52 +430,56 @@ void TKelmoForm::JikkouSBClick() {
 }
 
 void TKelmoForm::PictureConversion() {
-    StatusPanel[2]->clear();
+    statusPanel_[2]->clear();
     const KelmoSettings settings = ReadSettings();
-    if (!analysis_.PictureConversion(Image1->Picture(), selector_.Area(), settings, Wait)) return;
+    if (!analysis_.PictureConversion(image1_->Picture(), selector_.Area(), settings, wait_.get()))
+        return;
     PrepareTestForm();
+    ConversionFinished();
+}
+
+void TKelmoForm::TreatImageConversion() {
+    analysis_.RerunFromTreatImage(ReadSettings(), wait_.get());
     ConversionFinished();
 }
 
 void TKelmoForm::PrepareTestForm() {
     const int w = analysis_.AreaWidth();
     const int h = analysis_.AreaHeight();
-    TestForm->IkitiCB->blockSignals(true);
-    TestForm->IkitiCB->setCurrentIndex(KandoCB->currentIndex());
-    TestForm->IkitiCB->blockSignals(false);
-    TestForm->RefreshImage();
+    testForm_->SetSensitivity(kandoCB_->currentIndex());
+    testForm_->RefreshImage();
     const QRect room = AvailableArea(this);
     const int width =
-        std::min(std::max(TestForm->sizeHint().width(), w > 400 ? w + 72 : 472), room.width());
+        std::min(std::max(testForm_->sizeHint().width(), w > 400 ? w + 72 : 472), room.width());
     const int height = std::min(h + 123, room.height() - 50);
-    TestForm->resize(width, height);
+    testForm_->resize(width, height);
     // Beside the settings (type, sensitivity, interval), never over them, and if the screen
     // allows beside the result too: right of the result and below the settings, as the form
     // has it; else below the result, right of the window, or left of it.
     QWidget* settings = findChild<QWidget*>(QStringLiteral("ToolPanel"));
     const QRect controls(settings->mapToGlobal(QPoint(0, 0)), settings->size());
-    const QPoint view = ScrollBox1->mapToGlobal(QPoint(0, 0));
+    const QPoint view = scrollBox1_->mapToGlobal(QPoint(0, 0));
     const QRect result =
-        QRect(view, QSize(w + 20, h + 20)).intersected(QRect(view, ScrollBox1->size()));
+        QRect(view, QSize(w + 20, h + 20)).intersected(QRect(view, scrollBox1_->size()));
     const QRect main = FrameRect(this);
-    const QSize size = FrameRect(TestForm).size();
+    const QSize size = FrameRect(testForm_).size();
     const std::vector<QPoint> places = {{result.right() + 30, controls.bottom() + 1},
                                         {result.left(), result.bottom() + 1},
                                         {main.right() + 1, main.top()},
                                         {main.left() - size.width(), main.top()}};
     QRect frame = ChooseFrame(size, room, places, {controls, result});
     if (frame.intersects(controls)) frame = ChooseFrame(size, room, places, {controls});
-    MoveFrameTo(TestForm, frame.topLeft());
-    TestForm->show();
+    MoveFrameTo(testForm_, frame.topLeft());
+    testForm_->show();
 }
 
 void TKelmoForm::ConversionFinished() {
-    ResultImage->setPixmap(QPixmap::fromImage(analysis_.ResultImage()));
-    ResultImage->setFixedSize(analysis_.ResultImage().size());
+    resultImage_->setPixmap(QPixmap::fromImage(analysis_.ResultImage()));
+    resultImage_->setFixedSize(analysis_.ResultImage().size());
     ShowPictureView(false);
     commands_.ConversionFinished();
     ApplyCommandState();
-    StatusPanel[2]->setText(QString::fromLatin1(kStatusConverted));
+    statusPanel_[2]->setText(QString::fromLatin1(kStatusConverted));
     clipKindDigit_ = static_cast<char>('0' + analysis_.LastRunSettings().DotKind());
 }
 
@@ -473,24 +487,24 @@ void TKelmoForm::GamenMClick() {
     if (PictureViewShown()) {
         StoreViewGeometry();
         ShowPictureView(false);
-        StatusPanel[2]->setText(QString::fromLatin1(kStatusConverted));
+        statusPanel_[2]->setText(QString::fromLatin1(kStatusConverted));
         return;
     }
-    const int ratio = BairituUD->value();
+    const int ratio = bairituUD_->value();
     if (ratio >= 30 && ratio <= 300 && !image0_.isNull()) {
         const QImage shown = ScalePicture(image0_, ratio);
         if (!shown.isNull()) {
-            Image1->SetPicture(shown);
+            image1_->SetPicture(shown);
             selector_.Rescale(shown.width(), shown.height(), false);
-            Image1->SetRectangle(selector_.Corners());
+            image1_->SetRectangle(selector_.Corners());
             ShowAreaSize();
         }
     }
     if (sourceMode_ == 0) resize(savedSize_);
     ShowPictureView(true);
-    ScrollBox1->horizontalScrollBar()->setValue(savedScrollX_);
-    ScrollBox1->verticalScrollBar()->setValue(savedScrollY_);
-    StatusPanel[2]->setText(QString::fromLatin1(kStatusSpecify));
+    scrollBox1_->horizontalScrollBar()->setValue(savedScrollX_);
+    scrollBox1_->verticalScrollBar()->setValue(savedScrollY_);
+    statusPanel_[2]->setText(QString::fromLatin1(kStatusSpecify));
 }
 
 void TKelmoForm::SaveMClick() {
@@ -520,7 +534,7 @@ void TKelmoForm::SaveMClick() {
     }
     savePath_ = name;
     setWindowTitle(KelmoSavedCaption(captionBase_, QFileInfo(name).fileName()));
-    StatusPanel[2]->setText(SavedStatus(*dots, QFileInfo(name).fileName()));
+    statusPanel_[2]->setText(SavedStatus(*dots, QFileInfo(name).fileName()));
 }
 
 void TKelmoForm::ClipMClick() {
@@ -529,18 +543,18 @@ void TKelmoForm::ClipMClick() {
     const std::optional<int> dots = WriteConverterClipboard(
         ClipboardFilePath(), analysis_.Grid(), clipKindDigit_, analysis_.LastRunSettings(),
         analysis_.AreaWidth(), analysis_.AreaHeight());
-    StatusPanel[2]->setText(dots ? ClipboardStatus(*dots)
-                                 : QStringLiteral("Could not write the clipboard of 'VIXO NQ'."));
+    statusPanel_[2]->setText(dots ? ClipboardStatus(*dots)
+                                  : QStringLiteral("Could not write the clipboard of 'VIXO NQ'."));
 }
 
 void TKelmoForm::AepMClick() {
     if (!analysis_.HasResult()) return;
-    TenjiPrintForm->Prepare(&analysis_.Grid(), B5RB->isChecked());
-    TenjiPrintForm->exec();
-    if (!TenjiPrintForm->Printed().isEmpty()) StatusPanel[2]->setText(TenjiPrintForm->Printed());
+    tenjiPrintForm_->Prepare(&analysis_.Grid(), b5RB_->isChecked());
+    tenjiPrintForm_->exec();
+    if (!tenjiPrintForm_->Printed().isEmpty()) statusPanel_[2]->setText(tenjiPrintForm_->Printed());
 }
 
 void TKelmoForm::closeEvent(QCloseEvent* event) {
-    TestForm->close();
+    testForm_->close();
     event->accept();
 }

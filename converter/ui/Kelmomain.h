@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 
 #include "KelmoAnalysis.h"
 #include "KelmoAreaSelector.h"
@@ -46,56 +47,19 @@ public:
     void TenshuCBChange(int index);
     void Image1MouseDown(int x, int y, Qt::MouseButton button);
     void Image1MouseMove(int x, int y);
-
     // The type selector shown in this window and in the treat window.
     void SetTypeSelector(int index);
+
     // The settings as the controls show them now.
     vixo::KelmoSettings ReadSettings() const;
-    // The common end of every conversion.
-    void ConversionFinished();
-
-    vixo::KelmoAnalysis& Analysis() { return analysis_; }
+    const vixo::KelmoAnalysis& Analysis() const { return analysis_; }
     const vixo::KelmoAreaSelector& Selector() const { return selector_; }
     int SourceMode() const { return sourceMode_; }
     char ClipKindDigit() const { return clipKindDigit_; }
-    const QString& SavePath() const { return savePath_; }
+    // The wait window of the long operations, with the texts it has shown.
+    const WaitProgress& Progress() const { return *wait_; }
     bool PictureViewShown() const;
     bool ResultViewShown() const;
-
-    // Controls.
-    QMenu* FileM;
-    QAction* GazouM;
-    QAction* SaveM;
-    QAction* ClipM;
-    QAction* AepM;
-    QAction* N6;
-    QMenu* JikkouM;
-    QAction* N1;
-    QAction* N21;
-    QAction* N31;
-    QAction* GamenM;
-    QToolButton* GazoSB;
-    QToolButton* SaveSB;
-    QToolButton* ClipSB;
-    QToolButton* AepSB;
-    QToolButton* JikkouSB;
-    QComboBox* WakuCB;
-    QComboBox* KandoCB;
-    QComboBox* DotIntervalCB;
-    QComboBox* TenshuCB;
-    QSpinBox* BairituUD;
-    QRadioButton* TateRB;
-    QRadioButton* YokoRB;
-    QRadioButton* B5RB;
-    QRadioButton* A4RB;
-    QScrollArea* ScrollBox1;
-    QScrollArea* ScrollBox2;
-    KelmoPictureView* Image1;
-    QLabel* ResultImage;
-    QLabel* StatusPanel[3];
-    TTestForm* TestForm;
-    TTenjiPrintForm* TenjiPrintForm;
-    WaitProgress* Wait;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -108,7 +72,38 @@ private:
     void ShowPictureView(bool picture);
     void StoreViewGeometry();
     void PictureConversion();
+    // The treat window's re-run from its treat image.
+    void TreatImageConversion();
     void PrepareTestForm();
+    // The common end of every conversion.
+    void ConversionFinished();
+
+    QAction* saveM_;
+    QAction* clipM_;
+    QAction* aepM_;
+    QMenu* jikkouM_;
+    QAction* gamenM_;
+    QToolButton* saveSB_;
+    QToolButton* clipSB_;
+    QToolButton* aepSB_;
+    QToolButton* jikkouSB_;
+    QComboBox* wakuCB_;
+    QComboBox* kandoCB_;
+    QComboBox* dotIntervalCB_;
+    QComboBox* tenshuCB_;
+    QSpinBox* bairituUD_;
+    QRadioButton* tateRB_;
+    QRadioButton* yokoRB_;
+    QRadioButton* b5RB_;
+    QRadioButton* a4RB_;
+    QScrollArea* scrollBox1_;
+    QScrollArea* scrollBox2_;
+    KelmoPictureView* image1_;
+    QLabel* resultImage_;
+    QLabel* statusPanel_[3];
+    std::unique_ptr<WaitProgress> wait_;
+    TTestForm* testForm_ = nullptr;
+    TTenjiPrintForm* tenjiPrintForm_ = nullptr;
 
     vixo::KelmoAnalysis analysis_;
     vixo::KelmoAreaSelector selector_;

@@ -11,6 +11,7 @@
 
 #include "Dialogs.h"
 #include "KelmoOutput.h"
+#include "Named.h"
 #include "TactilePrint.h"
 
 using namespace vixo;
@@ -38,43 +39,44 @@ private:
 // screen's resolution their diameters would be rounded too coarsely for the dot sizes.
 TTenjiPrintForm::TTenjiPrintForm(QWidget* parent)
     : QDialog(parent), printer_(QPrinter::HighResolution) {
+    setObjectName(QStringLiteral("TenjiPrintForm"));
     setWindowTitle(QStringLiteral("  3D-Print"));
     auto* form = new QFormLayout;
-    BusuUD = new QSpinBox(this);
-    BusuUD->setRange(1, 999);
-    BusuUD->setValue(1);
-    auto readOnly = [this] {
-        auto* edit = new QLineEdit(this);
+    busuUD_ = Named(new QSpinBox(this), "BusuUD");
+    busuUD_->setRange(1, 999);
+    busuUD_->setValue(1);
+    auto readOnly = [this](const char* name) {
+        auto* edit = Named(new QLineEdit(this), name);
         edit->setReadOnly(true);
         return edit;
     };
-    KataRyouE = readOnly();
-    PrinterMeiE = readOnly();
-    YousiE = readOnly();
-    PrintMukiE = readOnly();
-    form->addRow(QStringLiteral("Number of copies :"), BusuUD);
-    form->addRow(QStringLiteral("Paper size :"), KataRyouE);
-    form->addRow(QStringLiteral("Printer name :"), PrinterMeiE);
-    form->addRow(QStringLiteral("Paper size :"), YousiE);
-    form->addRow(QStringLiteral("Orientation :"), PrintMukiE);
-    PrintB = new QPushButton(QStringLiteral("Start to 3D-Print"), this);
-    Button1 = new QPushButton(QStringLiteral("Setup the printer"), this);
-    Button1->setToolTip(QString::fromUtf8("プリンタの選択、プロパティの設定をおこないます"));
+    kataRyouE_ = readOnly("KataRyouE");
+    printerMeiE_ = readOnly("PrinterMeiE");
+    yousiE_ = readOnly("YousiE");
+    printMukiE_ = readOnly("PrintMukiE");
+    form->addRow(QStringLiteral("Number of copies :"), busuUD_);
+    form->addRow(QStringLiteral("Paper size :"), kataRyouE_);
+    form->addRow(QStringLiteral("Printer name :"), printerMeiE_);
+    form->addRow(QStringLiteral("Paper size :"), yousiE_);
+    form->addRow(QStringLiteral("Orientation :"), printMukiE_);
+    printB_ = Named(new QPushButton(QStringLiteral("Start to 3D-Print"), this), "PrintB");
+    button1_ = Named(new QPushButton(QStringLiteral("Setup the printer"), this), "Button1");
+    button1_->setToolTip(QString::fromUtf8("プリンタの選択、プロパティの設定をおこないます"));
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(PrintB);
-    buttons->addWidget(Button1);
+    buttons->addWidget(printB_);
+    buttons->addWidget(button1_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
-    PrinterMeiE->setMinimumWidth(260);
-    connect(PrintB, &QPushButton::clicked, this, &TTenjiPrintForm::PrintBClick);
-    connect(Button1, &QPushButton::clicked, this, &TTenjiPrintForm::Button1Click);
+    printerMeiE_->setMinimumWidth(260);
+    connect(printB_, &QPushButton::clicked, this, &TTenjiPrintForm::PrintBClick);
+    connect(button1_, &QPushButton::clicked, this, &TTenjiPrintForm::Button1Click);
 }
 
 void TTenjiPrintForm::Prepare(const ConverterGrid* grid, bool b5) {
     grid_ = grid;
     printed_.clear();
-    KataRyouE->setText(b5 ? QStringLiteral("B5") : QStringLiteral("A4"));
+    kataRyouE_->setText(b5 ? QStringLiteral("B5") : QStringLiteral("A4"));
 }
 
 QString TTenjiPrintForm::PaperName(const QPageSize& size) {
@@ -101,11 +103,11 @@ void TTenjiPrintForm::FormActivate() {
                    ? QStringLiteral("(none)")
                    : QStringLiteral("PDF: ") + printer_.outputFileName();
     }
-    PrinterMeiE->setText(name);
-    YousiE->setText(PaperName(printer_.pageLayout().pageSize()));
-    PrintMukiE->setText(printer_.pageLayout().orientation() == QPageLayout::Landscape
-                            ? QStringLiteral("Landscape")
-                            : QStringLiteral("Portrait"));
+    printerMeiE_->setText(name);
+    yousiE_->setText(PaperName(printer_.pageLayout().pageSize()));
+    printMukiE_->setText(printer_.pageLayout().orientation() == QPageLayout::Landscape
+                             ? QStringLiteral("Landscape")
+                             : QStringLiteral("Portrait"));
 }
 
 void TTenjiPrintForm::showEvent(QShowEvent* event) {
@@ -134,12 +136,12 @@ void TTenjiPrintForm::PrintBClick() {
     painter.setBrush(Qt::black);
     const int dpi = printer_.logicalDpiX();
     PainterPrintCanvas canvas(painter, printer_);
-    PrintConverterGrid(*grid_, dpi, BusuUD->value(), canvas);
+    PrintConverterGrid(*grid_, dpi, busuUD_->value(), canvas);
     painter.end();
     // One page for each copy.
     const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat;
     printed_ = PrintedStatus(
-        BusuUD->value(),
+        busuUD_->value(),
         toFile ? QFileInfo(printer_.outputFileName()).fileName() : printer_.printerName(), toFile);
     accept();
 }

@@ -32,18 +32,17 @@ public:
     // Printer fields by the platform's codes.
     static QString PaperName(const QPageSize& size);
 
-    QSpinBox* BusuUD;
-    QLineEdit* KataRyouE;
-    QLineEdit* PrinterMeiE;
-    QLineEdit* YousiE;
-    QLineEdit* PrintMukiE;
-    QPushButton* PrintB;
-    QPushButton* Button1;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QSpinBox* busuUD_;
+    QLineEdit* kataRyouE_;
+    QLineEdit* printerMeiE_;
+    QLineEdit* yousiE_;
+    QLineEdit* printMukiE_;
+    QPushButton* printB_;
+    QPushButton* button1_;
     QPrinter printer_;
     const vixo::ConverterGrid* grid_ = nullptr;
     QString printed_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <memory>
 
 #include "KelmoProgress.h"
@@ -14,8 +15,13 @@ class TWaitForm : public QDialog {
     Q_OBJECT
 public:
     explicit TWaitForm(QWidget* parent = nullptr);
-    QLabel* Label1;
-    QProgressBar* ProgressBar1;
+    void SetText(const QString& text);
+    // Advances the bar by one step; it wraps round, as the steps are not counted in advance.
+    void Step();
+
+private:
+    QLabel* label1_;
+    QProgressBar* progressBar1_;
 };
 
 class WaitProgress : public vixo::KelmoProgress {
@@ -26,10 +32,11 @@ public:
     void Step() override;
     void ProcessEvents() override;
     void End() override;
-    // Texts shown so far, for tests.
-    QStringList shown;
+    // Texts shown so far.
+    const QStringList& Shown() const { return shown_; }
 
 private:
     QWidget* owner_;
     std::unique_ptr<TWaitForm> form_;
+    QStringList shown_;
 };

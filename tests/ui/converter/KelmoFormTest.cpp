@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "OffscreenScreen.h"
 #include "RunVixo.h"
 #include "ScriptedDialogs.h"
+#include "StatusPanels.h"
 #include "TempHome.h"
 #include "Tenjiprint.h"
 #include "Testunit.h"
@@ -29,6 +31,29 @@
 #include "Wait.h"
 
 using namespace vixo;
+
+namespace {
+
+// A control of window by its object name. Controls of a window inside it (the treat window
+// and the print dialog are children of the main window) are not the window's own; menus
+// are.
+template <class T>
+T* Control(QWidget* window, const char* name) {
+    for (T* found : window->findChildren<T*>(QString::fromLatin1(name))) {
+        bool own = true;
+        for (QObject* up = found->parent(); up && up != window; up = up->parent()) {
+            auto* widget = qobject_cast<QWidget*>(up);
+            if (widget &&
+                (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog)) {
+                own = false;
+            }
+        }
+        if (own) return found;
+    }
+    qFatal("No control %s in %s", name, qPrintable(window->objectName()));
+}
+
+}  // namespace
 
 class KelmoFormTest : public QObject {
     Q_OBJECT
@@ -58,8 +83,9 @@ private:
         form->GazouMClick();
     }
     bool ExecuteOn() const {
-        return form->JikkouSB->isEnabled() && form->JikkouM->isEnabled() &&
-               form->JikkouM->menuAction()->isEnabled();
+        const QMenu* menu = Main<QMenu>("JikkouM");
+        return Main<QToolButton>("JikkouSB")->isEnabled() && menu->isEnabled() &&
+               menu->menuAction()->isEnabled();
     }
     // How much picture an icon shows: the sum of its alpha.
     static qint64 Ink(const QIcon& icon, QIcon::Mode mode) {
@@ -86,13 +112,14 @@ private:
         return dots;
     }
     bool OutputsOn() const {
-        return form->SaveM->isEnabled() && form->SaveSB->isEnabled() && form->ClipM->isEnabled() &&
-               form->ClipSB->isEnabled() && form->AepM->isEnabled() && form->AepSB->isEnabled();
+        return Main<QAction>("SaveM")->isEnabled() && Main<QToolButton>("SaveSB")->isEnabled() &&
+               Main<QAction>("ClipM")->isEnabled() && Main<QToolButton>("ClipSB")->isEnabled() &&
+               Main<QAction>("AepM")->isEnabled() && Main<QToolButton>("AepSB")->isEnabled();
     }
     bool OutputsOff() const {
-        return !form->SaveM->isEnabled() && !form->SaveSB->isEnabled() &&
-               !form->ClipM->isEnabled() && !form->ClipSB->isEnabled() &&
-               !form->AepM->isEnabled() && !form->AepSB->isEnabled();
+        return !Main<QAction>("SaveM")->isEnabled() && !Main<QToolButton>("SaveSB")->isEnabled() &&
+               !Main<QAction>("ClipM")->isEnabled() && !Main<QToolButton>("ClipSB")->isEnabled() &&
+               !Main<QAction>("AepM")->isEnabled() && !Main<QToolButton>("AepSB")->isEnabled();
     }
     // Moves the pointer over the picture (delivered straight to the view, so that no window
     // frame offset gets in between).
@@ -101,7 +128,18 @@ private:
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(view, &move);
     }
-    QString Panel(int i) const { return form->StatusPanel[i]->text(); }
+    template <class T>
+    T* Main(const char* name) const {
+        return Control<T>(form.get(), name);
+    }
+    TTestForm* Treat() const { return form->findChild<TTestForm*>(QStringLiteral("TestForm")); }
+    TTenjiPrintForm* PrintForm() const {
+        return form->findChild<TTenjiPrintForm*>(QStringLiteral("TenjiPrintForm"));
+    }
+    QLabel* StatusPanel(int i) const {
+        return form->findChild<StatusPanels*>(QStringLiteral("StatusPanels"))->Panel(i);
+    }
+    QString Panel(int i) const { return StatusPanel(i)->text(); }
 
 private slots:
     void init() {
@@ -120,19 +158,21 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral(" Kelmo NQ   ver.1.00"));
         QVERIFY(!ExecuteOn());
         QVERIFY(OutputsOff());
-        QVERIFY(!form->GamenM->isEnabled());
+        QVERIFY(!Main<QAction>("GamenM")->isEnabled());
         QCOMPARE(Panel(2), QString(kStatusStart));
         // A disabled button looks disabled: its picture is much fainter than when enabled.
-        for (QToolButton* button :
-             {form->JikkouSB, form->SaveSB, form->ClipSB, form->AepSB, form->GazoSB}) {
+        for (QToolButton* button : {Main<QToolButton>("JikkouSB"), Main<QToolButton>("SaveSB"),
+                                    Main<QToolButton>("ClipSB"), Main<QToolButton>("AepSB"),
+                                    Main<QToolButton>("GazoSB")}) {
             QVERIFY(Ink(button->icon(), QIcon::Disabled) * 2 < Ink(button->icon(), QIcon::Normal));
         }
-        QCOMPARE(form->WakuCB->currentIndex(), 1);
-        QCOMPARE(form->KandoCB->currentText(), QStringLiteral(" 4"));
-        QCOMPARE(form->DotIntervalCB->currentText(), QStringLiteral(" 6"));
-        QCOMPARE(form->TenshuCB->currentText(), QStringLiteral("M-size"));
-        QCOMPARE(form->BairituUD->value(), 100);
-        QVERIFY(form->TateRB->isChecked() && form->A4RB->isChecked());
+        QCOMPARE(Main<QComboBox>("WakuCB")->currentIndex(), 1);
+        QCOMPARE(Main<QComboBox>("KandoCB")->currentText(), QStringLiteral(" 4"));
+        QCOMPARE(Main<QComboBox>("DotIntervalCB")->currentText(), QStringLiteral(" 6"));
+        QCOMPARE(Main<QComboBox>("TenshuCB")->currentText(), QStringLiteral("M-size"));
+        QCOMPARE(Main<QSpinBox>("BairituUD")->value(), 100);
+        QVERIFY(Main<QRadioButton>("TateRB")->isChecked() &&
+                Main<QRadioButton>("A4RB")->isChecked());
     }
 
     void openingAPictureSetsTheDefaultAreaAndEnablesExecute() {
@@ -141,24 +181,24 @@ private slots:
         QCOMPARE(form->SourceMode(), 0);
         QVERIFY(ExecuteOn());
         QVERIFY(OutputsOff());
-        QVERIFY(!form->GamenM->isEnabled());
+        QVERIFY(!Main<QAction>("GamenM")->isEnabled());
         QCOMPARE(Panel(0), QStringLiteral("Original : W=1000 x H=700"));
         QCOMPARE(Panel(1), QStringLiteral("Specified : W=599 x H=699"));
         QCOMPARE(Panel(2), QString(kStatusSpecify));
         QCOMPARE(form->windowTitle(), KelmoPictureCaption("big.BMP"));
         QVERIFY(form->PictureViewShown());
 
-        form->YokoRB->click();
+        Main<QRadioButton>("YokoRB")->click();
         QCOMPARE(Panel(1), QStringLiteral("Specified : W=899 x H=599"));
-        form->TateRB->click();
+        Main<QRadioButton>("TateRB")->click();
         QCOMPARE(Panel(1), QStringLiteral("Specified : W=599 x H=699"));
-        form->B5RB->click();
+        Main<QRadioButton>("B5RB")->click();
         QCOMPARE(Panel(1), QStringLiteral("Specified : W=479 x H=683"));
     }
 
     void areaIsMarkedWithTheMouseWithinThePaper() {
         Open(Picture("big.bmp", 1000, 700));
-        QWidget* view = form->Image1;
+        QWidget* view = Main<KelmoPictureView>("Image1");
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(10, 10));
         MoveOver(view, QPoint(200, 100));
         QCOMPARE(Panel(1), QStringLiteral("Specified : W=190 x H=90"));
@@ -177,15 +217,15 @@ private slots:
         QCOMPARE(Panel(1), QStringLiteral("Specified : W=599 x H=699"));
 
         // The ratio rescales the picture and pulls the corners in.
-        form->BairituUD->setValue(50);
-        QCOMPARE(form->Image1->Picture().size(), QSize(500, 350));
+        Main<QSpinBox>("BairituUD")->setValue(50);
+        QCOMPARE(Main<KelmoPictureView>("Image1")->Picture().size(), QSize(500, 350));
         QCOMPARE(form->Selector().Corners(), (KelmoCorners{0, 0, 500, 350}));
         QCOMPARE(Panel(0), QStringLiteral("Original : W=1000 x H=700"));
     }
 
     void areaAsWideAsThePaperSurvivesTheScreenRoundTrip() {
         Open(Picture("wide.bmp", 1000, 700));
-        QWidget* view = form->Image1;
+        QWidget* view = Main<KelmoPictureView>("Image1");
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(100, 50));
         MoveOver(view, QPoint(700, 350));  // exactly the width of A4 portrait: allowed
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(700, 350));
@@ -202,9 +242,9 @@ private slots:
 
         // A ratio chosen while the result is shown applies on the way back: the corners are
         // pulled into the smaller picture, and panel 1 and the next conversion follow them.
-        form->BairituUD->setValue(60);
+        Main<QSpinBox>("BairituUD")->setValue(60);
         form->GamenMClick();
-        QCOMPARE(form->Image1->Picture().size(), QSize(600, 420));
+        QCOMPARE(Main<KelmoPictureView>("Image1")->Picture().size(), QSize(600, 420));
         QCOMPARE(form->Selector().Corners(), (KelmoCorners{100, 50, 600, 350}));
         QCOMPARE(Panel(1), QStringLiteral("Specified : W=500 x H=300"));
         form->JikkouSBClick();
@@ -236,21 +276,22 @@ private slots:
 
     void executeShowsTheResultAndEnablesTheOutputs() {
         Open(Picture("fig.bmp", 300, 200));
-        form->TenshuCB->setCurrentIndex(2);  // L
+        Main<QComboBox>("TenshuCB")->setCurrentIndex(2);  // L
         form->JikkouSBClick();
         QVERIFY(form->Analysis().PlacedDots() > 0);
         QVERIFY(OutputsOn());
-        QVERIFY(form->GamenM->isEnabled());
+        QVERIFY(Main<QAction>("GamenM")->isEnabled());
         QVERIFY(form->ResultViewShown());
         QVERIFY(!form->PictureViewShown());
         QCOMPARE(Panel(2), QString(kStatusConverted));
         QCOMPARE(form->ClipKindDigit(), '3');
-        QCOMPARE(form->ResultImage->pixmap().size(), QSize(299, 199));
-        QVERIFY(form->Wait->shown.contains("Now doing 'image binarization'. Wait a moment."));
-        QVERIFY(form->Wait->shown.contains("    Now treating. Wait a moment."));
+        QCOMPARE(Main<QLabel>("ResultImage")->pixmap().size(), QSize(299, 199));
+        QVERIFY(
+            form->Progress().Shown().contains("Now doing 'image binarization'. Wait a moment."));
+        QVERIFY(form->Progress().Shown().contains("    Now treating. Wait a moment."));
         // The treat window shows the level of the main window.
-        QVERIFY(form->TestForm->isVisible());
-        QCOMPARE(form->TestForm->IkitiCB->currentIndex(), 3);
+        QVERIFY(Treat()->isVisible());
+        QCOMPARE(Control<QComboBox>(Treat(), "IkitiCB")->currentIndex(), 3);
 
         form->GamenMClick();
         QVERIFY(form->PictureViewShown());
@@ -262,41 +303,45 @@ private slots:
         // Opening another picture turns the outputs off again.
         Open(Picture("fig2.bmp", 100, 100));
         QVERIFY(OutputsOff());
-        QVERIFY(!form->GamenM->isEnabled());
+        QVERIFY(!Main<QAction>("GamenM")->isEnabled());
     }
 
     void zeroByZeroAreaConvertsToAnEmptyResult() {
-        form->B5RB->click();  // no picture yet: the empty area
+        Main<QRadioButton>("B5RB")->click();  // no picture yet: the empty area
         QCOMPARE(Panel(1), QStringLiteral("Specified : W=0 x H=0"));
-        form->YokoRB->click();
+        Main<QRadioButton>("YokoRB")->click();
         QCOMPARE(Panel(1), QStringLiteral("Specified : W=0 x H=0"));
-        form->TateRB->click();
-        form->A4RB->click();
+        Main<QRadioButton>("TateRB")->click();
+        Main<QRadioButton>("A4RB")->click();
         Open(Picture("fig.bmp", 200, 150));
         QCOMPARE(Panel(1), QStringLiteral("Specified : W=199 x H=149"));
-        QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(60, 60));
-        QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(60, 60));
+        QWidget* view = Main<KelmoPictureView>("Image1");
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(60, 60));
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(60, 60));
         QCOMPARE(form->Selector().Area().Width(), 0);
         form->JikkouSBClick();
         QVERIFY(form->ResultViewShown());
         QVERIFY(OutputsOn());
         QCOMPARE(form->Analysis().PlacedDots(), 0);
-        form->TestForm->SpeedButton1->click();
-        form->TestForm->JikkouSB->click();
+        Control<QToolButton>(Treat(), "SpeedButton1")->click();
+        Control<QToolButton>(Treat(), "JikkouSB")->click();
         QVERIFY(form->ResultViewShown());
     }
 
     void typeSelectorIsSharedAndMenuItemsConvert() {
-        form->N1->trigger();  // nothing loaded: only sets the type (the menu is off, so call)
+        // One selector in each window.
+        QVERIFY(Main<QComboBox>("WakuCB") != Control<QComboBox>(Treat(), "WakuCB"));
+        // Nothing loaded: only sets the type (the menu is off, so call).
+        Main<QAction>("N1")->trigger();
         form->TypeItemClick(0);
-        QCOMPARE(form->WakuCB->currentIndex(), 0);
-        QCOMPARE(form->TestForm->WakuCB->currentIndex(), 0);
+        QCOMPARE(Main<QComboBox>("WakuCB")->currentIndex(), 0);
+        QCOMPARE(Control<QComboBox>(Treat(), "WakuCB")->currentIndex(), 0);
         QVERIFY(OutputsOff());
-        form->TestForm->WakuCB->setCurrentIndex(2);
-        QCOMPARE(form->WakuCB->currentIndex(), 2);
+        Control<QComboBox>(Treat(), "WakuCB")->setCurrentIndex(2);
+        QCOMPARE(Main<QComboBox>("WakuCB")->currentIndex(), 2);
         Open(Picture("fig.bmp", 200, 150));
         form->TypeItemClick(1);
-        QCOMPARE(form->WakuCB->currentIndex(), 1);
+        QCOMPARE(Main<QComboBox>("WakuCB")->currentIndex(), 1);
         QVERIFY(OutputsOn());
     }
 
@@ -304,20 +349,44 @@ private slots:
         Open(Picture("fig.bmp", 300, 200));
         form->JikkouSBClick();
         const auto before = form->Analysis().Placements();
-        TTestForm* test = form->TestForm;
+        TTestForm* test = Treat();
         const int blackAtFour = form->Analysis().TreatImage().BlackCount();
-        test->IkitiCB->setCurrentIndex(6);
+        Control<QComboBox>(test, "IkitiCB")->setCurrentIndex(6);
         QVERIFY(form->Analysis().TreatImage().BlackCount() >= blackAtFour);
-        test->SpeedButton1->click();
-        QVERIFY(form->Wait->shown.contains("Now getting off detached points. Wait a moment."));
-        test->SpeedButton3->click();
-        QVERIFY(form->Wait->shown.contains("Now fattening. Wait a moment."));
-        test->SpeedButton2->click();
-        QVERIFY(form->Wait->shown.contains("Now contracting. Wait a moment."));
-        test->JikkouSB->click();
-        QCOMPARE(form->KandoCB->currentIndex(), 3);
+        Control<QToolButton>(test, "SpeedButton1")->click();
+        QVERIFY(
+            form->Progress().Shown().contains("Now getting off detached points. Wait a moment."));
+        Control<QToolButton>(test, "SpeedButton3")->click();
+        QVERIFY(form->Progress().Shown().contains("Now fattening. Wait a moment."));
+        Control<QToolButton>(test, "SpeedButton2")->click();
+        QVERIFY(form->Progress().Shown().contains("Now contracting. Wait a moment."));
+        Control<QToolButton>(test, "JikkouSB")->click();
+        QCOMPARE(Main<QComboBox>("KandoCB")->currentIndex(), 3);
         QVERIFY(form->Analysis().Placements() != before);
         QVERIFY(form->ResultViewShown());
+    }
+
+    // The treat window works on an analysis alone and reports to whoever owns it.
+    void treatWindowSignalsItsOwner() {
+        KelmoAnalysis analysis;
+        KelmoProgress progress;
+        TTestForm treat(analysis, progress, nullptr);
+        QSignalSpy types(&treat, &TTestForm::TypeChosen);
+        QSignalSpy converts(&treat, &TTestForm::ConvertRequested);
+        // Nothing converted yet: Execute asks for nothing.
+        Control<QToolButton>(&treat, "JikkouSB")->click();
+        QCOMPARE(converts.count(), 0);
+        Control<QComboBox>(&treat, "WakuCB")->setCurrentIndex(2);
+        QCOMPARE(types.count(), 1);
+        QCOMPARE(types.front().front().toInt(), 2);
+        // The owner's own choice shown here is not echoed back.
+        treat.SetType(0);
+        QCOMPARE(Control<QComboBox>(&treat, "WakuCB")->currentIndex(), 0);
+        QCOMPARE(types.count(), 1);
+
+        analysis.PictureConversion(QImage(40, 30, QImage::Format_RGB32), {0, 0, 39, 29}, {});
+        Control<QToolButton>(&treat, "JikkouSB")->click();
+        QCOMPARE(converts.count(), 1);
     }
 
     void saveAsksBeforeOverwritingAndNamesTheFileInTheCaption() {
@@ -369,11 +438,11 @@ private slots:
     void clipboardFileTakesTheKindOfTheConversion() {
         test::TempHome home;
         Open(Picture("fig.bmp", 300, 200));
-        form->TenshuCB->setCurrentIndex(3);  // LL
-        form->YokoRB->click();
+        Main<QComboBox>("TenshuCB")->setCurrentIndex(3);  // LL
+        Main<QRadioButton>("YokoRB")->click();
         form->JikkouSBClick();
-        form->TenshuCB->setCurrentIndex(0);  // changed after converting: not used
-        form->TateRB->click();
+        Main<QComboBox>("TenshuCB")->setCurrentIndex(0);  // changed after converting: not used
+        Main<QRadioButton>("TateRB")->click();
         form->ClipMClick();
         std::string clip;
         QVERIFY(ReadWholeFile(home.File("Vixo_NQ_Clip.tmp"), clip));
@@ -405,13 +474,13 @@ private slots:
     void windowAndCommandLineWriteTheSameFile() {
         const QString picture = Picture("same.bmp", 420, 300);
         Open(picture);
-        form->WakuCB->setCurrentIndex(0);
-        form->DotIntervalCB->setCurrentIndex(4);  // 8
-        form->TenshuCB->setCurrentIndex(2);       // L
-        form->KandoCB->setCurrentIndex(5);        // 6
-        form->YokoRB->click();
-        form->BairituUD->setValue(80);
-        QWidget* view = form->Image1;
+        Main<QComboBox>("WakuCB")->setCurrentIndex(0);
+        Main<QComboBox>("DotIntervalCB")->setCurrentIndex(4);  // 8
+        Main<QComboBox>("TenshuCB")->setCurrentIndex(2);       // L
+        Main<QComboBox>("KandoCB")->setCurrentIndex(5);        // 6
+        Main<QRadioButton>("YokoRB")->click();
+        Main<QSpinBox>("BairituUD")->setValue(80);
+        QWidget* view = Main<KelmoPictureView>("Image1");
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(300, 220));
         MoveOver(view, QPoint(12, 8));
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(12, 8));
@@ -436,19 +505,19 @@ private slots:
     void printDialogPrintsOnePagePerCopy() {
         Open(Picture("fig.bmp", 300, 200));
         form->JikkouSBClick();
-        TTenjiPrintForm* print = form->TenjiPrintForm;
+        TTenjiPrintForm* print = PrintForm();
         const QString pdf = dir.path() + "/print.pdf";
         print->Printer().setOutputFormat(QPrinter::PdfFormat);
         print->Printer().setOutputFileName(pdf);
         print->Printer().setPageSize(QPageSize(QPageSize::JisB5));
         print->Prepare(&form->Analysis().Grid(), true);
         print->FormActivate();
-        QCOMPARE(print->KataRyouE->text(), QStringLiteral("B5"));
-        QCOMPARE(print->YousiE->text(), QStringLiteral("B5"));
-        QCOMPARE(print->PrintMukiE->text(), QStringLiteral("Portrait"));
-        QCOMPARE(print->BusuUD->value(), 1);
-        print->BusuUD->setValue(2);
-        print->PrintB->click();
+        QCOMPARE(Control<QLineEdit>(print, "KataRyouE")->text(), QStringLiteral("B5"));
+        QCOMPARE(Control<QLineEdit>(print, "YousiE")->text(), QStringLiteral("B5"));
+        QCOMPARE(Control<QLineEdit>(print, "PrintMukiE")->text(), QStringLiteral("Portrait"));
+        QCOMPARE(Control<QSpinBox>(print, "BusuUD")->value(), 1);
+        Control<QSpinBox>(print, "BusuUD")->setValue(2);
+        Control<QPushButton>(print, "PrintB")->click();
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray data = file.readAll();
@@ -464,11 +533,11 @@ private slots:
     void printingFromTheWindowSaysWhereItPrinted() {
         Open(Picture("fig.bmp", 300, 200));
         form->JikkouSBClick();
-        TTenjiPrintForm* print = form->TenjiPrintForm;
+        TTenjiPrintForm* print = PrintForm();
         print->Printer().setOutputFormat(QPrinter::PdfFormat);
         print->Printer().setOutputFileName(dir.path() + "/house.pdf");
         // The dialog is modal: it is answered from the event loop it runs.
-        QTimer::singleShot(0, print->PrintB, &QPushButton::click);
+        QTimer::singleShot(0, Control<QPushButton>(print, "PrintB"), &QPushButton::click);
         QTimer::singleShot(5000, print, &QDialog::reject);  // never left waiting
         form->AepMClick();
         QVERIFY(QFile::exists(dir.path() + "/house.pdf"));
@@ -483,11 +552,12 @@ private slots:
         // As tall as a picture that made the window cover the settings at the form's place.
         Open(Picture("house.bmp", 400, 300));
         form->JikkouSBClick();
-        TTestForm* treat = form->TestForm;
+        TTestForm* treat = Treat();
         QVERIFY(treat->isVisible());
         QWidget* settings = form->findChild<QWidget*>(QStringLiteral("ToolPanel"));
         const QRect controls(settings->mapToGlobal(QPoint(0, 0)), settings->size());
-        const QRect result(form->ResultImage->mapToGlobal(QPoint(0, 0)), form->ResultImage->size());
+        const QLabel* image = Main<QLabel>("ResultImage");
+        const QRect result(image->mapToGlobal(QPoint(0, 0)), image->size());
         const QRect frame = treat->frameGeometry();
         QVERIFY(!frame.intersects(controls));
         QVERIFY(!frame.intersects(result));
@@ -508,7 +578,7 @@ private slots:
             {2, QString(kStatusSpecify)},
             {2, QString(kStatusConverted)}};
         for (const auto& [index, text] : texts) {
-            QLabel* panel = form->StatusPanel[index];
+            QLabel* panel = StatusPanel(index);
             panel->setText(text);
             QCoreApplication::processEvents();
             const int room =
@@ -522,7 +592,7 @@ private slots:
     // The disc geometry is converted at the printer's own resolution: at screen resolution
     // the S, M, L and LL diameters would be rounded to whole screen pixels.
     void printerDrawsAtItsOwnResolution() {
-        TTenjiPrintForm* print = form->TenjiPrintForm;
+        TTenjiPrintForm* print = PrintForm();
         print->Printer().setOutputFormat(QPrinter::PdfFormat);
         print->Printer().setOutputFileName(dir.path() + "/resolution.pdf");
         QVERIFY(print->Printer().resolution() >= 600);
