@@ -65,10 +65,6 @@ public:
     int UndoPosition() const { return session_->UndoPosition(); }
     int NewestSnapshot() const { return session_->NewestSnapshot(); }
     bool Landscape() const { return view_->Landscape(); }
-    TAllImageForm* AllImageForm() const { return allImageForm_; }
-    TSakuzuSetteiForm* SakuzuSetteiForm() const { return sakuzuSetteiForm_; }
-    TIroSetteiForm* IroSetteiForm() const { return iroSetteiForm_; }
-    TFolderSetteiForm* FolderSetteiForm() const { return folderSetteiForm_; }
     QAction* HistoryItem(int index) const { return rirekiM_[index]; }
     QAction* PaperItem() const { return b5a4KirikaeM_; }
     QLabel* ModifiedPanel() const { return henkouP_; }
@@ -182,7 +178,6 @@ public:
 
     // --- braille writing and decoding (MainBraille.cpp) ---
     TTenjiKakikomiForm* TenjiKakikomiForm() const { return tenjiKakikomiForm_; }
-    TTenjiSetteiForm* TenjiSetteiForm() const { return tenjiSetteiForm_; }
     TNinniTenjiSentakuForm* NinniTenjiSentakuForm() const { return ninniTenjiSentakuForm_; }
     vixo::BrailleLineLists& BrailleLines() { return session_->brailleLines; }
     // The braille writing position; undo and redo bring it back with the page.
