@@ -322,6 +322,12 @@ private slots:
         QVERIFY(grid->pixmap().toImage() != three);
         QCOMPARE(rows->maximum(), 20);
         QCOMPARE(rows->minimum(), 1);
+        // F10 in the table window is the main window's overwrite save.
+        form.Page().PutDot(3, 4, kPutPlain, kDotM);
+        QTest::keyClick(table, Qt::Key_F10);
+        QVERIFY(!form.Page().Modified());
+        QVERIFY(FileExists(env->Path("NewSVXO.svxo")));
+        QVERIFY(table->isVisible());
         // Esc in the table window returns the editor to its basic mode.
         QTest::keyClick(table, Qt::Key_Escape);
         QCOMPARE(form.ToolMode(), 1);
