@@ -3,13 +3,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "Main.h"
+#include "EditorSession.h"
 #include "PageImageWidget.h"
 
 using namespace vixo;
 
-TAllImageForm::TAllImageForm(TForm1& form)
-    : QWidget(&form, Qt::Tool | Qt::WindowStaysOnTopHint), form_(form) {
+TAllImageForm::TAllImageForm(EditorSession& session, PageView& view, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), session_(session), view_(view) {
     setObjectName(QStringLiteral("AllImageForm"));
     setWindowTitle(QStringLiteral("  The image of entire area"));
     image1_ = QImage(1000, 1000, QImage::Format_RGB32);
@@ -22,19 +22,18 @@ TAllImageForm::TAllImageForm(TForm1& form)
     setMinimumSize(80, 80);
     // The settings' left and top are where the frame goes, so that the title bar stays on
     // the screen; the size is the window's own.
-    const Settings& s = form.settings;
+    const Settings& s = session_.settings;
     resize(std::max(s.wholePage.width, 80), std::max(s.wholePage.height, 80));
     move(s.wholePage.left, s.wholePage.top);
 }
 
 void TAllImageForm::Relayout() {
-    PageView& view = form_.View();
-    const DotPage& page = form_.Page();
+    const DotPage& page = session_.Page();
     layout_ =
-        ComputeWholePageLayout(width(), height(), page.Width(), page.Height(), view.Landscape());
-    view.SetWholePage(&image1_, layout_);
+        ComputeWholePageLayout(width(), height(), page.Width(), page.Height(), view_.Landscape());
+    view_.SetWholePage(&image1_, layout_);
     // Recomposing the page repaints every dot into both pictures.
-    view.ComposePage();
+    view_.ComposePage();
     imageWidget_->update();
 }
 
@@ -43,7 +42,7 @@ void TAllImageForm::ImageChanged() { imageWidget_->update(); }
 void TAllImageForm::StoreGeometry() {
     // The frame's place and the window's size, as the constructor restores them, so that
     // the window does not drift.
-    Settings& s = form_.settings;
+    Settings& s = session_.settings;
     s.wholePage.left = pos().x();
     s.wholePage.top = pos().y();
     s.wholePage.width = width();
@@ -55,9 +54,9 @@ void TAllImageForm::Image1MouseDown(QMouseEvent* event) {
     int x = 0;
     int y = 0;
     const QPoint at = event->position().toPoint();
-    WholePageCell(layout_, form_.Page().Height(), form_.View().Landscape(), at.x(), at.y(), x, y);
+    WholePageCell(layout_, session_.Page().Height(), view_.Landscape(), at.x(), at.y(), x, y);
     // The put-dot rule decides: an S, M or L dot there stays.
-    form_.Page().PutDot(x, y, kPutPlain, kDotHidden);
+    session_.Page().PutDot(x, y, kPutPlain, kDotHidden);
 }
 
 void TAllImageForm::showEvent(QShowEvent* event) {
@@ -68,7 +67,7 @@ void TAllImageForm::showEvent(QShowEvent* event) {
 void TAllImageForm::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     // Hidden: the view stops painting into the picture.
-    form_.View().ClearWholePage();
+    view_.ClearWholePage();
 }
 
 void TAllImageForm::resizeEvent(QResizeEvent* event) {
@@ -80,10 +79,10 @@ void TAllImageForm::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_F11:
             hide();
-            form_.activateWindow();
+            if (parentWidget()) parentWidget()->activateWindow();
             break;
         case Qt::Key_F3:
-            form_.HiddenDotMClick();
+            emit HiddenDotKey();
             break;
         default:
             QWidget::keyPressEvent(event);

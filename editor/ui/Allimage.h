@@ -7,13 +7,17 @@
 
 #include "view/PageView.h"
 
-class TForm1;
 class PageImageWidget;
+namespace vixo {
+class EditorSession;
+}
 
 class TAllImageForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TAllImageForm(TForm1& form);
+    // The page view paints into this window's picture; parent: the main window, which F11
+    // gives the focus back to.
+    TAllImageForm(vixo::EditorSession& session, vixo::PageView& view, QWidget* parent);
 
     // Fits the picture to the window and recomposes the page into it.
     void Relayout();
@@ -25,6 +29,10 @@ public:
     const vixo::WholePageLayout& Layout() const { return layout_; }
     void Image1MouseDown(QMouseEvent* event);
 
+signals:
+    // F3 in this window: the hidden dots are shown or not, as the main window's F3 does.
+    void HiddenDotKey();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -32,7 +40,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    TForm1& form_;
+    vixo::EditorSession& session_;
+    vixo::PageView& view_;
     QImage image1_;
     vixo::WholePageLayout layout_;
     PageImageWidget* imageWidget_ = nullptr;

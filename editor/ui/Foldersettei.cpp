@@ -9,8 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "DialogLayout.h"
 #include "Dialogs.h"
-#include "Main.h"
+#include "EditorSession.h"
 #include "WindowPlacement.h"
 
 namespace {
@@ -23,7 +24,8 @@ std::string WithSeparator(const QString& folder) {
 
 }  // namespace
 
-TFolderSetteiForm::TFolderSetteiForm(TForm1& form) : QDialog(&form), form_(form) {
+TFolderSetteiForm::TFolderSetteiForm(vixo::EditorSession& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("FolderSetteiForm"));
     setWindowTitle(QStringLiteral("Settings about file-folders"));
     setModal(true);
@@ -32,20 +34,20 @@ TFolderSetteiForm::TFolderSetteiForm(TForm1& form) : QDialog(&form), form_(form)
     auto* folders = new QGroupBox(QStringLiteral("Default folder to store data"), this);
     auto* grid = new QGridLayout(folders);
     grid->setHorizontalSpacing(6);
-    VXO_E = new QLineEdit(folders);
-    Buhin_E = new QLineEdit(folders);
+    VXO_E = Named(new QLineEdit(folders), "VXO_E");
+    Buhin_E = Named(new QLineEdit(folders), "Buhin_E");
     VXO_E->setMinimumWidth(320);
     Buhin_E->setMinimumWidth(320);
-    vxoSearchB = new QPushButton(QStringLiteral("Search"), folders);
-    buhinSearchB = new QPushButton(QStringLiteral("Search"), folders);
-    auto yesNo = [folders] {
-        auto* box = new QComboBox(folders);
+    auto* vxoSearchB = Named(new QPushButton(QStringLiteral("Search"), folders), "VxoSearchB");
+    auto* buhinSearchB = Named(new QPushButton(QStringLiteral("Search"), folders), "BuhinSearchB");
+    auto yesNo = [folders](const char* name) {
+        auto* box = Named(new QComboBox(folders), name);
         box->addItems({QStringLiteral("Invalid"), QStringLiteral("Valid")});
         box->setToolTip(QStringLiteral("The open dialog starts in this folder when Valid"));
         return box;
     };
-    VXOymCB = yesNo();
-    BuhinymCB = yesNo();
+    VXOymCB = yesNo("VXOymCB");
+    BuhinymCB = yesNo("BuhinymCB");
     grid->addWidget(new QLabel(QStringLiteral("Start the open dialog here :"), folders), 0, 3);
     grid->addWidget(new QLabel(QStringLiteral("sVXO-files :"), folders), 1, 0, Qt::AlignRight);
     grid->addWidget(VXO_E, 1, 1);
@@ -61,7 +63,7 @@ TFolderSetteiForm::TFolderSetteiForm(TForm1& form) : QDialog(&form), form_(form)
     auto* backup = new QHBoxLayout;
     backup->addWidget(
         new QLabel(QStringLiteral("At the time of overwrite saving sVXO-file,"), this));
-    BackUpECB = new QComboBox(this);
+    BackUpECB = Named(new QComboBox(this), "BackUpECB");
     BackUpECB->addItems({QStringLiteral("make"), QStringLiteral("don't make")});
     backup->addWidget(BackUpECB);
     backup->addWidget(new QLabel(QStringLiteral("it's backup-file."), this));
@@ -70,9 +72,9 @@ TFolderSetteiForm::TFolderSetteiForm(TForm1& form) : QDialog(&form), form_(form)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    okB = new QPushButton(QStringLiteral("OK"), this);
+    auto* okB = Named(new QPushButton(QStringLiteral("OK"), this), "OKB");
     okB->setDefault(true);
-    cancelB = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancelB = Named(new QPushButton(QStringLiteral("Cancel"), this), "CancelB");
     buttons->addWidget(okB);
     buttons->addWidget(cancelB);
     layout->addLayout(buttons);
@@ -92,7 +94,7 @@ void TFolderSetteiForm::showEvent(QShowEvent* event) {
 }
 
 void TFolderSetteiForm::LoadValues() {
-    const vixo::Settings& s = form_.settings;
+    const vixo::Settings& s = session_.settings;
     VXO_E->setText(QString::fromStdString(s.folders.documents));
     Buhin_E->setText(QString::fromStdString(s.folders.components));
     BackUpECB->setCurrentIndex(s.folders.noBackup != 0 ? 1 : 0);
@@ -123,7 +125,7 @@ void TFolderSetteiForm::BuhinSearchBClick() {
 
 bool TFolderSetteiForm::OKBClick() {
     if (!FolderCanBeKept(VXO_E->text()) || !FolderCanBeKept(Buhin_E->text())) return false;
-    vixo::Settings& s = form_.settings;
+    vixo::Settings& s = session_.settings;
     s.folders.documents = WithSeparator(VXO_E->text());
     s.folders.components = WithSeparator(Buhin_E->text());
     s.folders.noBackup = BackUpECB->currentIndex() == 1 ? 1 : 0;

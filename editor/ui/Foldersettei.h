@@ -6,13 +6,14 @@
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
-class TForm1;
+namespace vixo {
+class EditorSession;
+}
 
 class TFolderSetteiForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TFolderSetteiForm(TForm1& form);
+    TFolderSetteiForm(vixo::EditorSession& session, QWidget* parent);
 
     void LoadValues();
     void VxoSearchBClick();
@@ -20,16 +21,6 @@ public:
     // Stores the folders (each ending in a separator) and the three choices; false, storing
     // nothing, when a folder cannot be kept in the settings file.
     bool OKBClick();
-
-    QLineEdit* VXO_E = nullptr;
-    QLineEdit* Buhin_E = nullptr;
-    QPushButton* vxoSearchB = nullptr;
-    QPushButton* buhinSearchB = nullptr;
-    QComboBox* BackUpECB = nullptr;
-    QComboBox* VXOymCB = nullptr;
-    QComboBox* BuhinymCB = nullptr;
-    QPushButton* okB = nullptr;
-    QPushButton* cancelB = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -39,5 +30,10 @@ private:
     bool FolderCanBeKept(const QString& folder);
     void SearchFolder(QLineEdit* edit, const QString& title);
 
-    TForm1& form_;
+    vixo::EditorSession& session_;
+    QLineEdit* VXO_E = nullptr;
+    QLineEdit* Buhin_E = nullptr;
+    QComboBox* BackUpECB = nullptr;
+    QComboBox* VXOymCB = nullptr;
+    QComboBox* BuhinymCB = nullptr;
 };

@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "DialogLayout.h"
 #include "Dialogs.h"
-#include "Main.h"
+#include "EditorSession.h"
 #include "WindowPlacement.h"
+#include "view/PageView.h"
 
 using namespace vixo;
 
@@ -38,8 +40,8 @@ constexpr ColourButton kButtons[TIroSetteiForm::kColourCount] = {
 
 }  // namespace
 
-TIroSetteiForm::TIroSetteiForm(TForm1& form)
-    : QDialog(&form, Qt::Dialog | Qt::WindowStaysOnTopHint), form_(form) {
+TIroSetteiForm::TIroSetteiForm(EditorSession& session, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), session_(session) {
     setObjectName(QStringLiteral("IroSetteiForm"));
     setWindowTitle(QStringLiteral("  Settings about the screen"));
     setModal(true);
@@ -51,49 +53,55 @@ TIroSetteiForm::TIroSetteiForm(TForm1& form)
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
     for (int i = 0; i < kColourCount; ++i) {
-        colourButtons[i] = new QPushButton(QString::fromLatin1(kButtons[i].caption), this);
-        colourEdits[i] = new QLineEdit(this);
-        colourEdits[i]->setReadOnly(true);
-        colourEdits[i]->setFocusPolicy(Qt::NoFocus);
-        colourEdits[i]->setFixedWidth(60);
+        auto* button = new QPushButton(QString::fromLatin1(kButtons[i].caption), this);
+        button->setObjectName(QStringLiteral("ColourB%1").arg(i));
+        colourEdits_[i] = new QLineEdit(this);
+        colourEdits_[i]->setObjectName(QStringLiteral("ColourE%1").arg(i));
+        colourEdits_[i]->setReadOnly(true);
+        colourEdits_[i]->setFocusPolicy(Qt::NoFocus);
+        colourEdits_[i]->setFixedWidth(60);
         // Two columns of six colours.
         const int row = i % 6;
         const int column = (i / 6) * 2;
-        grid->addWidget(colourButtons[i], row, column);
-        grid->addWidget(colourEdits[i], row, column + 1);
-        connect(colourButtons[i], &QPushButton::clicked, this, [this, i] { ColourButtonClick(i); });
+        grid->addWidget(button, row, column);
+        grid->addWidget(colourEdits_[i], row, column + 1);
+        connect(button, &QPushButton::clicked, this, [this, i] { ColourButtonClick(i); });
     }
     grid->setColumnMinimumWidth(2, 8);
     layout->addLayout(grid);
 
-    centreLineCB = new QCheckBox(QStringLiteral("Display the center line"), this);
-    inheritPictureCB = new QCheckBox(QStringLiteral("Inherit the under screen picture "), this);
-    inheritSettingsCB =
-        new QCheckBox(QStringLiteral("Inherit the settings about under screen"), this);
-    layout->addWidget(centreLineCB);
-    layout->addWidget(inheritPictureCB);
-    layout->addWidget(inheritSettingsCB);
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    centreLineCB_ =
+        Named(new QCheckBox(QStringLiteral("Display the center line"), this), "CenterLineCB");
+    inheritPictureCB_ =
+        Named(new QCheckBox(QStringLiteral("Inherit the under screen picture "), this),
+              "InheritPictureCB");
+    inheritSettingsCB_ =
+        Named(new QCheckBox(QStringLiteral("Inherit the settings about under screen"), this),
+              "InheritSettingsCB");
+    layout->addWidget(centreLineCB_);
+    layout->addWidget(inheritPictureCB_);
+    layout->addWidget(inheritSettingsCB_);
+    auto* okButton = Named(new QPushButton(QStringLiteral("OK"), this), "OKB");
     okButton->setDefault(true);
     layout->addWidget(okButton, 0, Qt::AlignRight);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     FixSizeWithTitle(this);
 
-    connect(centreLineCB, &QCheckBox::toggled, this, [this](bool on) {
+    connect(centreLineCB_, &QCheckBox::toggled, this, [this](bool on) {
         if (loading_) return;
-        form_.settings.view.centreLineHidden = on ? 0 : 1;
-        form_.SetCentreLineHidden(!on);
+        session_.settings.view.centreLineHidden = on ? 0 : 1;
+        emit CentreLineHiddenChanged(!on);
     });
-    connect(inheritPictureCB, &QCheckBox::toggled, this, [this](bool on) {
-        if (!loading_) form_.settings.background.inheritAtStart = on ? 1 : 0;
+    connect(inheritPictureCB_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!loading_) session_.settings.background.inheritAtStart = on ? 1 : 0;
     });
-    connect(inheritSettingsCB, &QCheckBox::toggled, this, [this](bool on) {
-        if (!loading_) form_.settings.background.inheritSettings = on ? 1 : 0;
+    connect(inheritSettingsCB_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!loading_) session_.settings.background.inheritSettings = on ? 1 : 0;
     });
 }
 
 int& TIroSetteiForm::ColourSlot(int index) {
-    Settings& s = form_.settings;
+    Settings& s = session_.settings;
     const int slot = kButtons[index].settingsIndex;
     if (slot == kPreDrawn) return s.colours.preDrawn;
     if (slot == kUnderlay) return s.colours.underlay;
@@ -102,7 +110,7 @@ int& TIroSetteiForm::ColourSlot(int index) {
 
 void TIroSetteiForm::PaintEdit(int index) {
     const QColor colour = QColor::fromRgb(QRgbFromWindowsRgb(ColourSlot(index)));
-    colourEdits[index]->setStyleSheet(
+    colourEdits_[index]->setStyleSheet(
         QStringLiteral("QLineEdit { background-color: %1; }").arg(colour.name()));
 }
 
@@ -114,9 +122,9 @@ void TIroSetteiForm::showEvent(QShowEvent* event) {
 void TIroSetteiForm::LoadValues() {
     loading_ = true;
     for (int i = 0; i < kColourCount; ++i) PaintEdit(i);
-    centreLineCB->setChecked(form_.settings.view.centreLineHidden == 0);
-    inheritPictureCB->setChecked(form_.settings.background.inheritAtStart != 0);
-    inheritSettingsCB->setChecked(form_.settings.background.inheritSettings != 0);
+    centreLineCB_->setChecked(session_.settings.view.centreLineHidden == 0);
+    inheritPictureCB_->setChecked(session_.settings.background.inheritAtStart != 0);
+    inheritSettingsCB_->setChecked(session_.settings.background.inheritSettings != 0);
     loading_ = false;
 }
 
@@ -128,5 +136,5 @@ void TIroSetteiForm::ColourButtonClick(int index) {
     slot = WindowsRgbFrom(chosen->rgb());
     PaintEdit(index);
     // The difference marks lie on top of the dots only: the background layer stays.
-    form_.ColoursChanged(kButtons[index].settingsIndex != kColourDifference);
+    emit ColoursChanged(kButtons[index].settingsIndex != kColourDifference);
 }

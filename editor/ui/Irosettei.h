@@ -1,5 +1,6 @@
 // TIroSetteiForm, "Settings about the screen": one colour dialog per colour of the view, and
-// the centre line and background inheritance switches. Changes apply at once.
+// the centre line and background inheritance switches. Changes go into the settings at once;
+// the owner redraws the page when it hears of them.
 #pragma once
 
 #include <QDialog>
@@ -7,25 +8,25 @@
 
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
-class TForm1;
+namespace vixo {
+class EditorSession;
+}
 
 class TIroSetteiForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TIroSetteiForm(TForm1& form);
+    TIroSetteiForm(vixo::EditorSession& session, QWidget* parent);
 
     static constexpr int kColourCount = 12;
-    // Opens the colour dialog for colour button i (in the order of the buttons).
+    // Opens the colour dialog for colour button i (in the order of the buttons, which are
+    // named ColourB0 .. ColourB11, each beside its edit ColourE0 .. ColourE11).
     void ColourButtonClick(int index);
     void LoadValues();
 
-    std::array<QPushButton*, kColourCount> colourButtons{};
-    std::array<QLineEdit*, kColourCount> colourEdits{};
-    QCheckBox* centreLineCB = nullptr;
-    QCheckBox* inheritPictureCB = nullptr;
-    QCheckBox* inheritSettingsCB = nullptr;
-    QPushButton* okButton = nullptr;
+signals:
+    // A colour of the settings changed; the background layer too when withBackground.
+    void ColoursChanged(bool withBackground);
+    void CentreLineHiddenChanged(bool hidden);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -34,6 +35,10 @@ private:
     int& ColourSlot(int index);
     void PaintEdit(int index);
 
-    TForm1& form_;
+    vixo::EditorSession& session_;
     bool loading_ = false;
+    std::array<QLineEdit*, kColourCount> colourEdits_{};
+    QCheckBox* centreLineCB_ = nullptr;
+    QCheckBox* inheritPictureCB_ = nullptr;
+    QCheckBox* inheritSettingsCB_ = nullptr;
 };

@@ -27,6 +27,7 @@
 #include "StatusPanels.h"
 #include "Tenjikakikomi.h"
 #include "ToolPanel.h"
+#include "ToolWindowPlacement.h"
 #include "Version.h"
 #include "Wakusettei.h"
 #include "WindowPlacement.h"
@@ -102,7 +103,12 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
     // The session starts on a new document with its first snapshot written.
     DocumentRefresh();
 
-    wakuSetteiForm_ = new TWakuSetteiForm(*this);
+    wakuSetteiForm_ = new TWakuSetteiForm(*session_, this);
+    connect(wakuSetteiForm_, &TWakuSetteiForm::PlacementWanted, this,
+            [this] { PlaceToolWindow(*wakuSetteiForm_); });
+    connect(wakuSetteiForm_, &TWakuSetteiForm::BasicModeWanted, this, &TForm1::ReturnToBasicMode);
+    connect(wakuSetteiForm_, &TWakuSetteiForm::OverwriteSaveWanted, this,
+            &TForm1::VxoUwagakiMClick);
     toolPanel_->ShowSelection();
     toolPanel_->PressModeButton(session_->toolMode);
     ShowToolModeName();
@@ -115,11 +121,19 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
     }
 
     // The other windows, created once and kept for the whole run.
-    iroSetteiForm_ = new TIroSetteiForm(*this);
+    iroSetteiForm_ = new TIroSetteiForm(*session_, this);
+    connect(iroSetteiForm_, &TIroSetteiForm::ColoursChanged, this, &TForm1::ColoursChanged);
+    connect(iroSetteiForm_, &TIroSetteiForm::CentreLineHiddenChanged, this,
+            &TForm1::SetCentreLineHidden);
     versionForm_ = new TVersionForm(this);
-    folderSetteiForm_ = new TFolderSetteiForm(*this);
-    allImageForm_ = new TAllImageForm(*this);
-    sakuzuSetteiForm_ = new TSakuzuSetteiForm(*this);
+    folderSetteiForm_ = new TFolderSetteiForm(*session_, this);
+    allImageForm_ = new TAllImageForm(*session_, *view_, this);
+    connect(allImageForm_, &TAllImageForm::HiddenDotKey, this, &TForm1::HiddenDotMClick);
+    sakuzuSetteiForm_ = new TSakuzuSetteiForm(*session_, this);
+    connect(sakuzuSetteiForm_, &TSakuzuSetteiForm::GridFunctionChanged, this,
+            &TForm1::SetGridFunction);
+    connect(sakuzuSetteiForm_, &TSakuzuSetteiForm::GridIntervalChanged, this,
+            &TForm1::SetGridInterval);
     CreateBrailleWindows();
 
     // Key preview: this window's key handler sees every key of its controls first.

@@ -63,10 +63,6 @@ public:
     const std::string& DocumentPath() const { return session_->DocumentPath(); }
     int ToolMode() const { return session_->toolMode; }
     bool Landscape() const override { return view_->Landscape(); }
-    TAllImageForm* AllImageForm() const { return allImageForm_; }
-    TSakuzuSetteiForm* SakuzuSetteiForm() const { return sakuzuSetteiForm_; }
-    TIroSetteiForm* IroSetteiForm() const { return iroSetteiForm_; }
-    TFolderSetteiForm* FolderSetteiForm() const { return folderSetteiForm_; }
     QAction* HistoryItem(int index) const { return rirekiM_[index]; }
     QAction* PaperItem() const { return b5a4KirikaeM_; }
     QLabel* ModifiedPanel() const { return henkouP_; }
@@ -178,7 +174,6 @@ public:
 
     // --- braille writing and decoding (MainBraille.cpp) ---
     TTenjiKakikomiForm* TenjiKakikomiForm() const override { return tenjiKakikomiForm_; }
-    TTenjiSetteiForm* TenjiSetteiForm() const { return tenjiSetteiForm_; }
     TNinniTenjiSentakuForm* NinniTenjiSentakuForm() const { return ninniTenjiSentakuForm_; }
     // The braille writing position; undo and redo bring it back with the page.
     // TenjiSB: asks for the position first.

@@ -70,11 +70,23 @@ QIcon EntireAreaIcon() {
     return QIcon(pixmap);
 }
 
+// The braille settings dialog sets the writing window's notation through this.
+class WriterNotation : public BrailleNotationChoice {
+public:
+    explicit WriterNotation(TTenjiKakikomiForm& writer) : writer_(writer) {}
+    BrailleNotation Notation() const override { return writer_.Notation(); }
+    void SetNotation(BrailleNotation notation) override { writer_.SetNotation(notation); }
+
+private:
+    TTenjiKakikomiForm& writer_;
+};
+
 }  // namespace
 
 void TForm1::CreateBrailleWindows() {
     tenjiKakikomiForm_ = new TTenjiKakikomiForm(*this);
-    tenjiSetteiForm_ = new TTenjiSetteiForm(*this);
+    tenjiSetteiForm_ = new TTenjiSetteiForm(
+        *session_, std::make_unique<WriterNotation>(*tenjiKakikomiForm_), this);
     ninniTenjiSentakuForm_ = new TNinniTenjiSentakuForm(this);
     view_->brailleLines = &session_->brailleLines;
 

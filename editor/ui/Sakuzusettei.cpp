@@ -11,7 +11,7 @@
 #include <array>
 
 #include "DialogLayout.h"
-#include "Main.h"
+#include "EditorSession.h"
 #include "WindowPlacement.h"
 
 namespace {
@@ -19,7 +19,8 @@ namespace {
 constexpr std::array<int, 5> kBasicModes = {31, 1, 2, 3, 7};
 }  // namespace
 
-TSakuzuSetteiForm::TSakuzuSetteiForm(TForm1& form) : QDialog(&form), form_(form) {
+TSakuzuSetteiForm::TSakuzuSetteiForm(vixo::EditorSession& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("SakuzuSetteiForm"));
     setWindowTitle(QStringLiteral("Settings about drawing"));
     setModal(true);
@@ -27,19 +28,22 @@ TSakuzuSetteiForm::TSakuzuSetteiForm(TForm1& form) : QDialog(&form), form_(form)
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(8);
 
-    JiyuuCursolCB = new QCheckBox(QStringLiteral("Use 'needle-shaped cursor' '"), this);
-    MouseKesiCB = new QCheckBox(QStringLiteral("Erase the cursor after specifying area"), this);
+    JiyuuCursolCB =
+        Named(new QCheckBox(QStringLiteral("Use 'needle-shaped cursor' '"), this), "JiyuuCursolCB");
+    MouseKesiCB =
+        Named(new QCheckBox(QStringLiteral("Erase the cursor after specifying area"), this),
+              "MouseKesiCB");
     layout->addWidget(JiyuuCursolCB);
     layout->addWidget(MouseKesiCB);
 
-    GRONCB = new QComboBox(this);
+    GRONCB = Named(new QComboBox(this), "GRONCB");
     GRONCB->addItems({QStringLiteral("ON"), QStringLiteral("Display only"), QStringLiteral("OFF")});
-    GridKankakuCB = new QComboBox(this);
+    GridKankakuCB = Named(new QComboBox(this), "GridKankakuCB");
     for (int i = 3; i <= 45; ++i) GridKankakuCB->addItem(QStringLiteral("%1").arg(i, 2));
-    DotIntervalIniCB = new QComboBox(this);
+    DotIntervalIniCB = Named(new QComboBox(this), "DotIntervalIniCB");
     for (int i = 1; i <= 19; ++i) DotIntervalIniCB->addItem(QStringLiteral("%1").arg(i, 2));
     DotIntervalIniCB->addItem(QString());
-    DefaultModeCB = new QComboBox(this);
+    DefaultModeCB = Named(new QComboBox(this), "DefaultModeCB");
     DefaultModeCB->addItems({QStringLiteral("Neutral"), QStringLiteral("Freehand"),
                              QStringLiteral("Line"), QStringLiteral("H/V-line"),
                              QStringLiteral("Rectangle")});
@@ -50,28 +54,29 @@ TSakuzuSetteiForm::TSakuzuSetteiForm(TForm1& form) : QDialog(&form), form_(form)
 
     auto* centres = new QGroupBox(QStringLiteral("Draw a hidden dot at the center"), this);
     auto* centreRow = new QHBoxLayout(centres);
-    EnnCenterCB = new QCheckBox(QStringLiteral("Circle"), centres);
-    DaennCenterCB = new QCheckBox(QStringLiteral("Ellipse"), centres);
-    PieCenterCB = new QCheckBox(QStringLiteral("Pie"), centres);
+    EnnCenterCB = Named(new QCheckBox(QStringLiteral("Circle"), centres), "EnnCenterCB");
+    DaennCenterCB = Named(new QCheckBox(QStringLiteral("Ellipse"), centres), "DaennCenterCB");
+    PieCenterCB = Named(new QCheckBox(QStringLiteral("Pie"), centres), "PieCenterCB");
     centreRow->addWidget(EnnCenterCB);
     centreRow->addWidget(DaennCenterCB);
     centreRow->addWidget(PieCenterCB);
     centreRow->addStretch(1);
     layout->addWidget(centres);
 
-    MigisitaCB = new QCheckBox(QStringLiteral("Validate to restrict the kind of dot \n"
-                                              "at pointing the dot\n"
-                                              "in the mode of 'Freehand"),
-                               this);
+    MigisitaCB = Named(new QCheckBox(QStringLiteral("Validate to restrict the kind of dot \n"
+                                                    "at pointing the dot\n"
+                                                    "in the mode of 'Freehand"),
+                                     this),
+                       "MigisitaCB");
     layout->addWidget(MigisitaCB);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = Named(new QPushButton(QStringLiteral("OK"), this), "Button1");
     Button1->setDefault(true);
     layout->addWidget(Button1, 0, Qt::AlignRight);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     vixo::FixSizeWithTitle(this);
 
-    vixo::Settings& s = form_.settings;
+    vixo::Settings& s = session_.settings;
     auto check = [this](QCheckBox* box, int& value) {
         connect(box, &QCheckBox::toggled, this, [this, &value](bool on) {
             if (!loading_) value = on ? 1 : 0;
@@ -99,7 +104,7 @@ void TSakuzuSetteiForm::showEvent(QShowEvent* event) {
 
 void TSakuzuSetteiForm::LoadValues() {
     loading_ = true;
-    const vixo::Settings& s = form_.settings;
+    const vixo::Settings& s = session_.settings;
     JiyuuCursolCB->setChecked(s.drawing.needleCursor != 0);
     MouseKesiCB->setChecked(s.drawing.eraseCursorAfterArea != 0);
     EnnCenterCB->setChecked(s.drawing.circleCentreDot != 0);
@@ -117,9 +122,9 @@ void TSakuzuSetteiForm::LoadValues() {
 void TSakuzuSetteiForm::GRONCBChange() {
     if (loading_) return;
     int index = GRONCB->currentIndex();
-    if (index < 0) index = std::clamp(form_.settings.grid.function, 0, 2);
-    form_.settings.grid.function = index;
-    form_.SetGridFunction(index);
+    if (index < 0) index = std::clamp(session_.settings.grid.function, 0, 2);
+    session_.settings.grid.function = index;
+    emit GridFunctionChanged(index);
 }
 
 void TSakuzuSetteiForm::GridKankakuCBChange() {
@@ -127,11 +132,11 @@ void TSakuzuSetteiForm::GridKankakuCBChange() {
     const int index = GridKankakuCB->currentIndex();
     if (index < 0) {
         const QSignalBlocker block(GridKankakuCB);
-        GridKankakuCB->setCurrentIndex(form_.settings.grid.interval - 3);
+        GridKankakuCB->setCurrentIndex(session_.settings.grid.interval - 3);
         return;
     }
-    form_.settings.grid.interval = index + 3;
-    form_.SetGridInterval(index + 3);
+    session_.settings.grid.interval = index + 3;
+    emit GridIntervalChanged(index + 3);
 }
 
 void TSakuzuSetteiForm::DotIntervalIniCBChange() {
@@ -141,10 +146,10 @@ void TSakuzuSetteiForm::DotIntervalIniCBChange() {
     if (index < 0 || index >= 19) {
         const QSignalBlocker block(DotIntervalIniCB);
         DotIntervalIniCB->setCurrentIndex(
-            std::clamp(form_.settings.drawing.defaultInterval, 1, 19) - 1);
+            std::clamp(session_.settings.drawing.defaultInterval, 1, 19) - 1);
         return;
     }
-    form_.settings.drawing.defaultInterval = index + 1;
+    session_.settings.drawing.defaultInterval = index + 1;
 }
 
 void TSakuzuSetteiForm::DefaultModeCBChange() {
@@ -156,5 +161,5 @@ void TSakuzuSetteiForm::DefaultModeCBChange() {
         const QSignalBlocker block(DefaultModeCB);
         DefaultModeCB->setCurrentIndex(index);
     }
-    form_.settings.drawing.basicMode = kBasicModes[std::size_t(index)];
+    session_.settings.drawing.basicMode = kBasicModes[std::size_t(index)];
 }

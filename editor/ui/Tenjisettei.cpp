@@ -12,9 +12,8 @@
 #include <algorithm>
 
 #include "DialogLayout.h"
-#include "Main.h"
+#include "EditorSession.h"
 #include "Preferences.h"
-#include "Tenjikakikomi.h"
 #include "WindowPlacement.h"
 
 namespace {
@@ -31,7 +30,9 @@ int IndexOf(const QComboBox* box, int stored) {
 
 }  // namespace
 
-TTenjiSetteiForm::TTenjiSetteiForm(TForm1& form) : QDialog(&form), form_(form) {
+TTenjiSetteiForm::TTenjiSetteiForm(vixo::EditorSession& session,
+                                   std::unique_ptr<BrailleNotationChoice> notation, QWidget* parent)
+    : QDialog(parent), session_(session), notation_(std::move(notation)) {
     setObjectName(QStringLiteral("TenjiSetteiForm"));
     setWindowTitle(QStringLiteral("  Settings about Braille"));
     setModal(true);
@@ -93,15 +94,14 @@ TTenjiSetteiForm::TTenjiSetteiForm(TForm1& form) : QDialog(&form), form_(form) {
     NotationRulesCB->setObjectName(QStringLiteral("NotationRulesCB"));
     layout->addWidget(NotationRulesCB);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setDefault(true);
+    auto* okButton = Named(new QPushButton(QStringLiteral("OK"), this), "Button1");
+    okButton->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(Button1);
+    buttons->addWidget(okButton);
     buttons->addStretch(1);
     layout->addLayout(buttons);
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { Button1Click(); });
     vixo::FixSizeWithTitle(this);
     LoadValues();
 }
@@ -112,7 +112,7 @@ void TTenjiSetteiForm::showEvent(QShowEvent* event) {
 }
 
 void TTenjiSetteiForm::LoadValues() {
-    const vixo::Settings& s = form_.settings;
+    const vixo::Settings& s = session_.settings;
     ShowIndex(TNMCB, s.braille.inputMethod);
     ShowIndex(TextSizeCB, s.braille.characterSize);
     ShowIndex(IMSCB, s.braille.cursorCells);
@@ -122,12 +122,11 @@ void TTenjiSetteiForm::LoadValues() {
     for (int dot = 0; dot < 6; ++dot) {
         TN6E[dot]->setText(QString(QLatin1Char(s.braille.keys[dot])));
     }
-    NotationRulesCB->setChecked(form_.TenjiKakikomiForm()->Notation() ==
-                                vixo::BrailleNotation::Standard);
+    NotationRulesCB->setChecked(notation_->Notation() == vixo::BrailleNotation::Standard);
 }
 
 void TTenjiSetteiForm::Button1Click() {
-    vixo::Settings& s = form_.settings;
+    vixo::Settings& s = session_.settings;
     s.braille.inputMethod = IndexOf(TNMCB, s.braille.inputMethod);
     s.braille.characterSize = IndexOf(TextSizeCB, s.braille.characterSize);
     s.braille.cursorCells = IndexOf(IMSCB, s.braille.cursorCells);
@@ -148,8 +147,8 @@ void TTenjiSetteiForm::Button1Click() {
 
 void TTenjiSetteiForm::StoreNotation() {
     const bool rules = NotationRulesCB->isChecked();
-    form_.TenjiKakikomiForm()->SetNotation(rules ? vixo::BrailleNotation::Standard
-                                                 : vixo::BrailleNotation::Literal);
+    notation_->SetNotation(rules ? vixo::BrailleNotation::Standard
+                                 : vixo::BrailleNotation::Literal);
     // The other preferences belong to other windows: they are written back as read. Like the
     // settings file, a preferences file that cannot be written keeps the choice for this run.
     vixo::Preferences preferences = vixo::ReadPreferences();

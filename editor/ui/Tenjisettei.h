@@ -5,17 +5,30 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
+
+#include "braille/TranslateText.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
-class TForm1;
+namespace vixo {
+class EditorSession;
+}
+
+// The notation choice this dialog shows and sets; the braille writing window keeps it.
+class BrailleNotationChoice {
+public:
+    virtual ~BrailleNotationChoice() = default;
+    virtual vixo::BrailleNotation Notation() const = 0;
+    virtual void SetNotation(vixo::BrailleNotation notation) = 0;
+};
 
 class TTenjiSetteiForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TTenjiSetteiForm(TForm1& form);
+    TTenjiSetteiForm(vixo::EditorSession& session, std::unique_ptr<BrailleNotationChoice> notation,
+                     QWidget* parent);
 
     // Shows the stored values (when the dialog becomes active).
     void LoadValues();
@@ -23,6 +36,14 @@ public:
     // the preferences, then the dialog closes.
     void Button1Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void StoreNotation();
+
+    vixo::EditorSession& session_;
+    std::unique_ptr<BrailleNotationChoice> notation_;
     QComboBox* TNMCB = nullptr;
     QComboBox* TextSizeCB = nullptr;
     QComboBox* IMSCB = nullptr;
@@ -33,13 +54,4 @@ public:
     std::array<QLineEdit*, 6> TN6E{};
     // Kept in the preferences file, not in the settings file.
     QCheckBox* NotationRulesCB = nullptr;
-    QPushButton* Button1 = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void StoreNotation();
-
-    TForm1& form_;
 };

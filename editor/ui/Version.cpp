@@ -24,6 +24,7 @@ TVersionForm::TVersionForm(QWidget* parent) : QDialog(parent) {
     date->setAlignment(Qt::AlignCenter);
     layout->addWidget(date);
     auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("CloseB"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(close, 0, Qt::AlignCenter);

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "Main.h"
-#include "ToolWindowPlacement.h"
+#include "EditorSession.h"
+#include "view/PageView.h"
 
-TWakuSetteiForm::TWakuSetteiForm(TForm1& form)
-    : QDialog(&form, Qt::Tool | Qt::WindowStaysOnTopHint), form_(form) {
+TWakuSetteiForm::TWakuSetteiForm(vixo::EditorSession& session, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), session_(session) {
     setObjectName(QStringLiteral("WakuSetteiForm"));
     setWindowTitle(QStringLiteral(" Setting of 'table'"));
     setModal(false);
@@ -48,14 +48,9 @@ vixo::TableSettings TWakuSetteiForm::Counts() const {
     return counts;
 }
 
-void TWakuSetteiForm::SetCounts(int rows, int columns) {
-    yokoUD_->setValue(rows);
-    tateUD_->setValue(columns);
-}
-
 void TWakuSetteiForm::DrawGrid() {
     QImage picture(160, 120, QImage::Format_RGB32);
-    picture.fill(form_.View().colours.background);
+    picture.fill(vixo::ViewColoursFrom(session_.settings).background);
     QPainter painter(&picture);
     painter.setCompositionMode(QPainter::RasterOp_NotDestination);
     painter.setPen(Qt::white);
@@ -75,7 +70,7 @@ void TWakuSetteiForm::DrawGrid() {
 
 void TWakuSetteiForm::ShowBesideMain() {
     adjustSize();
-    PlaceToolWindow(form_, *this);
+    emit PlacementWanted();
     DrawGrid();
     show();
 }
@@ -83,10 +78,10 @@ void TWakuSetteiForm::ShowBesideMain() {
 void TWakuSetteiForm::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Escape:
-            form_.ReturnToBasicMode();
+            emit BasicModeWanted();
             return;
         case Qt::Key_F10:
-            form_.VxoUwagakiMClick();
+            emit OverwriteSaveWanted();
             return;
         default:
             QDialog::keyPressEvent(event);

@@ -8,29 +8,37 @@
 
 class QLabel;
 class QSpinBox;
-class TForm1;
+namespace vixo {
+class EditorSession;
+}
 
 class TWakuSetteiForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TWakuSetteiForm(TForm1& form);
+    TWakuSetteiForm(vixo::EditorSession& session, QWidget* parent);
 
     // Rows (YokoUD) and columns (TateUD); not saved, every run starts with 2 and 3.
     vixo::TableSettings Counts() const;
-    void SetCounts(int rows, int columns);
-    QSpinBox* RowsBox() const { return yokoUD_; }
-    QSpinBox* ColumnsBox() const { return tateUD_; }
-    QLabel* GridImage() const { return image1_; }
-
-    // In the lower right corner of the main window's page area (see ToolWindowPlacement.h).
+    // Placed by the owner (PlacementWanted), in the lower right corner of the main window's
+    // page area.
     void ShowBesideMain();
-    void DrawGrid();
+
+signals:
+    // The window is about to be shown: the owner puts it where it covers nothing.
+    void PlacementWanted();
+    // Esc: the main window goes back to its basic mode.
+    void BasicModeWanted();
+    // F10: the main window's overwrite save.
+    void OverwriteSaveWanted();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    TForm1& form_;
+    // Image1: the grid of the counts on the screen's background colour.
+    void DrawGrid();
+
+    vixo::EditorSession& session_;
     QSpinBox* yokoUD_ = nullptr;
     QSpinBox* tateUD_ = nullptr;
     QLabel* image1_ = nullptr;

@@ -67,6 +67,7 @@ private:
     int tickPeriod = 0;
 
     TTenjiKakikomiForm& Writer() { return *form->TenjiKakikomiForm(); }
+    TTenjiSetteiForm* BrailleSettings() { return Find<TTenjiSetteiForm>(*form, "TenjiSetteiForm"); }
     CellOrigin Position() { return {form->BraillePos().x, form->BraillePos().y}; }
 
     void Show(bool landscape) {
@@ -632,7 +633,8 @@ private slots:
         action("SumiyakuHyoujiM")->trigger();
         QVERIFY(form->View().flags.decodeBraille);
         // The settings dialog ends in the basic mode.
-        QTimer::singleShot(0, form->TenjiSetteiForm()->Button1, &QPushButton::click);
+        QTimer::singleShot(0, Find<QPushButton>(*BrailleSettings(), "Button1"),
+                           &QPushButton::click);
         action("TenjiSetteiM")->trigger();
         QCOMPARE(form->ToolMode(), form->settings.drawing.basicMode);
     }
@@ -688,15 +690,16 @@ private slots:
         other.editorGeometry = QByteArray("geometry");
         QVERIFY(WritePreferences(other));
         form = std::make_unique<TForm1>();
-        TTenjiSetteiForm* dialog = form->TenjiSetteiForm();
+        TTenjiSetteiForm* dialog = BrailleSettings();
+        auto* rules = Find<QCheckBox>(*dialog, "NotationRulesCB");
         dialog->LoadValues();
         QCOMPARE(
-            dialog->NotationRulesCB->text(),
+            rules->text(),
             QStringLiteral("Japanese braille notation rules (letter signs, connectors, spacing)"));
-        QVERIFY(dialog->NotationRulesCB->isChecked());  // on by default
+        QVERIFY(rules->isChecked());  // on by default
         QCOMPARE(Writer().Notation(), BrailleNotation::Standard);
 
-        dialog->NotationRulesCB->setChecked(false);
+        rules->setChecked(false);
         dialog->Button1Click();
         QCOMPARE(Writer().Notation(), BrailleNotation::Literal);
         QVERIFY(!ReadPreferences().brailleNotationRules);
@@ -713,37 +716,41 @@ private slots:
         const QByteArray closedGeometry = ReadPreferences().editorGeometry;
         QVERIFY(closedGeometry != QByteArray("geometry"));
         form = std::make_unique<TForm1>();
-        dialog = form->TenjiSetteiForm();
+        dialog = BrailleSettings();
+        rules = Find<QCheckBox>(*dialog, "NotationRulesCB");
         dialog->LoadValues();
-        QVERIFY(!dialog->NotationRulesCB->isChecked());
+        QVERIFY(!rules->isChecked());
         QCOMPARE(Writer().Notation(), BrailleNotation::Literal);
-        dialog->NotationRulesCB->setChecked(true);
+        rules->setChecked(true);
         dialog->Button1Click();
         QVERIFY(ReadPreferences().brailleNotationRules);
         QCOMPARE(ReadPreferences().editorGeometry, closedGeometry);
     }
 
     void SettingsDialogValuesRoundTripThroughTheSettingsFile() {
-        TTenjiSetteiForm* dialog = form->TenjiSetteiForm();
+        TTenjiSetteiForm* dialog = BrailleSettings();
+        auto box = [&dialog](const char* name) { return Find<QComboBox>(*dialog, name); };
+        auto edit = [&dialog](const char* name) { return Find<QLineEdit>(*dialog, name); };
+        auto cellDisplay = [&dialog] { return Find<QCheckBox>(*dialog, "TenjiWakuCB"); };
         dialog->LoadValues();
         // Defaults of a fresh program folder.
-        QCOMPARE(dialog->TNMCB->currentText(), QStringLiteral("Alphabet etc."));
-        QCOMPARE(dialog->IMSCB->currentText(), QStringLiteral(" 5"));
-        QCOMPARE(dialog->TextSizeCB->currentText(), QStringLiteral("10"));
-        QCOMPARE(dialog->CursolCB->currentText(), QStringLiteral("Underbar"));
-        QVERIFY(dialog->TenjiWakuCB->isChecked());
-        QCOMPARE(dialog->RTNKCB->currentText(), QStringLiteral("FDS-JKL"));
-        QCOMPARE(dialog->TN6E[5]->text(), QStringLiteral("l"));
+        QCOMPARE(box("TNMCB")->currentText(), QStringLiteral("Alphabet etc."));
+        QCOMPARE(box("IMSCB")->currentText(), QStringLiteral(" 5"));
+        QCOMPARE(box("TextSizeCB")->currentText(), QStringLiteral("10"));
+        QCOMPARE(box("CursolCB")->currentText(), QStringLiteral("Underbar"));
+        QVERIFY(cellDisplay()->isChecked());
+        QCOMPARE(box("RTNKCB")->currentText(), QStringLiteral("FDS-JKL"));
+        QCOMPARE(edit("TN66E")->text(), QStringLiteral("l"));
 
-        dialog->TNMCB->setCurrentIndex(1);
-        dialog->TextSizeCB->setCurrentIndex(4);
-        dialog->IMSCB->setCurrentIndex(11);
-        dialog->CursolCB->setCurrentIndex(1);
-        dialog->TenjiWakuCB->setChecked(false);
-        dialog->RTNKCB->setCurrentIndex(3);
-        dialog->TN6E[0]->setText(QStringLiteral("A"));
-        dialog->TN6E[3]->setText(QStringLiteral(";"));
-        dialog->TN6E[4]->setText(QString());  // an empty box keeps its key
+        box("TNMCB")->setCurrentIndex(1);
+        box("TextSizeCB")->setCurrentIndex(4);
+        box("IMSCB")->setCurrentIndex(11);
+        box("CursolCB")->setCurrentIndex(1);
+        cellDisplay()->setChecked(false);
+        box("RTNKCB")->setCurrentIndex(3);
+        edit("TN61E")->setText(QStringLiteral("A"));
+        edit("TN64E")->setText(QStringLiteral(";"));
+        edit("TN65E")->setText(QString());  // an empty box keeps its key
         // Nothing is stored before "OK".
         QCOMPARE(form->settings.braille.inputMethod, 0);
         dialog->Button1Click();
@@ -763,16 +770,16 @@ private slots:
 
         // The next run shows them, and starts with the cells hidden.
         form = std::make_unique<TForm1>();
-        dialog = form->TenjiSetteiForm();
+        dialog = BrailleSettings();
         dialog->LoadValues();
-        QCOMPARE(dialog->TNMCB->currentIndex(), 1);
-        QCOMPARE(dialog->TextSizeCB->currentText(), QStringLiteral("18"));
-        QCOMPARE(dialog->IMSCB->currentText(), QStringLiteral("12"));
-        QCOMPARE(dialog->CursolCB->currentText(), QStringLiteral("Crossing lines"));
-        QVERIFY(!dialog->TenjiWakuCB->isChecked());
-        QCOMPARE(dialog->RTNKCB->currentText(), QStringLiteral("User setting"));
-        QCOMPARE(dialog->TN6E[0]->text(), QStringLiteral("a"));
-        QCOMPARE(dialog->TN6E[3]->text(), QStringLiteral(";"));
+        QCOMPARE(box("TNMCB")->currentIndex(), 1);
+        QCOMPARE(box("TextSizeCB")->currentText(), QStringLiteral("18"));
+        QCOMPARE(box("IMSCB")->currentText(), QStringLiteral("12"));
+        QCOMPARE(box("CursolCB")->currentText(), QStringLiteral("Crossing lines"));
+        QVERIFY(!cellDisplay()->isChecked());
+        QCOMPARE(box("RTNKCB")->currentText(), QStringLiteral("User setting"));
+        QCOMPARE(edit("TN61E")->text(), QStringLiteral("a"));
+        QCOMPARE(edit("TN64E")->text(), QStringLiteral(";"));
         QVERIFY(form->TenjiKakikomiForm()->CellsHidden());
     }
 };

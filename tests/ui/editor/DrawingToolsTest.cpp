@@ -24,6 +24,12 @@ struct Expected {
     RegisteredFigure record{};
 };
 
+// The table window's counts, set in its boxes as the user does.
+void SetTableCounts(TForm1& form, int rows, int columns) {
+    Find<QSpinBox>(*form.WakuSetteiForm(), "YokoUD")->setValue(rows);
+    Find<QSpinBox>(*form.WakuSetteiForm(), "TateUD")->setValue(columns);
+}
+
 Expected CoreCommit(const Figure& figure, DrawingParameters parameters) {
     auto page = std::make_unique<DotPage>();
     CommitContext context{*page, {}, 1, CentreDots{}};
@@ -287,7 +293,7 @@ private slots:
         PressTool(form, 12);
         QVERIFY(form.WakuSetteiForm()->isVisible());
         QCOMPARE(form.WakuSetteiForm()->windowTitle(), QStringLiteral(" Setting of 'table'"));
-        form.WakuSetteiForm()->SetCounts(4, 2);
+        SetTableCounts(form, 4, 2);
         ClickAt(form, 100, 100);
         ClickAt(form, 200, 180);
         const RegisteredFigure record = form.Page().Registry().Entry(0);
@@ -309,11 +315,19 @@ private slots:
         TWakuSetteiForm* table = form.WakuSetteiForm();
         QVERIFY(table->isVisible());
         // The grid picture follows the counts.
-        const QImage three = table->GridImage()->pixmap().toImage();
-        table->ColumnsBox()->setValue(5);
-        QVERIFY(table->GridImage()->pixmap().toImage() != three);
-        QCOMPARE(table->RowsBox()->maximum(), 20);
-        QCOMPARE(table->RowsBox()->minimum(), 1);
+        const QLabel* grid = Find<QLabel>(*table, "Image1");
+        auto* rows = Find<QSpinBox>(*table, "YokoUD");
+        const QImage three = grid->pixmap().toImage();
+        Find<QSpinBox>(*table, "TateUD")->setValue(5);
+        QVERIFY(grid->pixmap().toImage() != three);
+        QCOMPARE(rows->maximum(), 20);
+        QCOMPARE(rows->minimum(), 1);
+        // F10 in the table window is the main window's overwrite save.
+        form.Page().PutDot(3, 4, kPutPlain, kDotM);
+        QTest::keyClick(table, Qt::Key_F10);
+        QVERIFY(!form.Page().Modified());
+        QVERIFY(FileExists(env->Path("NewSVXO.svxo")));
+        QVERIFY(table->isVisible());
         // Esc in the table window returns the editor to its basic mode.
         QTest::keyClick(table, Qt::Key_Escape);
         QCOMPARE(form.ToolMode(), 1);
@@ -440,7 +454,7 @@ private slots:
         if (mode == 19) ClickAt(form, 180, 160);
         const QImage drawn = form.View().PageImage().copy();
         if (change == "counts") {
-            form.WakuSetteiForm()->SetCounts(7, 9);
+            SetTableCounts(form, 7, 9);
         } else if (change == "interval") {
             form.Tools()->SelectInterval(11);
         } else {

@@ -49,6 +49,18 @@ inline const std::string kSampleDocument = "VIXOA4,415,909\r\n2AKOYALOY\r\n3AAbY
 // A B5 document with an S dot at (27, 27).
 inline const std::string kB5Document = "VIXOB5,0,0\r\n1AAAA";
 
+// The child of a window by its object name (a control, or one of the main window's windows);
+// a missing one ends the run with its name.
+template <class Child>
+Child* Find(const QObject& window, const char* name) {
+    auto* child = window.findChild<Child*>(QString::fromLatin1(name));
+    if (!child) {
+        qFatal("%s has no %s named %s", qPrintable(window.objectName()),
+               Child::staticMetaObject.className(), name);
+    }
+    return child;
+}
+
 inline QRgb PixelOfCell(TForm1& form, int x, int y) {
     const vixo::PageView& view = form.View();
     return view.PageImage().pixel(view.ScreenX(x, y), view.ScreenY(x, y)) | 0xFF000000u;

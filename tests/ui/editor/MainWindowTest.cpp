@@ -17,6 +17,10 @@
 using namespace vixo;
 using namespace vixo::test;
 
+namespace {
+TAllImageForm* WholePage(TForm1& form) { return Find<TAllImageForm>(form, "AllImageForm"); }
+}  // namespace
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 private:
@@ -283,9 +287,9 @@ private slots:
         QCOMPARE(PixelOfCell(form, 40, 40), form.View().colours.hidden | 0xFF000000u);
 
         QTest::keyClick(&form, Qt::Key_F11);
-        QVERIFY(form.AllImageForm()->isVisible());
+        QVERIFY(WholePage(form)->isVisible());
         QTest::keyClick(&form, Qt::Key_F11);
-        QVERIFY(!form.AllImageForm()->isVisible());
+        QVERIFY(!WholePage(form)->isVisible());
         QVERIFY(!form.View().HasWholePage());
     }
 
@@ -317,7 +321,7 @@ private slots:
                                flags.showHidden,
                                flags.brailleGuide,
                                flags.decodeBraille,
-                               form.AllImageForm()->isVisible()};
+                               WholePage(form)->isVisible()};
         };
         QCOMPARE(shown(), state());
         for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F6, Qt::Key_F8, Qt::Key_F11,
@@ -334,9 +338,9 @@ private slots:
         }
         // The whole-page window closed with its own F11: the menu shows it when it opens.
         whole->trigger();
-        QVERIFY(form.AllImageForm()->isVisible() && whole->isChecked());
-        QTest::keyClick(form.AllImageForm(), Qt::Key_F11);
-        QVERIFY(!form.AllImageForm()->isVisible());
+        QVERIFY(WholePage(form)->isVisible() && whole->isChecked());
+        QTest::keyClick(WholePage(form), Qt::Key_F11);
+        QVERIFY(!WholePage(form)->isVisible());
         QMenu* display = nullptr;
         for (QObject* owner : whole->associatedObjects()) {
             if (auto* menu = qobject_cast<QMenu*>(owner)) display = menu;
@@ -379,7 +383,7 @@ private slots:
         TForm1 form;
         form.show();
         form.AllImageMClick();
-        TAllImageForm* whole = form.AllImageForm();
+        TAllImageForm* whole = WholePage(form);
         QVERIFY(whole->isVisible());
         QCOMPARE(whole->windowTitle(), QStringLiteral("  The image of entire area"));
         const WholePageLayout layout = whole->Layout();
@@ -415,7 +419,7 @@ private slots:
         form.show();
         form.Page().PutDot(0, 0, kPutPlain, kDotL);
         form.AllImageMClick();
-        TAllImageForm* whole = form.AllImageForm();
+        TAllImageForm* whole = WholePage(form);
         form.Pages()->setCurrentIndex(1);
         const WholePageLayout layout = whole->Layout();
         // Landscape: a = H - y + 4, b = x + 5.

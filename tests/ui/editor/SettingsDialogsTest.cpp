@@ -29,41 +29,46 @@ private slots:
 
     void DrawingSettingsApplyAtOnce() {
         TForm1 form;
-        TSakuzuSetteiForm& dialog = *form.SakuzuSetteiForm();
+        TSakuzuSetteiForm& dialog = *Find<TSakuzuSetteiForm>(form, "SakuzuSetteiForm");
+        auto* gridFunction = Find<QComboBox>(dialog, "GRONCB");
+        auto* gridInterval = Find<QComboBox>(dialog, "GridKankakuCB");
+        auto* dotInterval = Find<QComboBox>(dialog, "DotIntervalIniCB");
+        auto* basicMode = Find<QComboBox>(dialog, "DefaultModeCB");
+        auto* needleCursor = Find<QCheckBox>(dialog, "JiyuuCursolCB");
         dialog.LoadValues();
-        QCOMPARE(dialog.GRONCB->currentText(), QStringLiteral("OFF"));
-        QCOMPARE(dialog.GridKankakuCB->currentText(), QStringLiteral("31"));
-        QCOMPARE(dialog.DotIntervalIniCB->currentText(), QStringLiteral(" 7"));
-        QCOMPARE(dialog.DefaultModeCB->currentText(), QStringLiteral("Freehand"));
-        QVERIFY(dialog.JiyuuCursolCB->isChecked());
+        QCOMPARE(gridFunction->currentText(), QStringLiteral("OFF"));
+        QCOMPARE(gridInterval->currentText(), QStringLiteral("31"));
+        QCOMPARE(dotInterval->currentText(), QStringLiteral(" 7"));
+        QCOMPARE(basicMode->currentText(), QStringLiteral("Freehand"));
+        QVERIFY(needleCursor->isChecked());
 
-        dialog.GRONCB->setCurrentIndex(0);
+        gridFunction->setCurrentIndex(0);
         QCOMPARE(form.settings.grid.function, 0);
         QCOMPARE(form.View().flags.gridFunction, int(kGridOn));
         QCOMPARE(form.GridFunctionBox()->currentIndex(), 0);
-        dialog.GridKankakuCB->setCurrentIndex(7);
+        gridInterval->setCurrentIndex(7);
         QCOMPARE(form.settings.grid.interval, 10);
         QCOMPARE(form.View().flags.gridInterval, 10);
         QCOMPARE(PixelOfCell(form, 10, 20), form.View().colours.grid | 0xFF000000u);
 
-        dialog.DotIntervalIniCB->setCurrentIndex(11);
+        dotInterval->setCurrentIndex(11);
         QCOMPARE(form.settings.drawing.defaultInterval, 12);
         // The empty item is no choice: the stored interval comes back.
-        dialog.DotIntervalIniCB->setCurrentIndex(19);
+        dotInterval->setCurrentIndex(19);
         QCOMPARE(form.settings.drawing.defaultInterval, 12);
-        QCOMPARE(dialog.DotIntervalIniCB->currentIndex(), 11);
+        QCOMPARE(dotInterval->currentIndex(), 11);
 
-        dialog.DefaultModeCB->setCurrentIndex(4);
+        basicMode->setCurrentIndex(4);
         QCOMPARE(form.settings.drawing.basicMode, 7);
         // A basic-mode box left without a selection becomes "Freehand".
-        dialog.DefaultModeCB->setCurrentIndex(-1);
+        basicMode->setCurrentIndex(-1);
         QCOMPARE(form.settings.drawing.basicMode, 1);
-        QCOMPARE(dialog.DefaultModeCB->currentText(), QStringLiteral("Freehand"));
-        dialog.DefaultModeCB->setCurrentIndex(0);
+        QCOMPARE(basicMode->currentText(), QStringLiteral("Freehand"));
+        basicMode->setCurrentIndex(0);
         QCOMPARE(form.settings.drawing.basicMode, 31);
-        dialog.JiyuuCursolCB->setChecked(false);
-        dialog.PieCenterCB->setChecked(true);
-        dialog.MigisitaCB->setChecked(true);
+        needleCursor->setChecked(false);
+        Find<QCheckBox>(dialog, "PieCenterCB")->setChecked(true);
+        Find<QCheckBox>(dialog, "MigisitaCB")->setChecked(true);
         QCOMPARE(form.settings.drawing.needleCursor, 0);
         QCOMPARE(form.settings.drawing.pieCentreDot, 1);
         QCOMPARE(form.settings.drawing.restrictFreehandKind, 1);
@@ -81,12 +86,13 @@ private slots:
     void ClosingADialogReturnsToTheNewBasicMode() {
         TForm1 form;
         QCOMPARE(form.ToolMode(), 1);
-        TSakuzuSetteiForm* dialog = form.SakuzuSetteiForm();
+        auto* dialog = Find<TSakuzuSetteiForm>(form, "SakuzuSetteiForm");
         // The dialog is modal: it is worked and closed from the event loop it runs.
         QTimer::singleShot(0, dialog, [dialog] {
-            QCOMPARE(dialog->DefaultModeCB->currentText(), QStringLiteral("Freehand"));
-            dialog->DefaultModeCB->setCurrentIndex(2);
-            dialog->Button1->click();
+            auto* basicMode = Find<QComboBox>(*dialog, "DefaultModeCB");
+            QCOMPARE(basicMode->currentText(), QStringLiteral("Freehand"));
+            basicMode->setCurrentIndex(2);
+            Find<QPushButton>(*dialog, "Button1")->click();
         });
         form.SakuzuSetteiMClick();
         QVERIFY(!dialog->isVisible());
@@ -114,9 +120,9 @@ private slots:
     void ScreenColoursRedrawThePage() {
         TForm1 form;
         form.Page().PutDot(50, 60, kPutPlain, kDotM);
-        TIroSetteiForm& dialog = *form.IroSetteiForm();
+        TIroSetteiForm& dialog = *Find<TIroSetteiForm>(form, "IroSetteiForm");
         dialog.LoadValues();
-        QCOMPARE(dialog.colourButtons[5]->text(), QStringLiteral("M-size dot"));
+        QCOMPARE(Find<QPushButton>(dialog, "ColourB5")->text(), QStringLiteral("M-size dot"));
         env->dialogs->Push(QColor(10, 200, 30));
         dialog.ColourButtonClick(5);
         QCOMPARE(form.settings.colours.screen[kColourDotM], RgbValue(10, 200, 30));
@@ -137,12 +143,13 @@ private slots:
         form.View().PaintDot(80, 80, kPreviewDot);
         QCOMPARE(PixelOfCell(form, 80, 80), qRgb(7, 8, 9) | 0xFF000000u);
 
-        QVERIFY(dialog.centreLineCB->isChecked());
-        dialog.centreLineCB->setChecked(false);
+        auto* centreLineCB = Find<QCheckBox>(dialog, "CenterLineCB");
+        QVERIFY(centreLineCB->isChecked());
+        centreLineCB->setChecked(false);
         QCOMPARE(form.settings.view.centreLineHidden, 1);
         QVERIFY(form.View().flags.centreLineHidden);
         QCOMPARE(PixelOfCell(form, 300, 100), qRgb(1, 2, 3) | 0xFF000000u);
-        dialog.inheritSettingsCB->setChecked(true);
+        Find<QCheckBox>(dialog, "InheritSettingsCB")->setChecked(true);
         QCOMPARE(form.settings.background.inheritSettings, 1);
 
         env->dialogs->Push(int(Dialogs::No));
@@ -156,27 +163,30 @@ private slots:
 
     void FolderSettingsStoreOnOkOnly() {
         TForm1 form;
-        TFolderSetteiForm& dialog = *form.FolderSetteiForm();
+        TFolderSetteiForm& dialog = *Find<TFolderSetteiForm>(form, "FolderSetteiForm");
+        auto* documents = Find<QLineEdit>(dialog, "VXO_E");
+        auto* backup = Find<QComboBox>(dialog, "BackUpECB");
+        auto* documentsValid = Find<QComboBox>(dialog, "VXOymCB");
         dialog.LoadValues();
-        QCOMPARE(dialog.VXO_E->text(), QString::fromStdString(env->home.Path() + "/"));
-        QCOMPARE(dialog.BackUpECB->currentText(), QStringLiteral("don't make"));
-        QCOMPARE(dialog.VXOymCB->currentText(), QStringLiteral("Invalid"));
+        QCOMPARE(documents->text(), QString::fromStdString(env->home.Path() + "/"));
+        QCOMPARE(backup->currentText(), QStringLiteral("don't make"));
+        QCOMPARE(documentsValid->currentText(), QStringLiteral("Invalid"));
 
-        dialog.VXO_E->setText(QStringLiteral("/data/drawings"));
-        dialog.BackUpECB->setCurrentIndex(0);
+        documents->setText(QStringLiteral("/data/drawings"));
+        backup->setCurrentIndex(0);
         // Cancel stores nothing.
-        dialog.cancelB->click();
+        Find<QPushButton>(dialog, "CancelB")->click();
         QCOMPARE(form.settings.folders.documents, env->home.Path() + "/");
         QCOMPARE(form.settings.folders.noBackup, 1);
 
         dialog.LoadValues();
-        dialog.VXO_E->setText(QStringLiteral("/data/drawings"));
+        documents->setText(QStringLiteral("/data/drawings"));
         env->dialogs->Push(QStringLiteral("/data/parts/"));
         dialog.BuhinSearchBClick();
         QCOMPARE(env->dialogs->asked.back().text,
                  QStringLiteral("The folder to store component data"));
-        dialog.BackUpECB->setCurrentIndex(0);
-        dialog.VXOymCB->setCurrentIndex(1);
+        backup->setCurrentIndex(0);
+        documentsValid->setCurrentIndex(1);
         dialog.OKBClick();
         // A folder without its final separator gets one.
         QCOMPARE(form.settings.folders.documents, std::string("/data/drawings/"));
@@ -189,7 +199,7 @@ private slots:
         QCOMPARE(env->dialogs->lastFolder, QStringLiteral("/data/drawings/"));
         // New documents go into the document folder.
         QDir().mkpath(QString::fromStdString(env->Path("docs")));
-        dialog.VXO_E->setText(QString::fromStdString(env->Path("docs")));
+        documents->setText(QString::fromStdString(env->Path("docs")));
         dialog.OKBClick();
         form.VxoSinkiMClick();
         QCOMPARE(form.DocumentPath(), env->Path("docs/NewSVXO.svxo"));
@@ -197,25 +207,26 @@ private slots:
 
     void FolderWithASemicolonIsRefused() {
         TForm1 form;
-        TFolderSetteiForm& dialog = *form.FolderSetteiForm();
+        TFolderSetteiForm& dialog = *Find<TFolderSetteiForm>(form, "FolderSetteiForm");
+        auto* components = Find<QLineEdit>(dialog, "Buhin_E");
         dialog.LoadValues();
-        const QString before = dialog.Buhin_E->text();
+        const QString before = components->text();
         env->dialogs->Push(QStringLiteral("/data/a;b/"));
         dialog.BuhinSearchBClick();
-        QCOMPARE(dialog.Buhin_E->text(), before);
+        QCOMPARE(components->text(), before);
         QCOMPARE(env->dialogs->Messages().size(), 1);
         QVERIFY(env->dialogs->Messages().first().contains(QLatin1Char(';')));
 
         // Typed into the box: OK says so, stores nothing and keeps the dialog open.
         dialog.show();
-        dialog.VXO_E->setText(QStringLiteral("/data/x;y"));
-        dialog.BackUpECB->setCurrentIndex(0);
-        dialog.okB->click();
+        Find<QLineEdit>(dialog, "VXO_E")->setText(QStringLiteral("/data/x;y"));
+        Find<QComboBox>(dialog, "BackUpECB")->setCurrentIndex(0);
+        Find<QPushButton>(dialog, "OKB")->click();
         QCOMPARE(env->dialogs->Messages().size(), 2);
         QVERIFY(dialog.isVisible());
         QCOMPARE(form.settings.folders.documents, env->home.Path() + "/");
         QCOMPARE(form.settings.folders.noBackup, 1);
-        dialog.cancelB->click();
+        Find<QPushButton>(dialog, "CancelB")->click();
     }
 };
 
