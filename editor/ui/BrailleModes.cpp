@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-#include "Main.h"
+#include "ToolPreview.h"
+#include "view/PageView.h"
 #include "PageImageWidget.h"
 #include "Tenjikakikomi.h"
 #include "braille/BrailleDecoder.h"

@@ -4,7 +4,8 @@
 #include <QKeyEvent>
 
 #include "Dialogs.h"
-#include "Main.h"
+#include "ToolPreview.h"
+#include "view/PageView.h"
 #include "Wakusettei.h"
 #include "figures/CoordinatePanel.h"
 #include "figures/CurvedFigures.h"

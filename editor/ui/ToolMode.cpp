@@ -1,6 +1,7 @@
 #include "ToolMode.h"
 
-#include "Main.h"
+#include "ToolPreview.h"
+#include "view/PageView.h"
 #include "tools/ToolModes.h"
 
 namespace vixo {
