@@ -2,11 +2,11 @@
 
 #include <QPainter>
 
-#include "ToolPreview.h"
-#include "view/PageView.h"
 #include "PageImageWidget.h"
 #include "Tenjikakikomi.h"
+#include "ToolPreview.h"
 #include "braille/BrailleDecoder.h"
+#include "view/PageView.h"
 
 namespace vixo {
 

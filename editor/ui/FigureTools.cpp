@@ -5,11 +5,11 @@
 
 #include "Dialogs.h"
 #include "ToolPreview.h"
-#include "view/PageView.h"
 #include "Wakusettei.h"
 #include "figures/CoordinatePanel.h"
 #include "figures/CurvedFigures.h"
 #include "figures/FigureCommit.h"
+#include "view/PageView.h"
 
 namespace vixo {
 
@@ -109,7 +109,9 @@ QString FreehandMode::Prompt(int, int) const {
     return QStringLiteral("Left click : Dot,  Right click : Erase,  Drag OK");
 }
 
-bool FreehandMode::MarkerWanted() const { return form_.Session().settings.drawing.needleCursor == 1; }
+bool FreehandMode::MarkerWanted() const {
+    return form_.Session().settings.drawing.needleCursor == 1;
+}
 
 bool FreehandMode::ShowsSystemCursor(int) const { return !MarkerWanted(); }
 
@@ -217,7 +219,8 @@ void FreehandMode::Release(int) {
 
 // --- spline curve ---
 
-SplineMode::SplineMode(EditorToolHost& form) : ToolModeHandler(form), controller_(form.Tool(), *this) {}
+SplineMode::SplineMode(EditorToolHost& form)
+    : ToolModeHandler(form), controller_(form.Tool(), *this) {}
 
 QString SplineMode::Prompt(int, int clickState) const {
     if (clickState == 0) return QStringLiteral("Fix a starting point.");

@@ -14,8 +14,8 @@
 
 #include "DotPage.h"
 #include "EditorSession.h"
-#include "ToolHost.h"
 #include "Settings.h"
+#include "ToolHost.h"
 #include "ToolMode.h"
 #include "ToolPreview.h"
 #include "UndoStore.h"

@@ -19,14 +19,14 @@
 
 #include "Dialogs.h"
 #include "PageImageWidget.h"
-#include "ToolPreview.h"
-#include "view/PageView.h"
 #include "Preferences.h"
+#include "ToolPreview.h"
 #include "ToolWindowPlacement.h"
 #include "braille/BrailleInput.h"
 #include "braille/BrailleWriter.h"
 #include "braille/TranslateText.h"
 #include "view/DotShapes.h"
+#include "view/PageView.h"
 
 using namespace vixo;
 
@@ -525,8 +525,9 @@ int TTenjiKakikomiForm::LayoutDot(const QKeyEvent* event) const {
     const int layout = std::clamp(form_.Session().settings.braille.keyPosition, 0, 3);
     for (int dot = 0; dot < 6; ++dot) {
         const char expected =
-            layout == 3 ? char(QChar(form_.Session().settings.braille.keys[dot]).toLower().unicode())
-                        : kLayouts[layout][dot];
+            layout == 3
+                ? char(QChar(form_.Session().settings.braille.keys[dot]).toLower().unicode())
+                : kLayouts[layout][dot];
         if (typed == expected) return dot + 1;
     }
     return 0;

@@ -3,10 +3,9 @@
 // or six-key chords and writes them at the braille writing position of the main window.
 #pragma once
 
-#include "ToolHost.h"
-
 #include <QWidget>
 
+#include "ToolHost.h"
 #include "ToolPreview.h"
 #include "braille/BrailleCell.h"
 #include "braille/BrailleGeometry.h"

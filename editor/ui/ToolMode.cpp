@@ -1,8 +1,8 @@
 #include "ToolMode.h"
 
 #include "ToolPreview.h"
-#include "view/PageView.h"
 #include "tools/ToolModes.h"
+#include "view/PageView.h"
 
 namespace vixo {
 

@@ -31,9 +31,9 @@
 #include <memory>
 #include <vector>
 
+#include "ToolHost.h"
 #include "ToolPreview.h"
 #include "figures/DotSink.h"
-#include "ToolHost.h"
 #include "tools/ToolState.h"
 
 class QKeyEvent;
