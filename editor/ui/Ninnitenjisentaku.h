@@ -17,9 +17,8 @@ public:
     Choice Ask();
     Choice LastChoice() const { return choice_; }
 
+private:
     QPushButton* FreeButton = nullptr;
     QPushButton* StandardButton = nullptr;
-
-private:
     Choice choice_ = kNoChoice;
 };

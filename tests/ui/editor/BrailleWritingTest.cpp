@@ -589,7 +589,8 @@ private slots:
         QToolButton* button = form->Tools()->ModeButton(32);
         QVERIFY(button);
         QCOMPARE(button->objectName(), QStringLiteral("TenjiSB"));
-        QTimer::singleShot(0, form->NinniTenjiSentakuForm()->StandardButton, &QPushButton::click);
+        QTimer::singleShot(0, Find<QPushButton>(*form->NinniTenjiSentakuForm(), "StandardButton"),
+                           &QPushButton::click);
         button->click();
         QCOMPARE(form->ToolMode(), 32);
         QVERIFY(form->View().flags.brailleStandardPosition);
