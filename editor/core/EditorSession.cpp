@@ -98,6 +98,39 @@ void EditorSession::TogglePaper() {
     Notify(&SessionObserver::TitleChanged);
 }
 
+void EditorSession::EnterToolMode(int mode, int filter) {
+    if (!tool.freshEntry && toolMode != mode && !IsFigureEditMode(toolMode) &&
+        !IsMenuOnlyMode(toolMode)) {
+        previousToolMode = toolMode;
+    }
+    toolMode = mode;
+    if (filter != 0) tool.targetFilter = filter;
+    page_->DrawnDots().Clear();
+    tool.clickState = 0;
+    tool.previewState = 0;
+    tool.start.x = -1;
+    tool.second.x = -1;
+    tool.freshEntry = true;
+    tool.marker = {-1000, -1000};
+    tool.mouseButton = 0;
+    Notify(&SessionObserver::ToolModeEntered);
+}
+
+void EditorSession::SetDotKind(int kind) {
+    drawing.dotKind = kind;
+    Notify(&SessionObserver::DrawingChanged);
+}
+
+void EditorSession::SetInterval(int interval) {
+    drawing.interval = IntervalInRange(interval);
+    Notify(&SessionObserver::DrawingChanged);
+}
+
+void EditorSession::SetLineKind(int lineKind) {
+    drawing.lineKind = lineKind;
+    Notify(&SessionObserver::DrawingChanged);
+}
+
 void EditorSession::WriteSnapshot() {
     ++snapshotsWritten_;
     if (undo_) undo_->WriteSnapshot(*page_, braillePosition);

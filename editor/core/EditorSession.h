@@ -34,6 +34,10 @@ public:
     virtual void HistoryChanged() {}
     // Undo or redo put back the dots of a snapshot.
     virtual void PageRestored() {}
+    // A tool mode was entered (the click state starts again at 0).
+    virtual void ToolModeEntered() {}
+    // The dot kind, interval or line kind changed.
+    virtual void DrawingChanged() {}
 };
 
 class EditorSession {
@@ -58,6 +62,15 @@ public:
     int previousToolMode = Code(ToolModeId::Freehand);
     BraillePosition braillePosition;
     BrailleLineLists brailleLines;
+
+    // --- tools ---
+    // Enters a tool mode: the mode being left becomes the previous mode (unless it was only
+    // just entered, a figure-editing mode or a menu-only mode), the click state and the
+    // drawn-dot list start afresh. filter 0 keeps the target filter.
+    void EnterToolMode(int mode, int filter = 0);
+    void SetDotKind(int kind);
+    void SetInterval(int interval);
+    void SetLineKind(int lineKind);
 
     // --- the document ---
     const std::string& DocumentPath() const { return documentPath_; }

@@ -210,6 +210,7 @@ private:
     // SessionObserver
     void TitleChanged() override { UpdateTitle(); }
     void HistoryChanged() override { UpdateHistoryMenu(); }
+    void DrawingChanged() override;
 
     void BuildMenus();
     void BuildLayout();

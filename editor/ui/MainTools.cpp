@@ -28,11 +28,7 @@ using namespace vixo;
 void TForm1::EnterToolMode(int mode, int filter) {
     ToolModeHandler* old = toolModes_.Find(session_->toolMode);
     if (old) old->Leave(session_->toolMode);
-    if (!session_->tool.freshEntry && session_->toolMode != mode &&
-        !IsFigureEditMode(session_->toolMode) && !IsMenuOnlyMode(session_->toolMode)) {
-        session_->previousToolMode = session_->toolMode;
-    }
-    session_->toolMode = mode;
+    session_->EnterToolMode(mode, filter);
     if (toolPanel_) {
         if (IsMenuOnlyMode(mode)) {
             toolPanel_->ReleaseModeButtons();
@@ -40,15 +36,6 @@ void TForm1::EnterToolMode(int mode, int filter) {
             toolPanel_->PressModeButton(mode);
         }
     }
-    if (filter != 0) session_->tool.targetFilter = filter;
-
-    page_->DrawnDots().Clear();
-    session_->tool.clickState = 0;
-    session_->tool.previewState = 0;
-    session_->tool.start.x = -1;
-    session_->tool.second.x = -1;
-    session_->tool.freshEntry = true;
-    session_->tool.marker = {-1000, -1000};
     RefreshView();
 
     ShowToolModeName();
@@ -62,7 +49,10 @@ void TForm1::EnterToolMode(int mode, int filter) {
     SetSystemCursorShown(!handler || handler->ShowsSystemCursor(mode));
     if (handler) handler->Enter(mode);
     ShowPrompt();
-    session_->tool.mouseButton = 0;
+}
+
+void TForm1::DrawingChanged() {
+    if (toolPanel_) toolPanel_->ShowSelection();
 }
 
 void TForm1::ReturnToBasicMode() { EnterToolMode(settings.drawing.basicMode, 0); }

@@ -347,28 +347,26 @@ bool ToolPanel::PointOfDot() const { return migisitaSB_->isChecked(); }
 void ToolPanel::TenSizeSB2Click() {
     for (int kind = 1; kind <= 5; ++kind) {
         if (tenSizeSB_[kind - 1]->isChecked()) {
-            form_.Drawing().dotKind = kind;
+            // The window shows the new selection when the session reports it.
+            form_.Session().SetDotKind(kind);
             break;
         }
     }
-    ShowSelection();
     form_.FocusMemo();
 }
 
 void ToolPanel::DotIntervalSBClick() {
     for (int n = 1; n <= 19; ++n) {
         if (dotIntervalSB_[n - 1]->isChecked()) {
-            form_.Drawing().interval = n;
+            form_.Session().SetInterval(n);
             break;
         }
     }
-    ShowSelection();
     form_.FocusMemo();
 }
 
 void ToolPanel::SenshuSBClick() {
-    form_.Drawing().lineKind = NextLineKind(form_.Drawing().lineKind);
-    ShowSelection();
+    form_.Session().SetLineKind(NextLineKind(form_.Drawing().lineKind));
     form_.FocusMemo();
 }
 

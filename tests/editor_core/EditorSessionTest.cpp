@@ -16,7 +16,9 @@ public:
     void TitleChanged() override { ++titles; }
     void HistoryChanged() override { ++histories; }
     void PageRestored() override { ++restored; }
-    int replaced = 0, titles = 0, histories = 0, restored = 0;
+    void ToolModeEntered() override { ++modes; }
+    void DrawingChanged() override { ++drawings; }
+    int replaced = 0, titles = 0, histories = 0, restored = 0, modes = 0, drawings = 0;
 };
 
 class EditorSessionTest : public ::testing::Test {
@@ -120,6 +122,33 @@ TEST_F(EditorSessionTest, NewDocumentAndPaper) {
     EXPECT_FALSE(session.Page().Modified());
     EXPECT_EQ(session.UndoPosition(), 1);
     EXPECT_EQ(observer.replaced, 1);
+}
+
+TEST_F(EditorSessionTest, ModeEntryKeepsThePreviousModeOnlyWhenItWasUsed) {
+    const int line = Code(ToolModeId::Line);
+    const int circle = Code(ToolModeId::Circle);
+    session.EnterToolMode(line);
+    session.EnterToolMode(circle);
+    EXPECT_EQ(session.previousToolMode, Code(ToolModeId::Freehand)) << "Line was not used";
+    session.tool.freshEntry = false;  // a figure was drawn in Circle
+    session.tool.clickState = 1;
+    session.Page().DrawnDots().Append(kDotM, 1, 1);
+    session.EnterToolMode(Code(ToolModeId::CopyToClipboard), 2);
+    EXPECT_EQ(session.previousToolMode, circle);
+    EXPECT_EQ(session.tool.clickState, 0);
+    EXPECT_EQ(session.tool.targetFilter, 2);
+    EXPECT_EQ(session.Page().DrawnDots().Count(), 0);
+    // A menu-only mode never becomes the previous mode, used or not.
+    session.tool.freshEntry = false;
+    session.EnterToolMode(line);
+    EXPECT_EQ(session.previousToolMode, circle);
+    EXPECT_EQ(session.tool.targetFilter, 2) << "filter 0 keeps it";
+    EXPECT_EQ(observer.modes, 4);
+
+    session.SetInterval(40);
+    EXPECT_EQ(session.drawing.interval, kMaxInterval);
+    session.SetDotKind(kDotLL);
+    EXPECT_EQ(observer.drawings, 2);
 }
 
 TEST(EditorSessionWithoutUndo, CountsSnapshotsForScripts) {
