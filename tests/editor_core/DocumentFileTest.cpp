@@ -135,15 +135,23 @@ TEST_F(DocumentFileTest, EmptyRegistryLeavesAnOlderFigureFile) {
     EXPECT_EQ(Read(FigureFilePath(path)), "1\r\n101 2 7 0 0 0 0 0 0 0 0 \r\n");
 }
 
-TEST_F(DocumentFileTest, OldExtensionIsWrittenAsNewOne) {
+TEST_F(DocumentFileTest, OldExtensionIsWrittenAsNewOneAndBackedUp) {
     const std::string old = PathOf("legacy.vxo");
     ASSERT_TRUE(WriteFileAtomically(old, "VIXOA4,0,0\r\n2@@@@"));
     page.PutDot(3, 4, kPutPlain, kDotL);
-    auto result = SaveDocument(page, old, false);
+    auto result = SaveDocument(page, old, true);
     EXPECT_EQ(result.outcome, SaveOutcome::Written);
     EXPECT_EQ(result.path, PathOf("legacy.svxo"));
     EXPECT_FALSE(FileExists(old));
     EXPECT_EQ(Read(PathOf("legacy.svxo")), "VIXOA4,4,4\r\n3@C@D");
+    // The backup keeps the document that was replaced, whichever name it had.
+    EXPECT_EQ(Read(PathOf("legacy.bak")), "VIXOA4,0,0\r\n2@@@@");
+
+    // A name that the writer turns from ".vxo" into an existing ".svxo": that one is backed up.
+    page.PutDot(5, 4, kPutPlain, kDotL);
+    const std::string before = Read(PathOf("legacy.svxo"));
+    ASSERT_EQ(SaveDocument(page, old, true).outcome, SaveOutcome::Written);
+    EXPECT_EQ(Read(PathOf("legacy.bak")), before);
 }
 
 TEST_F(DocumentFileTest, BackupHoldsThePreviousSave) {
@@ -156,22 +164,6 @@ TEST_F(DocumentFileTest, BackupHoldsThePreviousSave) {
     ASSERT_EQ(SaveDocument(page, path, true).outcome, SaveOutcome::Written);
     EXPECT_EQ(Read(PathOf("b.bak")), first);
     EXPECT_NE(Read(path), first);
-}
-
-TEST_F(DocumentFileTest, BackupOfAnOldDocumentKeepsItsContent) {
-    const std::string old = PathOf("legacy.vxo");
-    ASSERT_TRUE(WriteFileAtomically(old, "VIXOA4,0,0\r\n2@@@@"));
-    page.PutDot(3, 4, kPutPlain, kDotL);
-    auto result = SaveDocument(page, old, true);
-    ASSERT_EQ(result.outcome, SaveOutcome::Written);
-    EXPECT_FALSE(FileExists(old));
-    EXPECT_EQ(Read(PathOf("legacy.bak")), "VIXOA4,0,0\r\n2@@@@");
-
-    // A name that the writer turns from ".vxo" into an existing ".svxo": that one is backed up.
-    page.PutDot(5, 4, kPutPlain, kDotL);
-    const std::string before = Read(PathOf("legacy.svxo"));
-    ASSERT_EQ(SaveDocument(page, old, true).outcome, SaveOutcome::Written);
-    EXPECT_EQ(Read(PathOf("legacy.bak")), before);
 }
 
 // Runs check with the rights of an ordinary user: as root (who may write any file) it runs in
