@@ -115,9 +115,12 @@ bool FreehandMode::MarkerWanted() const {
 
 bool FreehandMode::ShowsSystemCursor(int) const { return !MarkerWanted(); }
 
+FreehandMode::FreehandMode(EditorToolHost& form)
+    : ToolModeHandler(form), controller_(form.Session()) {}
+
 void FreehandMode::Enter(int) {
     markerShown_ = false;
-    stroke_.End();
+    controller_.Reset();
     form_.Tool().marker = {-1000, -1000};
 }
 
@@ -170,52 +173,27 @@ void FreehandMode::RedrawPreview(int) {
 }
 
 void FreehandMode::MouseMove(int, PagePoint p) {
-    ToolState& tool = form_.Tool();
-    if (tool.mouseButton == 1 || tool.mouseButton == 2) {
+    const int button = form_.Tool().mouseButton;
+    if (button == 1 || button == 2) {
         HideMarker();
-        // A stroke pressed beside the page starts where it reaches the page; either way it
-        // ends in one snapshot when its button comes up.
-        const bool handled = tool.mouseButton == 1
-                                 ? FreehandDrag(form_.Page(), stroke_, p, form_.Drawing())
-                                 : FreehandErase(form_.Page(), p, form_.Drawing(), true);
-        if (handled) {
-            tool.start = tool.mouseButton == 1 ? stroke_.Last() : p;
-            tool.previewState = 1;
-            tool.freshEntry = false;
-        }
+        controller_.Move(p);
     }
     MoveMarker(p);
 }
 
 void FreehandMode::LeftPress(int, PagePoint p) {
-    ToolState& tool = form_.Tool();
     HideMarker();
-    FreehandPress(form_.Page(), stroke_, p, form_.Drawing());
-    tool.start = p;
-    tool.previewState = 1;
-    tool.freshEntry = false;
+    controller_.LeftPress(p);
     MoveMarker(p);
 }
 
 void FreehandMode::RightPress(int, PagePoint p) {
-    ToolState& tool = form_.Tool();
     HideMarker();
-    FreehandErase(form_.Page(), p, form_.Drawing(), false);
-    tool.start = p;
-    tool.previewState = 1;
-    tool.freshEntry = false;
+    controller_.RightPress(p);
     MoveMarker(p);
 }
 
-void FreehandMode::Release(int) {
-    ToolState& tool = form_.Tool();
-    stroke_.End();
-    // One snapshot per stroke, written when its button comes up.
-    if (tool.previewState == 1) {
-        form_.WriteUndoSnapshot();
-        tool.previewState = 0;
-    }
-}
+void FreehandMode::Release(int) { controller_.Release(); }
 
 // --- spline curve ---
 

@@ -12,6 +12,7 @@
 #include "figures/Spline.h"
 #include "figures/StraightFigures.h"
 #include "tools/FigureTools.h"
+#include "tools/FreehandTool.h"
 #include "tools/RelayTool.h"
 
 namespace vixo {
@@ -48,7 +49,7 @@ private:
 
 class FreehandMode : public ToolModeHandler {
 public:
-    explicit FreehandMode(EditorToolHost& form) : ToolModeHandler(form) {}
+    explicit FreehandMode(EditorToolHost& form);
 
     QString Prompt(int mode, int clickState) const override;
     bool SnapsToGrid(int) const override { return false; }
@@ -67,7 +68,7 @@ private:
     void MoveMarker(PagePoint p);
     void HideMarker();
 
-    FreehandStroke stroke_;
+    FreehandController controller_;
     PreviewMark marker_;
     bool markerShown_ = false;
     PagePoint markerAt_;
