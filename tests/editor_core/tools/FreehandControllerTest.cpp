@@ -1,9 +1,8 @@
 // Freehand without a window: press, drag and release sequences against the session.
-#include "tools/FreehandTool.h"
-
 #include <gtest/gtest.h>
 
 #include "TempHome.h"
+#include "tools/FreehandTool.h"
 
 namespace vixo {
 namespace {
@@ -16,7 +15,8 @@ protected:
     void Drag(int button, PagePoint from, PagePoint to, int steps) {
         session.tool.mouseButton = button;
         for (int i = 0; i <= steps; ++i) {
-            controller.Move({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+            controller.Move(
+                {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
         }
     }
     void Release() {
