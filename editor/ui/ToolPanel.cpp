@@ -48,87 +48,85 @@ struct ModeIcon {
 const ModeIcon kModeIcons[] = {
     {ToolModeId::Freehand,  // a wavy stroke
      [](QPainter& p) {
-        QPainterPath path(QPointF(3, 15));
-        path.cubicTo(6, 2, 10, 18, 13, 8);
-        path.cubicTo(14, 5, 16, 4, 17, 5);
-        p.drawPath(path);
-        Dot(p, 3, 15);
-    }},
+         QPainterPath path(QPointF(3, 15));
+         path.cubicTo(6, 2, 10, 18, 13, 8);
+         path.cubicTo(14, 5, 16, 4, 17, 5);
+         p.drawPath(path);
+         Dot(p, 3, 15);
+     }},
     {ToolModeId::Line,
      [](QPainter& p) {
-        p.drawLine(QPointF(4, 16), QPointF(16, 4));
-        Dot(p, 4, 16);
-        Dot(p, 16, 4);
-    }},
+         p.drawLine(QPointF(4, 16), QPointF(16, 4));
+         Dot(p, 4, 16);
+         Dot(p, 16, 4);
+     }},
     {ToolModeId::HVLine,
      [](QPainter& p) {
-        p.drawLine(QPointF(3, 14), QPointF(17, 14));
-        p.drawLine(QPointF(8, 3), QPointF(8, 17));
-    }},
+         p.drawLine(QPointF(3, 14), QPointF(17, 14));
+         p.drawLine(QPointF(8, 3), QPointF(8, 17));
+     }},
     {ToolModeId::Polyline,
      [](QPainter& p) {
-        const QPointF pts[] = {{3, 16}, {7, 5}, {12, 13}, {17, 4}};
-        p.drawPolyline(pts, 4);
-        for (const QPointF& q : pts) Dot(p, q.x(), q.y(), 1.3);
-    }},
+         const QPointF pts[] = {{3, 16}, {7, 5}, {12, 13}, {17, 4}};
+         p.drawPolyline(pts, 4);
+         for (const QPointF& q : pts) Dot(p, q.x(), q.y(), 1.3);
+     }},
     {ToolModeId::Arc,
      [](QPainter& p) {
-        p.drawArc(QRectF(3, 5, 14, 18), 20 * 16, 140 * 16);
-        Dot(p, 3.8, 11);
-        Dot(p, 16.2, 11);
-    }},
+         p.drawArc(QRectF(3, 5, 14, 18), 20 * 16, 140 * 16);
+         Dot(p, 3.8, 11);
+         Dot(p, 16.2, 11);
+     }},
     {ToolModeId::Polyarc,
      [](QPainter& p) {
-        p.drawArc(QRectF(1, 7, 10, 12), 0, 180 * 16);
-        p.drawArc(QRectF(9, 7, 10, 12), 0, 180 * 16);
-    }},
-    {ToolModeId::Rectangle,
-     [](QPainter& p) { p.drawRect(QRectF(3, 5, 14, 10)); }},
+         p.drawArc(QRectF(1, 7, 10, 12), 0, 180 * 16);
+         p.drawArc(QRectF(9, 7, 10, 12), 0, 180 * 16);
+     }},
+    {ToolModeId::Rectangle, [](QPainter& p) { p.drawRect(QRectF(3, 5, 14, 10)); }},
     {ToolModeId::Lattice,  // a grid of dots
      [](QPainter& p) {
-        for (int i = 0; i < 4; ++i) {
-            for (int j = 0; j < 4; ++j) Dot(p, 4 + 4 * i, 4 + 4 * j, 1.2);
-        }
-    }},
+         for (int i = 0; i < 4; ++i) {
+             for (int j = 0; j < 4; ++j) Dot(p, 4 + 4 * i, 4 + 4 * j, 1.2);
+         }
+     }},
     {ToolModeId::Circle,
      [](QPainter& p) {
-        p.drawEllipse(QPointF(10, 10), 7, 7);
-        Dot(p, 10, 10, 1.0);
-    }},
-    {ToolModeId::Ellipse,
-     [](QPainter& p) { p.drawEllipse(QPointF(10, 10), 8, 5); }},
+         p.drawEllipse(QPointF(10, 10), 7, 7);
+         Dot(p, 10, 10, 1.0);
+     }},
+    {ToolModeId::Ellipse, [](QPainter& p) { p.drawEllipse(QPointF(10, 10), 8, 5); }},
     {ToolModeId::Pie,
      [](QPainter& p) {
-        // A rim of three quarters and its two radii, thinner.
-        p.drawArc(QRectF(3, 3, 14, 14), 0, 270 * 16);
-        p.save();
-        p.setPen(QPen(QColor(90, 110, 170), 1.0));
-        p.drawLine(QPointF(10, 10), QPointF(17, 10));
-        p.drawLine(QPointF(10, 10), QPointF(10, 17));
-        p.restore();
-        Dot(p, 10, 10, 1.2);
-    }},
+         // A rim of three quarters and its two radii, thinner.
+         p.drawArc(QRectF(3, 3, 14, 14), 0, 270 * 16);
+         p.save();
+         p.setPen(QPen(QColor(90, 110, 170), 1.0));
+         p.drawLine(QPointF(10, 10), QPointF(17, 10));
+         p.drawLine(QPointF(10, 10), QPointF(10, 17));
+         p.restore();
+         Dot(p, 10, 10, 1.2);
+     }},
     {ToolModeId::Table,
      [](QPainter& p) {
-        p.drawRect(QRectF(3, 4, 14, 12));
-        p.drawLine(QPointF(3, 10), QPointF(17, 10));
-        p.drawLine(QPointF(7.7, 4), QPointF(7.7, 16));
-        p.drawLine(QPointF(12.3, 4), QPointF(12.3, 16));
-    }},
+         p.drawRect(QRectF(3, 4, 14, 12));
+         p.drawLine(QPointF(3, 10), QPointF(17, 10));
+         p.drawLine(QPointF(7.7, 4), QPointF(7.7, 16));
+         p.drawLine(QPointF(12.3, 4), QPointF(12.3, 16));
+     }},
     {ToolModeId::Spline,  // spline with its relay points
      [](QPainter& p) {
-        QPainterPath path(QPointF(3, 14));
-        path.cubicTo(6, 2, 13, 18, 17, 6);
-        p.drawPath(path);
-        Dot(p, 3, 14);
-        Dot(p, 10, 10);
-        Dot(p, 17, 6);
-    }},
+         QPainterPath path(QPointF(3, 14));
+         path.cubicTo(6, 2, 13, 18, 17, 6);
+         p.drawPath(path);
+         Dot(p, 3, 14);
+         Dot(p, 10, 10);
+         Dot(p, 17, 6);
+     }},
     {ToolModeId::Triangle,
      [](QPainter& p) {
-        const QPointF pts[] = {{10, 3}, {17, 16}, {3, 16}};
-        p.drawPolygon(pts, 3);
-    }},
+         const QPointF pts[] = {{10, 3}, {17, 16}, {3, 16}};
+         p.drawPolygon(pts, 3);
+     }},
 };
 
 }  // namespace
