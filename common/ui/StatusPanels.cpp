@@ -11,6 +11,8 @@ constexpr int kSpacing = 3;
 StatusPanels::StatusPanels(int count, QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < count; ++i) {
         auto* panel = new QLabel(this);
+        // Panels are found by name: "StatusPanel0", "StatusPanel1", ...
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         panel->setIndent(panel->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);

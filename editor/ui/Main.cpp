@@ -343,6 +343,8 @@ void TForm1::ApplySettingsToView() {
     gridKankakuCB_->setCurrentIndex(flags.gridInterval - 3);
 }
 
+const QWidget* TForm1::PageArea() const { return pageControl_; }
+
 PageImageWidget* TForm1::PageImageOf(bool landscape) const {
     return landscape ? landscapeImage_ : portraitImage_;
 }

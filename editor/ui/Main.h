@@ -63,14 +63,8 @@ public:
     const std::string& DocumentPath() const { return session_->DocumentPath(); }
     int ToolMode() const { return session_->toolMode; }
     bool Landscape() const override { return view_->Landscape(); }
-    QAction* HistoryItem(int index) const { return rirekiM_[index]; }
-    QAction* PaperItem() const { return b5a4KirikaeM_; }
-    QLabel* ModifiedPanel() const { return henkouP_; }
-    QLabel* StatusPanel(int index) const { return statusPanels_[index]; }
-    QComboBox* ZoomBox() const { return bgBairituCB_; }
-    QComboBox* GridFunctionBox() const { return gridFunctionCB_; }
-    QComboBox* GridIntervalBox() const { return gridKankakuCB_; }
-    QTabWidget* Pages() const { return pageControl_; }
+    // The area of the page tabs: the tool windows stay over it.
+    const QWidget* PageArea() const;
     PageImageWidget* PageImageOf(bool landscape) const override;
 
     // --- File menu ---

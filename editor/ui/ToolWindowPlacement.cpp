@@ -35,7 +35,7 @@ QRect CellSpot(TForm1& form, PagePoint p) {
 }  // namespace
 
 QRect ToolWindowArea(const TForm1& form) {
-    const QWidget* pages = form.Pages();
+    const QWidget* pages = form.PageArea();
     return QRect(pages->mapToGlobal(QPoint(0, 0)), pages->size());
 }
 

@@ -73,7 +73,7 @@ private:
     void Show(bool landscape) {
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        if (landscape != form->Landscape()) form->Pages()->setCurrentIndex(landscape ? 1 : 0);
+        if (landscape != form->Landscape()) Find<QTabWidget>(*form, "PageControl")->setCurrentIndex(landscape ? 1 : 0);
         QCOMPARE(form->Landscape(), landscape);
     }
 
@@ -231,7 +231,7 @@ private slots:
         StartWriting(false, 0, 0);
         Writer().TenjiKakikomiModeCB->setFocus();
         QVERIFY(Writer().focusWidget() != Writer().TenjiNyuuryokuM);
-        form->ZoomBox()->setCurrentIndex(20);
+        Find<QComboBox>(*form, "BGBairituCB")->setCurrentIndex(20);
         form->BGBairituCBChange();
         QCOMPARE(Writer().focusWidget(), static_cast<QWidget*>(Writer().TenjiNyuuryokuM));
         // Writing goes on at the new scale.
@@ -245,7 +245,7 @@ private slots:
         const QImage clean = form->View().PageImage().copy();
         PageImageWidget* image = form->PageImageOf(false);
         QTest::mouseMove(image, PixelOf(*form, 100, 100));
-        QCOMPARE(form->StatusPanel(1)->text(), QStringLiteral(" ( 100 , 100 )"));
+        QCOMPARE(Find<QLabel>(*form, "StatusPanel1")->text(), QStringLiteral(" ( 100 , 100 )"));
         QVERIFY(form->View().PageImage() != clean);
         // The crossing lines through the dot rows and columns.
         QVERIFY(PixelOfCell(*form, 100, 116) != PixelOf(clean, *form, 100, 116));
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(PixelOfCell(*form, 100, 116), PixelOf(clean, *form, 100, 116));
         // Off the page the cursor goes and nothing of it stays.
         QTest::mouseMove(image, QPoint(2, 2));
-        QCOMPARE(form->StatusPanel(1)->text(), QString());
+        QCOMPARE(Find<QLabel>(*form, "StatusPanel1")->text(), QString());
         QVERIFY(form->View().PageImage() == clean);
     }
 
@@ -263,7 +263,7 @@ private slots:
         form->N111Click();
         ClickAt(*form, 595, 20);  // the cell would run off the right edge
         QCOMPARE(form->ClickState(), 0);
-        QCOMPARE(form->StatusPanel(2)->text(),
+        QCOMPARE(Find<QLabel>(*form, "StatusPanel2")->text(),
                  QStringLiteral("Specify the starting position to write Braille."));
     }
 
@@ -652,10 +652,10 @@ private slots:
 
         form->AreaSumiyakuMClick();
         QCOMPARE(form->ToolMode(), 18);
-        QCOMPARE(form->StatusPanel(2)->text(),
+        QCOMPARE(Find<QLabel>(*form, "StatusPanel2")->text(),
                  QStringLiteral("Specify the near point of 1 on the leftmost Braille."));
         ClickAt(*form, 38, 98);  // near dot 1 of the first cell
-        QCOMPARE(form->StatusPanel(2)->text(), QStringLiteral("Enclose a Braille line."));
+        QCOMPARE(Find<QLabel>(*form, "StatusPanel2")->text(), QStringLiteral("Enclose a Braille line."));
         ClickAt(*form, 200, 170);
         QCOMPARE(form->ClickState(), 0);
         QCOMPARE(form->BrailleLines().portrait.Count(), 2);

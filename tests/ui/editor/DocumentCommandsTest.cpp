@@ -104,7 +104,7 @@ private slots:
             form->YarinaosiMClick();
         }
         QVERIFY(form->Page().Modified());
-        QVERIFY(form->ModifiedPanel()->isVisibleTo(form.get()));
+        QVERIFY(Find<QLabel>(*form, "HenkouP")->isVisibleTo(form.get()));
         env->dialogs->asked.clear();
         form->show();
         env->dialogs->Push(int(Dialogs::Cancel));
@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(env->dialogs->asked.front().text, QStringLiteral("Open a (s)VXO-file"));
         QCOMPARE(env->dialogs->asked.front().title,
                  QStringLiteral("Now open to thumbnaile VXO-files."));
-        QCOMPARE(form.HistoryItem(0)->text(), QString::fromStdString("(&1)--" + doc));
+        QCOMPARE(Find<QAction>(form, "RirekiE0M")->text(), QString::fromStdString("(&1)--" + doc));
 
         // The proposed name returned unchanged: a folder without documents says so; one with
         // documents waits for the thumbnails.
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(form.settings.history[0], "--" + docs[5]);
         QCOMPARE(form.settings.history[1], "--" + docs[8]);
         for (int i = 0; i < 8; ++i) {
-            QCOMPARE(form.HistoryItem(i)->text(),
+            QCOMPARE(Find<QAction>(form, QStringLiteral("RirekiE%1M").arg(i))->text(),
                      QStringLiteral("(&%1)%2").arg(i + 1).arg(
                          QString::fromStdString(form.settings.history[i])));
         }
@@ -203,9 +203,9 @@ private slots:
         env->dialogs->Push(int(Dialogs::Yes));
         form.RirekiEMClick(0);
         QCOMPARE(form.settings.history[0], "--" + a);
-        QCOMPARE(form.HistoryItem(7)->text(), QStringLiteral("(&8)--"));
-        QVERIFY(!form.HistoryItem(7)->isEnabled());
-        QVERIFY(!form.HistoryItem(1)->isEnabled());
+        QCOMPARE(Find<QAction>(form, "RirekiE7M")->text(), QStringLiteral("(&8)--"));
+        QVERIFY(!Find<QAction>(form, "RirekiE7M")->isEnabled());
+        QVERIFY(!Find<QAction>(form, "RirekiE1M")->isEnabled());
         // The document of the run stays.
         QCOMPARE(form.DocumentPath(), b);
     }
@@ -295,7 +295,7 @@ private slots:
         form->VxoUwagakiMClick();
         QCOMPARE(Read(env->Path("doc.bak")), first);
         QVERIFY(!form->Page().Modified());
-        QVERIFY(!form->ModifiedPanel()->isVisibleTo(form.get()));
+        QVERIFY(!Find<QLabel>(*form, "HenkouP")->isVisibleTo(form.get()));
 
         // The keys save the same way.
         form->settings.folders.noBackup = 1;
@@ -346,15 +346,15 @@ private slots:
         auto form = OpenWindow(doc);
         form->B5A4KirikaeMClick();
         QCOMPARE(form->Page().GetPaper(), Paper::B5);
-        QCOMPARE(form->PaperItem()->text(),
+        QCOMPARE(Find<QAction>(*form, "B5A4KirikaeM")->text(),
                  QStringLiteral("Change the size of paper(B5-->A4)(&4)"));
         QVERIFY(form->windowTitle().endsWith(QStringLiteral("  [B5]")));
         QVERIFY(form->Page().Modified());
-        QVERIFY(form->ModifiedPanel()->isVisibleTo(form.get()));
+        QVERIFY(Find<QLabel>(*form, "HenkouP")->isVisibleTo(form.get()));
         QCOMPARE(form->View().PageImage().size(), QSize(510, 714));
         form->B5A4KirikaeMClick();
         QCOMPARE(form->Page().GetPaper(), Paper::A4);
-        QCOMPARE(form->PaperItem()->text(),
+        QCOMPARE(Find<QAction>(*form, "B5A4KirikaeM")->text(),
                  QStringLiteral("Change the size of paper(A4-->B5)(&4)"));
         QCOMPARE(form->Page().Cell(27, 909), int(kDotL));
         QCOMPARE(PixelOfCell(*form, 27, 909), form->View().colours.dotL | 0xFF000000u);
@@ -390,7 +390,7 @@ private slots:
         // Nothing before the opened state; the panel stays.
         QTest::keyClick(form.get(), Qt::Key_Backspace);
         QCOMPARE(form->UndoPosition(), 1);
-        QVERIFY(form->ModifiedPanel()->isVisibleTo(form.get()));
+        QVERIFY(Find<QLabel>(*form, "HenkouP")->isVisibleTo(form.get()));
 
         QTest::keyClick(form.get(), Qt::Key_Backspace, Qt::ShiftModifier);
         QCOMPARE(form->UndoPosition(), 2);

@@ -68,7 +68,7 @@ class DrawingToolsTest : public QObject {
 private:
     std::unique_ptr<EditorEnvironment> env;
 
-    QString Prompt(TForm1& form) { return form.StatusPanel(2)->text(); }
+    QString Prompt(TForm1& form) { return Find<QLabel>(form, "StatusPanel2")->text(); }
 
 private slots:
     void init() { env = std::make_unique<EditorEnvironment>(); }
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(form.Page().Registry().Entry(0)[0], code);
         QCOMPARE(form.Page().Registry().NextIndex(), 1);
         QCOMPARE(form.UndoPosition(), before + 1);
-        QVERIFY(form.ModifiedPanel()->isVisible());
+        QVERIFY(Find<QLabel>(form, "HenkouP")->isVisible());
         // No preview is left behind: the image is what a fresh composition makes of the page.
         MoveTo(form, 300, 300);
         const QImage shown = form.View().PageImage().copy();
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(PixelOfCell(form, 100, 100), preview);
         QCOMPARE(PixelOfCell(form, 170, 100), preview);
         QCOMPARE(PixelOfCell(form, 128, 100), form.View().colours.dotS | 0xFF000000u);
-        QVERIFY(form.StatusPanel(1)->text().startsWith(
+        QVERIFY(Find<QLabel>(form, "StatusPanel1")->text().startsWith(
             QStringLiteral(" ( 100 , 100 ) -> ( 170 , 100 )")));
         MoveTo(form, 150, 140);
         QCOMPARE(PixelOfCell(form, 170, 100), form.View().colours.background | 0xFF000000u);
@@ -235,7 +235,7 @@ private slots:
         ClickAt(form, 200, 100);
         QCOMPARE(Prompt(form), QStringLiteral("Fix the relay point. (Right click : Exit)"));
         MoveTo(form, 200, 200);
-        QCOMPARE(form.StatusPanel(1)->text(),
+        QCOMPARE(Find<QLabel>(form, "StatusPanel1")->text(),
                  QStringLiteral(" ( 200 , 100 ) -> ( 200 , 200 )   Angle=90.0-degree  L=100"));
         ClickAt(form, 200, 200);
         const int undoBefore = form.UndoPosition();
@@ -543,7 +543,7 @@ private slots:
         MoveTo(form, at.x(), at.y());
         QCOMPARE(form.Tool().pointer, (PagePoint{snapped.x(), snapped.y()}));
         // The coordinate panel shows where the pointer really is.
-        QCOMPARE(form.StatusPanel(1)->text(),
+        QCOMPARE(Find<QLabel>(form, "StatusPanel1")->text(),
                  QStringLiteral("    ( %1 , %2 )").arg(at.x()).arg(at.y()));
     }
 
@@ -597,14 +597,14 @@ private slots:
         form.ToolModes().Register({28}, std::move(owned));
         form.SetGridFunction(kGridOn);
         form.EnterToolMode(28);
-        QCOMPARE(form.StatusPanel(0)->text(), QStringLiteral("  Recorder"));
-        QCOMPARE(form.StatusPanel(2)->text(), QStringLiteral("state 0"));
+        QCOMPARE(Find<QLabel>(form, "StatusPanel0")->text(), QStringLiteral("  Recorder"));
+        QCOMPARE(Find<QLabel>(form, "StatusPanel2")->text(), QStringLiteral("state 0"));
         ClickAt(form, 16, 46);  // not snapped: the mode said so
-        QCOMPARE(form.StatusPanel(2)->text(), QStringLiteral("state 1"));
+        QCOMPARE(Find<QLabel>(form, "StatusPanel2")->text(), QStringLiteral("state 1"));
         RightPressAt(form, 700, 20);  // off the page: no press reaches the mode
         QCOMPARE(form.ClickState(), 1);
         RightPressAt(form, 20, 20);
-        QCOMPARE(form.StatusPanel(2)->text(), QStringLiteral("state 0"));
+        QCOMPARE(Find<QLabel>(form, "StatusPanel2")->text(), QStringLiteral("state 0"));
         form.EnterToolMode(2);
         QCOMPARE(mode->log, (QStringList{"enter 28", "press 16,46", "click 16,46", "release",
                                          "release", "right", "release", "leave 28"}));
@@ -635,7 +635,7 @@ private slots:
         QFETCH(QString, prompt);
         TForm1 form;
         form.EnterToolMode(mode);
-        QCOMPARE(form.StatusPanel(0)->text(), QStringLiteral("  ") + name);
+        QCOMPARE(Find<QLabel>(form, "StatusPanel0")->text(), QStringLiteral("  ") + name);
         QCOMPARE(Prompt(form), prompt);
         if (QToolButton* button = form.Tools()->ModeButton(mode)) QVERIFY(button->isChecked());
         // A menu-only mode leaves no tool button pressed.
@@ -668,7 +668,7 @@ private slots:
                 QVERIFY(item->isEnabled());
             }
         }
-        QCOMPARE(form.StatusPanel(0)->width(), 130);
+        QCOMPARE(Find<QLabel>(form, "StatusPanel0")->width(), 130);
     }
 
     void SelectionIndicatorFollowsTheButtons() {

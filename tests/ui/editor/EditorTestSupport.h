@@ -52,11 +52,11 @@ inline const std::string kB5Document = "VIXOB5,0,0\r\n1AAAA";
 // The child of a window by its object name (a control, or one of the main window's windows);
 // a missing one ends the run with its name.
 template <class Child>
-Child* Find(const QObject& window, const char* name) {
-    auto* child = window.findChild<Child*>(QString::fromLatin1(name));
+Child* Find(const QObject& window, const QString& name) {
+    auto* child = window.findChild<Child*>(name);
     if (!child) {
         qFatal("%s has no %s named %s", qPrintable(window.objectName()),
-               Child::staticMetaObject.className(), name);
+               Child::staticMetaObject.className(), qPrintable(name));
     }
     return child;
 }

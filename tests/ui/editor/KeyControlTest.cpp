@@ -45,7 +45,7 @@ private slots:
         QVERIFY(form.Page().IsInsidePage(first.x, first.y));
         Keys(form, Qt::Key_Return, 1);
         QCOMPARE(form.ClickState(), 1);
-        QCOMPARE(form.StatusPanel(2)->text(), QStringLiteral("Fix the opposing corner."));
+        QCOMPARE(Find<QLabel>(form, "StatusPanel2")->text(), QStringLiteral("Fix the opposing corner."));
         Keys(form, Qt::Key_Right, 20);
         Keys(form, Qt::Key_Down, 10);
         const PagePoint second = form.Tool().pointer;
@@ -67,7 +67,7 @@ private slots:
     void ArrowsStepByTheScreenScale() {
         TForm1 form;
         ShowForm(form, false);
-        form.ZoomBox()->setCurrentIndex(20);  // 150 %
+        Find<QComboBox>(form, "BGBairituCB")->setCurrentIndex(20);  // 150 %
         QCOMPARE(form.View().Scale(), 1.5f);
         QTest::mouseMove(Image(form), QPoint(100, 100));
         QTest::keyClick(&form, Qt::Key_Right);
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(env->dialogs->asked[0].text, QStringLiteral(" Finish 'Vixo NQ'?      "));
         QVERIFY(form.isVisible());
         QCOMPARE(form.ToolMode(), 1);
-        QCOMPARE(form.StatusPanel(0)->text(), QStringLiteral("  Freehand"));
+        QCOMPARE(Find<QLabel>(form, "StatusPanel0")->text(), QStringLiteral("  Freehand"));
     }
 
     void WindowDrawsWhatVixoDrawBuilds() {

@@ -41,22 +41,22 @@ private slots:
                                                             env->Path("NewSVXO.svxo") + "  [A4]"));
         QCOMPARE(form.View().flags.gridFunction, int(kGridOff));
         QCOMPARE(form.View().flags.gridInterval, 31);
-        QCOMPARE(form.ZoomBox()->count(), 31);
-        QCOMPARE(form.ZoomBox()->currentText(), QStringLiteral("１００ %"));
-        QCOMPARE(form.ZoomBox()->itemText(0), QStringLiteral("　５０ %"));
-        QCOMPARE(form.GridIntervalBox()->itemText(0), QStringLiteral("３"));
-        QCOMPARE(form.Pages()->tabText(0), QStringLiteral(" Portrait  "));
-        QCOMPARE(form.Pages()->tabText(1), QStringLiteral(" Landscape   "));
-        QVERIFY(!form.ModifiedPanel()->isVisibleTo(&form));
+        QCOMPARE(Find<QComboBox>(form, "BGBairituCB")->count(), 31);
+        QCOMPARE(Find<QComboBox>(form, "BGBairituCB")->currentText(), QStringLiteral("１００ %"));
+        QCOMPARE(Find<QComboBox>(form, "BGBairituCB")->itemText(0), QStringLiteral("　５０ %"));
+        QCOMPARE(Find<QComboBox>(form, "GridKankakuCB")->itemText(0), QStringLiteral("３"));
+        QCOMPARE(Find<QTabWidget>(form, "PageControl")->tabText(0), QStringLiteral(" Portrait  "));
+        QCOMPARE(Find<QTabWidget>(form, "PageControl")->tabText(1), QStringLiteral(" Landscape   "));
+        QVERIFY(!Find<QLabel>(form, "HenkouP")->isVisibleTo(&form));
         QCOMPARE(form.ToolMode(), 1);
         QCOMPARE(form.ClickState(), 0);
-        QCOMPARE(form.StatusPanel(0)->text(), QStringLiteral("  Freehand"));
-        QCOMPARE(form.StatusPanel(2)->text(),
+        QCOMPARE(Find<QLabel>(form, "StatusPanel0")->text(), QStringLiteral("  Freehand"));
+        QCOMPARE(Find<QLabel>(form, "StatusPanel2")->text(),
                  QStringLiteral("Left click : Dot,  Right click : Erase,  Drag OK"));
         QCOMPARE(form.UndoPosition(), 1);  // the first snapshot
-        QCOMPARE(form.PaperItem()->text(), QStringLiteral("Change the size of paper(A4-->B5)(&4)"));
-        QCOMPARE(form.HistoryItem(2)->text(), QStringLiteral("(&3)--"));
-        QVERIFY(!form.HistoryItem(2)->isEnabled());
+        QCOMPARE(Find<QAction>(form, "B5A4KirikaeM")->text(), QStringLiteral("Change the size of paper(A4-->B5)(&4)"));
+        QCOMPARE(Find<QAction>(form, "RirekiE2M")->text(), QStringLiteral("(&3)--"));
+        QVERIFY(!Find<QAction>(form, "RirekiE2M")->isEnabled());
     }
 
     void OpensTheCommandLineDocumentAtFirstActivation_data() {
@@ -75,8 +75,8 @@ private slots:
         QCOMPARE(form.Page().Cell(27, 27), int(kDotS));
         QCOMPARE(form.Page().GetPaper(), Paper::B5);
         QVERIFY(form.windowTitle().endsWith(QStringLiteral("  [B5]")));
-        QCOMPARE(form.HistoryItem(0)->text(), QString::fromStdString("(&1)--" + path));
-        QVERIFY(form.HistoryItem(0)->isEnabled());
+        QCOMPARE(Find<QAction>(form, "RirekiE0M")->text(), QString::fromStdString("(&1)--" + path));
+        QVERIFY(Find<QAction>(form, "RirekiE0M")->isEnabled());
         QVERIFY(!form.Page().Modified());
         QCOMPARE(PixelOfCell(form, 27, 27), form.View().colours.dotS | 0xFF000000u);
         QVERIFY(env->dialogs->asked.empty());
@@ -105,7 +105,7 @@ private slots:
         TForm1 form;
         Drop(form, {QString::fromStdString(first), QString::fromStdString(second)});
         QCOMPARE(form.DocumentPath(), first);
-        QCOMPARE(form.HistoryItem(1)->text(), QStringLiteral("(&2)--"));
+        QCOMPARE(Find<QAction>(form, "RirekiE1M")->text(), QStringLiteral("(&2)--"));
     }
 
     void DroppedTextFileLeavesTheDocumentUnasked() {
@@ -162,8 +162,8 @@ private slots:
     void SettingsOfTheLastRunComeBack() {
         {
             TForm1 form;
-            form.ZoomBox()->setCurrentIndex(20);
-            form.Pages()->setCurrentIndex(1);
+            Find<QComboBox>(form, "BGBairituCB")->setCurrentIndex(20);
+            Find<QTabWidget>(form, "PageControl")->setCurrentIndex(1);
             form.settings.grid.function = kGridOn;
             form.B5A4KirikaeMClick();
             env->dialogs->Push(int(Dialogs::No));
@@ -172,7 +172,7 @@ private slots:
         TForm1 again;
         QCOMPARE(again.View().ZoomIndex(), 20);
         QVERIFY(again.Landscape());
-        QCOMPARE(again.Pages()->currentIndex(), 1);
+        QCOMPARE(Find<QTabWidget>(again, "PageControl")->currentIndex(), 1);
         QCOMPARE(again.View().flags.gridFunction, int(kGridOn));
         QCOMPARE(again.Page().GetPaper(), Paper::B5);
         QCOMPARE(again.View().PageImage().size(),
@@ -184,7 +184,7 @@ private slots:
         form.Page().PutDot(100, 200, kPutPlain, kDotLL);
         const QRgb ll = form.View().colours.dotLL | 0xFF000000u;
         QCOMPARE(form.View().PageImage().pixel(115, 215) | 0xFF000000u, ll);
-        form.Pages()->setCurrentIndex(1);
+        Find<QTabWidget>(form, "PageControl")->setCurrentIndex(1);
         QVERIFY(form.Landscape());
         // Landscape: (trunc(s (H - 1 - y + 15)), trunc(s (x + 15))) at s = 1.
         QCOMPARE(form.View().PageImage().size(), QSize(940, 630));
@@ -197,19 +197,19 @@ private slots:
         TForm1 form({QString::fromStdString(doc)});
         form.FormActivate();
         form.Page().PutDot(50, 60, kPutPlain, kDotS);
-        form.Pages()->setCurrentIndex(1);
-        form.Pages()->setCurrentIndex(0);
+        Find<QTabWidget>(form, "PageControl")->setCurrentIndex(1);
+        Find<QTabWidget>(form, "PageControl")->setCurrentIndex(0);
         std::string text;
         QVERIFY(ReadWholeFile(doc, text));
         QCOMPARE(text, kSampleDocument);
         QVERIFY(!FileExists(env->Path("doc.bak")));
         // The edit is still unsaved, and still guarded.
         QVERIFY(form.Page().Modified());
-        QVERIFY(form.ModifiedPanel()->isVisibleTo(&form));
+        QVERIFY(Find<QLabel>(form, "HenkouP")->isVisibleTo(&form));
 
         // An emptied page removes nothing either.
         form.Page().ClearPage();
-        form.Pages()->setCurrentIndex(1);
+        Find<QTabWidget>(form, "PageControl")->setCurrentIndex(1);
         QVERIFY(ReadWholeFile(doc, text));
         QCOMPARE(text, kSampleDocument);
 
@@ -225,17 +225,17 @@ private slots:
     void ZoomKeepsTheModifiedPanel() {
         TForm1 form;
         form.Page().PutDot(20, 30, kPutPlain, kDotM);
-        QVERIFY(form.ModifiedPanel()->isVisibleTo(&form));
-        form.ZoomBox()->setCurrentIndex(30);
+        QVERIFY(Find<QLabel>(form, "HenkouP")->isVisibleTo(&form));
+        Find<QComboBox>(form, "BGBairituCB")->setCurrentIndex(30);
         QCOMPARE(form.View().Scale(), 2.0f);
         QCOMPARE(form.View().PageImage().size(), QSize(1260, 1880));
         QCOMPARE(form.PageImageOf(false)->size(), QSize(1260, 1880));
-        QVERIFY(form.ModifiedPanel()->isVisibleTo(&form));
+        QVERIFY(Find<QLabel>(form, "HenkouP")->isVisibleTo(&form));
         QVERIFY(form.Page().Modified());
         QCOMPARE(PixelOfCell(form, 20, 30), form.View().colours.dotM | 0xFF000000u);
         // A zoom box left without a selection shows 100 % again.
-        form.ZoomBox()->setCurrentIndex(-1);
-        QCOMPARE(form.ZoomBox()->currentIndex(), 10);
+        Find<QComboBox>(form, "BGBairituCB")->setCurrentIndex(-1);
+        QCOMPARE(Find<QComboBox>(form, "BGBairituCB")->currentIndex(), 10);
         QCOMPARE(form.View().Scale(), 1.0f);
     }
 
@@ -268,7 +268,7 @@ private slots:
         QTest::keyClick(&form, Qt::Key_F1);
         QCOMPARE(flags.gridFunction, int(kGridOn));
         QVERIFY(!flags.brailleGuide);
-        QCOMPARE(form.GridFunctionBox()->currentIndex(), int(kGridOn));
+        QCOMPARE(Find<QComboBox>(form, "GridFunctionCB")->currentIndex(), int(kGridOn));
         QTest::keyClick(&form, Qt::Key_F1);
         QCOMPARE(flags.gridFunction, int(kGridDisplayOnly));
         QCOMPARE(form.settings.grid.function, int(kGridOff));
@@ -420,7 +420,7 @@ private slots:
         form.Page().PutDot(0, 0, kPutPlain, kDotL);
         form.AllImageMClick();
         TAllImageForm* whole = WholePage(form);
-        form.Pages()->setCurrentIndex(1);
+        Find<QTabWidget>(form, "PageControl")->setCurrentIndex(1);
         const WholePageLayout layout = whole->Layout();
         // Landscape: a = H - y + 4, b = x + 5.
         const QPoint centre(int(float(910 - 0 + 4) * layout.f), int(5 * layout.f));

@@ -45,7 +45,7 @@ private slots:
         gridFunction->setCurrentIndex(0);
         QCOMPARE(form.settings.grid.function, 0);
         QCOMPARE(form.View().flags.gridFunction, int(kGridOn));
-        QCOMPARE(form.GridFunctionBox()->currentIndex(), 0);
+        QCOMPARE(Find<QComboBox>(form, "GridFunctionCB")->currentIndex(), 0);
         gridInterval->setCurrentIndex(7);
         QCOMPARE(form.settings.grid.interval, 10);
         QCOMPARE(form.View().flags.gridInterval, 10);
@@ -98,7 +98,7 @@ private slots:
         QVERIFY(!dialog->isVisible());
         QCOMPARE(form.settings.drawing.basicMode, 2);
         QCOMPARE(form.ToolMode(), 2);
-        QCOMPARE(form.StatusPanel(0)->text(), QStringLiteral("  Line"));
+        QCOMPARE(Find<QLabel>(form, "StatusPanel0")->text(), QStringLiteral("  Line"));
     }
 
     void VersionWindowClosesOnAnyKey() {

@@ -312,16 +312,16 @@ private slots:
         };
         for (int mode : ToolModeNumbers()) {
             form.EnterToolMode(mode);
-            QCOMPARE(form.StatusPanel(0)->text(),
+            QCOMPARE(Find<QLabel>(form, "StatusPanel0")->text(),
                      QStringLiteral("  ") + ModeName(form.ToolModes(), mode));
             for (const QString& name : ModePanelTexts(form.ToolModes(), mode)) {
-                check(form.StatusPanel(0), name);
+                check(Find<QLabel>(form, "StatusPanel0"), name);
             }
             ToolModeHandler* handler = form.ToolModes().Find(mode);
             for (int state = 0; handler && state <= 3; ++state) {
                 form.SetClickState(state);
                 form.ShowPrompt();
-                check(form.StatusPanel(2), form.StatusPanel(2)->text());
+                check(Find<QLabel>(form, "StatusPanel2"), Find<QLabel>(form, "StatusPanel2")->text());
             }
         }
         form.ReturnToBasicMode();
@@ -334,7 +334,7 @@ private slots:
         for (const std::string& text :
              {TrianglePanelText(far, origin, {599, 0}), PolylinePanelText(chain, {599, 0}),
               ArcWidthPanelText(far, origin, {599, 0}), BoxPanelText(origin, far)}) {
-            check(form.StatusPanel(1), QString::fromStdString(text));
+            check(Find<QLabel>(form, "StatusPanel1"), QString::fromStdString(text));
         }
     }
 
