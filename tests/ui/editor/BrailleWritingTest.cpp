@@ -73,7 +73,8 @@ private:
     void Show(bool landscape) {
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        if (landscape != form->Landscape()) Find<QTabWidget>(*form, "PageControl")->setCurrentIndex(landscape ? 1 : 0);
+        if (landscape != form->Landscape())
+            Find<QTabWidget>(*form, "PageControl")->setCurrentIndex(landscape ? 1 : 0);
         QCOMPARE(form->Landscape(), landscape);
     }
 
@@ -655,7 +656,8 @@ private slots:
         QCOMPARE(Find<QLabel>(*form, "StatusPanel2")->text(),
                  QStringLiteral("Specify the near point of 1 on the leftmost Braille."));
         ClickAt(*form, 38, 98);  // near dot 1 of the first cell
-        QCOMPARE(Find<QLabel>(*form, "StatusPanel2")->text(), QStringLiteral("Enclose a Braille line."));
+        QCOMPARE(Find<QLabel>(*form, "StatusPanel2")->text(),
+                 QStringLiteral("Enclose a Braille line."));
         ClickAt(*form, 200, 170);
         QCOMPARE(form->ClickState(), 0);
         QCOMPARE(form->BrailleLines().portrait.Count(), 2);

@@ -188,8 +188,9 @@ private slots:
         QCOMPARE(PixelOfCell(form, 100, 100), preview);
         QCOMPARE(PixelOfCell(form, 170, 100), preview);
         QCOMPARE(PixelOfCell(form, 128, 100), form.View().colours.dotS | 0xFF000000u);
-        QVERIFY(Find<QLabel>(form, "StatusPanel1")->text().startsWith(
-            QStringLiteral(" ( 100 , 100 ) -> ( 170 , 100 )")));
+        QVERIFY(Find<QLabel>(form, "StatusPanel1")
+                    ->text()
+                    .startsWith(QStringLiteral(" ( 100 , 100 ) -> ( 170 , 100 )")));
         MoveTo(form, 150, 140);
         QCOMPARE(PixelOfCell(form, 170, 100), form.View().colours.background | 0xFF000000u);
         // A view change redraws the rubber band, which still erases cleanly afterwards.

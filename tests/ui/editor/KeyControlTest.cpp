@@ -45,7 +45,8 @@ private slots:
         QVERIFY(form.Page().IsInsidePage(first.x, first.y));
         Keys(form, Qt::Key_Return, 1);
         QCOMPARE(form.ClickState(), 1);
-        QCOMPARE(Find<QLabel>(form, "StatusPanel2")->text(), QStringLiteral("Fix the opposing corner."));
+        QCOMPARE(Find<QLabel>(form, "StatusPanel2")->text(),
+                 QStringLiteral("Fix the opposing corner."));
         Keys(form, Qt::Key_Right, 20);
         Keys(form, Qt::Key_Down, 10);
         const PagePoint second = form.Tool().pointer;

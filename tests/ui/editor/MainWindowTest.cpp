@@ -46,7 +46,8 @@ private slots:
         QCOMPARE(Find<QComboBox>(form, "BGBairituCB")->itemText(0), QStringLiteral("　５０ %"));
         QCOMPARE(Find<QComboBox>(form, "GridKankakuCB")->itemText(0), QStringLiteral("３"));
         QCOMPARE(Find<QTabWidget>(form, "PageControl")->tabText(0), QStringLiteral(" Portrait  "));
-        QCOMPARE(Find<QTabWidget>(form, "PageControl")->tabText(1), QStringLiteral(" Landscape   "));
+        QCOMPARE(Find<QTabWidget>(form, "PageControl")->tabText(1),
+                 QStringLiteral(" Landscape   "));
         QVERIFY(!Find<QLabel>(form, "HenkouP")->isVisibleTo(&form));
         QCOMPARE(form.ToolMode(), 1);
         QCOMPARE(form.ClickState(), 0);
@@ -54,7 +55,8 @@ private slots:
         QCOMPARE(Find<QLabel>(form, "StatusPanel2")->text(),
                  QStringLiteral("Left click : Dot,  Right click : Erase,  Drag OK"));
         QCOMPARE(form.UndoPosition(), 1);  // the first snapshot
-        QCOMPARE(Find<QAction>(form, "B5A4KirikaeM")->text(), QStringLiteral("Change the size of paper(A4-->B5)(&4)"));
+        QCOMPARE(Find<QAction>(form, "B5A4KirikaeM")->text(),
+                 QStringLiteral("Change the size of paper(A4-->B5)(&4)"));
         QCOMPARE(Find<QAction>(form, "RirekiE2M")->text(), QStringLiteral("(&3)--"));
         QVERIFY(!Find<QAction>(form, "RirekiE2M")->isEnabled());
     }

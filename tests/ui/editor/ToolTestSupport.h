@@ -58,7 +58,8 @@ inline void ShowForm(TForm1& form, bool landscape) {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.resize(1200, 1060);
-    if (landscape != form.Landscape()) Find<QTabWidget>(form, "PageControl")->setCurrentIndex(landscape ? 1 : 0);
+    if (landscape != form.Landscape())
+        Find<QTabWidget>(form, "PageControl")->setCurrentIndex(landscape ? 1 : 0);
     QCOMPARE(form.Landscape(), landscape);
 }
 

@@ -321,7 +321,8 @@ private slots:
             for (int state = 0; handler && state <= 3; ++state) {
                 form.SetClickState(state);
                 form.ShowPrompt();
-                check(Find<QLabel>(form, "StatusPanel2"), Find<QLabel>(form, "StatusPanel2")->text());
+                check(Find<QLabel>(form, "StatusPanel2"),
+                      Find<QLabel>(form, "StatusPanel2")->text());
             }
         }
         form.ReturnToBasicMode();
