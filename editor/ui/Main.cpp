@@ -102,6 +102,7 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
 
     // The session starts on a new document with its first snapshot written.
     DocumentRefresh();
+    UpdateTitle();
 
     wakuSetteiForm_ = new TWakuSetteiForm(*session_, this);
     connect(wakuSetteiForm_, &TWakuSetteiForm::PlacementWanted, this,

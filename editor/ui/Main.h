@@ -202,6 +202,7 @@ private:
     void WholePageChanged() override;
     void ModifiedPanelChanged(bool shown) override;
     // SessionObserver
+    void DocumentReplaced() override;
     void TitleChanged() override { UpdateTitle(); }
     void HistoryChanged() override { UpdateHistoryMenu(); }
     void DrawingChanged() override;

@@ -63,28 +63,27 @@ void TForm1::RemoveFromHistory(int index) {
 bool TForm1::ReplaceFile() { return session_->OverwriteSave(); }
 
 void TForm1::DocumentRefresh() {
-    // The decoding display forgets the braille lines of the old document.
-    session_->brailleLines.Clear();
+    // The session has started the document afresh (flag, decoded lines, first snapshot) and
+    // tells the title itself: this is the window's part.
     if (!view_->Landscape()) scrollBox2_->verticalScrollBar()->setValue(0);
     for (QAction* action : {vxoUwagakiM_, b5a4KirikaeM_, gridM_, centerLineM_, tenjiCellM_}) {
         action->setEnabled(true);
     }
-    UpdateTitle();
-    page_->ClearModified();
     RefreshView();
     QScrollArea* box = view_->Landscape() ? scrollBox3_ : scrollBox2_;
     box->verticalScrollBar()->setValue(0);
 }
 
-bool TForm1::LoadDocumentFrom(const std::string& path) {
-    if (!session_->OpenDocument(path)) {
-        AppDialogs().Attention(this, kFailedToOpen);
-        return false;
-    }
+void TForm1::DocumentReplaced() {
     view_->flags.showHidden = true;
     DocumentRefresh();
     ReturnToBasicMode();
-    return true;
+}
+
+bool TForm1::LoadDocumentFrom(const std::string& path) {
+    if (session_->OpenDocument(path)) return true;
+    AppDialogs().Attention(this, kFailedToOpen);
+    return false;
 }
 
 void TForm1::OpenByPath(const QString& path) {
@@ -100,10 +99,7 @@ void TForm1::OpenByPath(const QString& path) {
 void TForm1::VxoSinkiMClick() {
     if (!AskSaveQuestion()) return;
     session_->NewDocument();
-    view_->flags.showHidden = true;
-    DocumentRefresh();
     RelayoutWholePage();
-    ReturnToBasicMode();
 }
 
 void TForm1::VxoOpenMClick() {
