@@ -36,7 +36,7 @@ bool IsOwnKey(int key) {
 bool TForm1::ToolKeyDown(QKeyEvent* event) {
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers();
-    ToolModeHandler* handler = toolModes_.Find(session_->toolMode);
+    ToolModeHandler* handler = CurrentTool();
     // The view refresh that the first two Enter, Up and Down presses after an activation do
     // in the modes that draw a pointer marker.
     auto refreshOnce = [&](int counter) {
@@ -111,13 +111,13 @@ bool TForm1::ToolKeyDown(QKeyEvent* event) {
 bool TForm1::ToolKeyUp(QKeyEvent* event) {
     const int key = event->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        ToolModeHandler* handler = toolModes_.Find(session_->toolMode);
+        ToolModeHandler* handler = CurrentTool();
         if (handler) handler->Release(session_->toolMode);
         session_->tool.mouseButton = 0;
         FlushPreview();
         return true;
     }
-    if (ToolModeHandler* handler = toolModes_.Find(session_->toolMode)) {
+    if (ToolModeHandler* handler = CurrentTool()) {
         if (handler->KeyUp(session_->toolMode, event)) return true;
     }
     return false;

@@ -235,6 +235,8 @@ private:
     void BuildToolPanel();
     void BuildToolMenus();
     void CreateBrailleWindows();
+    // The handler of the current tool mode; nullptr for a mode without one.
+    vixo::ToolModeHandler* CurrentTool() const { return toolModes_.Find(session_->toolMode); }
     // Pointer mapping, snapping and the point-of-dot rule for the pixel of the page image.
     vixo::PagePoint MapPointer(QPoint pixel, bool& onPage);
     // The page image was recomposed: the current mode draws its preview again.

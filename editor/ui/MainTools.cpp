@@ -26,7 +26,7 @@
 using namespace vixo;
 
 void TForm1::EnterToolMode(int mode, int filter) {
-    ToolModeHandler* old = toolModes_.Find(session_->toolMode);
+    ToolModeHandler* old = CurrentTool();
     if (old) old->Leave(session_->toolMode);
     session_->EnterToolMode(mode, filter);
     if (toolPanel_) {
@@ -71,7 +71,7 @@ void TForm1::ShowToolModeName() {
 }
 
 void TForm1::ShowPrompt() {
-    ToolModeHandler* handler = toolModes_.Find(session_->toolMode);
+    ToolModeHandler* handler = CurrentTool();
     statusPanels_[2]->setText(
         handler ? handler->Prompt(session_->toolMode, session_->tool.clickState) : QString());
 }
@@ -88,8 +88,7 @@ void TForm1::RefreshToolView() { RefreshView(); }
 void TForm1::ToolPreviewLost() {
     // Every recomposition (view commands, undo, erase operations) wipes the XOR drawings.
     if (!preview_) return;
-    if (ToolModeHandler* handler = toolModes_.Find(session_->toolMode))
-        handler->RedrawPreview(session_->toolMode);
+    if (ToolModeHandler* handler = CurrentTool()) handler->RedrawPreview(session_->toolMode);
     FlushPreview();
 }
 
@@ -112,7 +111,7 @@ PagePoint TForm1::MapPointer(QPoint pixel, bool& onPage) {
     const int y = p.y;
     session_->tool.rawPointer = p;
     onPage = page_->IsInsidePage(x, y);
-    ToolModeHandler* handler = toolModes_.Find(session_->toolMode);
+    ToolModeHandler* handler = CurrentTool();
     const bool gridOn = view_->flags.gridFunction == kGridOn;
     if (gridOn && handler && handler->SnapsToGrid(session_->toolMode)) {
         p = SnapToGrid(p, view_->flags.gridInterval);
@@ -142,15 +141,14 @@ void TForm1::PointerMove(QPoint pixel) {
     }
     pointerX_ = p.x;
     pointerY_ = p.y;
-    if (ToolModeHandler* handler = toolModes_.Find(session_->toolMode))
-        handler->MouseMove(session_->toolMode, p);
+    if (ToolModeHandler* handler = CurrentTool()) handler->MouseMove(session_->toolMode, p);
     FlushPreview();
     KeepToolWindowsAside();
 }
 
 void TForm1::PointerPress(QPoint pixel, Qt::MouseButton button) {
     PointerMove(pixel);
-    ToolModeHandler* handler = toolModes_.Find(session_->toolMode);
+    ToolModeHandler* handler = CurrentTool();
     const PagePoint p = session_->tool.pointer;
     const bool onPage = page_->IsInsidePage(p.x, p.y);
     if (button == Qt::LeftButton) {
@@ -167,7 +165,7 @@ void TForm1::PointerPress(QPoint pixel, Qt::MouseButton button) {
 }
 
 void TForm1::PointerRelease(QPoint pixel, Qt::MouseButton button) {
-    ToolModeHandler* handler = toolModes_.Find(session_->toolMode);
+    ToolModeHandler* handler = CurrentTool();
     if (button == Qt::LeftButton && leftPressOnImage_) {
         leftPressOnImage_ = false;
         // The click goes to the mode with the pointer point, on the page or in its margin;

@@ -77,7 +77,7 @@ void TForm1::MoveMarkerToBraillePosition() {
     const bool markerShown =
         session_->toolMode == ToolModeId::Freehand ||
         (session_->toolMode == ToolModeId::BrailleWriting && session_->tool.clickState == 0);
-    ToolModeHandler* handler = toolModes_.Find(session_->toolMode);
+    ToolModeHandler* handler = CurrentTool();
     if (markerShown && handler) handler->MouseMove(session_->toolMode, session_->tool.marker);
 }
 
