@@ -49,18 +49,6 @@ bool TextScanner::ReadToken(std::string& token) {
     return true;
 }
 
-std::string TextScanner::ReadUntil(char terminator, std::size_t maxBytes, std::string_view drop) {
-    std::string out;
-    while (pos_ < text_.size()) {
-        char c = text_[pos_++];
-        if (c == terminator) break;
-        if (drop.find(c) != std::string_view::npos) continue;
-        if (out.size() < maxBytes + 4) out.push_back(c);  // a little slack for the UTF-8 cut
-    }
-    TruncateUtf8(out, maxBytes);
-    return out;
-}
-
 std::string_view TextScanner::RestOfLine() {
     const std::size_t start = pos_;
     while (pos_ < text_.size() && text_[pos_] != '\r' && text_[pos_] != '\n') ++pos_;

@@ -42,9 +42,6 @@ public:
     bool Expect(char c);
     // scanf "%s": a whitespace-delimited token; false when only whitespace remains.
     bool ReadToken(std::string& token);
-    // Characters up to (not including) the terminator, which is consumed. Bytes listed in
-    // drop are left out. Keeps at most maxBytes of the text, cut at a UTF-8 character border.
-    std::string ReadUntil(char terminator, std::size_t maxBytes, std::string_view drop = {});
     // The characters up to the next line end (CR or LF) or the end of the text; the line end
     // itself is left in place.
     std::string_view RestOfLine();

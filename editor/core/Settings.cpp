@@ -1,11 +1,11 @@
 #include "Settings.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "DotFile.h"
 #include "TextFile.h"
 #include "TextScanner.h"
+#include "tools/ToolModes.h"
 
 namespace vixo {
 
@@ -138,8 +138,10 @@ void KeepUsable(Settings& s) {
     KeepInRange(s.braille.cursorCells, 0, 11, defaults.braille.cursorCells);
     KeepInRange(s.braille.keyPosition, 0, 3, defaults.braille.keyPosition);
     KeepInRange(s.braille.characterSize, 0, 9, defaults.braille.characterSize);
-    int mode = s.drawing.basicMode;
-    if (mode != 31 && mode != 1 && mode != 2 && mode != 3 && mode != 7) {
+    const int mode = s.drawing.basicMode;
+    using enum ToolModeId;
+    if (mode != Neutral && mode != Freehand && mode != Line && mode != HVLine &&
+        mode != Rectangle) {
         s.drawing.basicMode = defaults.drawing.basicMode;
     }
 }
