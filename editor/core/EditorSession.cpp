@@ -1,7 +1,5 @@
 #include "EditorSession.h"
 
-#include <algorithm>
-
 #include "TextFile.h"
 
 namespace vixo {
@@ -26,10 +24,6 @@ EditorSession::EditorSession(Settings initial, const std::string& undoRoot)
 }
 
 EditorSession::~EditorSession() = default;
-
-void EditorSession::RemoveObserver(SessionObserver* observer) {
-    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
-}
 
 std::string EditorSession::Title() const {
     return "  Vixo NQ ver.1.02 -- " + documentPath_ +

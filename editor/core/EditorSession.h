@@ -50,7 +50,6 @@ public:
     EditorSession& operator=(const EditorSession&) = delete;
 
     void AddObserver(SessionObserver* observer) { observers_.push_back(observer); }
-    void RemoveObserver(SessionObserver* observer);
 
     DotPage& Page() { return *page_; }
     const DotPage& Page() const { return *page_; }

@@ -151,14 +151,6 @@ void FigureController::Redraw() {
     if (shown_) host_.ShowPreview(*shown_);
 }
 
-void FigureController::TogglePreview(const FigureToolDefinition& tool, PagePoint a, PagePoint b) {
-    if (shown_) {
-        Hide();
-    } else {
-        Show(tool, 1, a, b);
-    }
-}
-
 void FigureController::ShowRubberBand(const FigureToolDefinition& tool, PagePoint p) {
     Show(tool, 1, state_.start, p);
     state_.lastPreview = p;

@@ -102,11 +102,7 @@ public:
     bool ShiftKey(const FigureToolDefinition& tool, bool atNewestSnapshot);
     // The page image was recomposed: draw what was shown once more.
     void Redraw();
-    // The rubber band from a to b: shown, or removed when it is what is shown.
-    void TogglePreview(const FigureToolDefinition& tool, PagePoint a, PagePoint b);
 
-    const std::optional<FigurePreview>& Shown() const { return shown_; }
-    const PolylineChain& ChainSoFar() const { return chain_; }
 
 private:
     void Show(const FigureToolDefinition& tool, int stage, PagePoint a, PagePoint b,
