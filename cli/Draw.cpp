@@ -34,8 +34,6 @@ struct Session {
     DotPage& page = editor.Page();
     DrawingParameters& parameters = editor.drawing;
     CommitContext context = editor.FigureCommitContext();
-    // Braille is written as the editor writes it by default: with the notation rules.
-    BrailleNotation notation = BrailleNotation::Standard;
     std::string error;    // set by a command that fails
     std::string warning;  // set by a command that drew nothing
 };
@@ -274,7 +272,7 @@ bool RunBraille(Session& s, const Arguments& a) {
         while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     }
     const WriteResult result =
-        WriteBrailleText(s.page, x, y, text, s.notation, false, s.editor.brailleLines,
+        WriteBrailleText(s.page, x, y, text, s.editor.brailleNotation, false, s.editor.brailleLines,
                          [&s](const DotPage&, BraillePosition position) {
                              s.editor.braillePosition = position;
                              s.editor.WriteSnapshot();
@@ -290,9 +288,9 @@ bool RunBraille(Session& s, const Arguments& a) {
 bool RunBrailleNotation(Session& s, const Arguments& a) {
     if (!OneWord(s, a, CommandNamed("braille-notation"))) return false;
     if (a.words[0] == "standard") {
-        s.notation = BrailleNotation::Standard;
+        s.editor.brailleNotation = BrailleNotation::Standard;
     } else if (a.words[0] == "literal") {
-        s.notation = BrailleNotation::Literal;
+        s.editor.brailleNotation = BrailleNotation::Literal;
     } else {
         return Fail(
             s, "unknown braille notation '" + std::string(a.words[0]) + "' (literal or standard)");

@@ -16,6 +16,7 @@
 #include "Settings.h"
 #include "UndoStore.h"
 #include "braille/BrailleLineList.h"
+#include "braille/TranslateText.h"
 #include "figures/DotSpacing.h"
 #include "figures/FigureCommit.h"
 #include "tools/ToolModes.h"
@@ -60,6 +61,8 @@ public:
     int toolMode = Code(ToolModeId::Freehand);
     int previousToolMode = Code(ToolModeId::Freehand);
     BraillePosition braillePosition;
+    // How typed text becomes braille: the notation rules on top of the tables, or the tables alone.
+    BrailleNotation brailleNotation = BrailleNotation::Standard;
     BrailleLineLists brailleLines;
 
     // --- tools ---

@@ -9,6 +9,7 @@
 #include "BrailleModes.h"
 #include "Main.h"
 #include "Ninnitenjisentaku.h"
+#include "Preferences.h"
 #include "Tenjikakikomi.h"
 #include "Tenjisettei.h"
 #include "ToolPanel.h"
@@ -70,23 +71,14 @@ QIcon EntireAreaIcon() {
     return QIcon(pixmap);
 }
 
-// The braille settings dialog sets the writing window's notation through this.
-class WriterNotation : public BrailleNotationChoice {
-public:
-    explicit WriterNotation(TTenjiKakikomiForm& writer) : writer_(writer) {}
-    BrailleNotation Notation() const override { return writer_.Notation(); }
-    void SetNotation(BrailleNotation notation) override { writer_.SetNotation(notation); }
-
-private:
-    TTenjiKakikomiForm& writer_;
-};
-
 }  // namespace
 
 void TForm1::CreateBrailleWindows() {
     tenjiKakikomiForm_ = new TTenjiKakikomiForm(*this);
-    tenjiSetteiForm_ = new TTenjiSetteiForm(
-        *session_, std::make_unique<WriterNotation>(*tenjiKakikomiForm_), this);
+    // The notation choice of the last run, kept beside the window geometry.
+    session_->brailleNotation = ReadPreferences().brailleNotationRules ? BrailleNotation::Standard
+                                                                       : BrailleNotation::Literal;
+    tenjiSetteiForm_ = new TTenjiSetteiForm(*session_, this);
     ninniTenjiSentakuForm_ = new TNinniTenjiSentakuForm(this);
     view_->brailleLines = &session_->brailleLines;
 

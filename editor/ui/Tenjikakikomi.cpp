@@ -19,7 +19,6 @@
 
 #include "Dialogs.h"
 #include "PageImageWidget.h"
-#include "Preferences.h"
 #include "ToolPreview.h"
 #include "ToolWindowPlacement.h"
 #include "braille/BrailleInput.h"
@@ -127,8 +126,6 @@ TTenjiKakikomiForm::TTenjiKakikomiForm(EditorToolHost& form)
 
     // The display-cells flag comes from the settings once, at start-up.
     cellsHidden_ = form_.Session().settings.braille.cellsHidden != 0;
-    notation_ = ReadPreferences().brailleNotationRules ? BrailleNotation::Standard
-                                                       : BrailleNotation::Literal;
     setMinimumWidth(420);
 
     // The window sees its keys before its controls.
@@ -396,7 +393,7 @@ void TTenjiKakikomiForm::TenjiNyuuryokuMChange() {
     if (clearingText_ || inputMethod_ != kTextInput) return;
     const QString text = TenjiNyuuryokuM->toPlainText();
     // Typed text is written whole, however long; the page end stops it with its message.
-    pending_ = TranslateText(BrailleInputBytes(text), notation_);
+    pending_ = TranslateText(BrailleInputBytes(text), form_.Session().brailleNotation);
     if (text.isEmpty()) {
         tickCounter_ = 0;
         Timer1->stop();
@@ -460,7 +457,8 @@ void TTenjiKakikomiForm::TenjiWakuBClick() {
 void TTenjiKakikomiForm::WriteCells() {
     if (!active_ || form_.ClickState() != 1) return;
     if (inputMethod_ == kTextInput) {
-        pending_ = TranslateText(BrailleInputBytes(TenjiNyuuryokuM->toPlainText()), notation_);
+        pending_ = TranslateText(BrailleInputBytes(TenjiNyuuryokuM->toPlainText()),
+                                 form_.Session().brailleNotation);
         Timer1->stop();
         tickCounter_ = 0;
     }

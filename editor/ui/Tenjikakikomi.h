@@ -62,8 +62,6 @@ public:
 
     // How typed text is translated: with the notation rules or by the literal tables. Read
     // from the preferences at start; the settings dialog changes it.
-    vixo::BrailleNotation Notation() const { return notation_; }
-    void SetNotation(vixo::BrailleNotation notation) { notation_ = notation; }
 
     QComboBox* TenjiKakikomiModeCB = nullptr;
     QComboBox* SumiHyoujiCB = nullptr;
@@ -119,7 +117,6 @@ private:
     bool active_ = false;
     bool cellsHidden_ = false;
     int inputMethod_ = kTextInput;
-    vixo::BrailleNotation notation_ = vixo::BrailleNotation::Standard;
     vixo::BrailleCells pending_;
     int pressedDots_ = 0;
     int keysDown_ = 0;

@@ -30,9 +30,8 @@ int IndexOf(const QComboBox* box, int stored) {
 
 }  // namespace
 
-TTenjiSetteiForm::TTenjiSetteiForm(vixo::EditorSession& session,
-                                   std::unique_ptr<BrailleNotationChoice> notation, QWidget* parent)
-    : QDialog(parent), session_(session), notation_(std::move(notation)) {
+TTenjiSetteiForm::TTenjiSetteiForm(vixo::EditorSession& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("TenjiSetteiForm"));
     setWindowTitle(QStringLiteral("  Settings about Braille"));
     setModal(true);
@@ -122,7 +121,7 @@ void TTenjiSetteiForm::LoadValues() {
     for (int dot = 0; dot < 6; ++dot) {
         TN6E[dot]->setText(QString(QLatin1Char(s.braille.keys[dot])));
     }
-    NotationRulesCB->setChecked(notation_->Notation() == vixo::BrailleNotation::Standard);
+    NotationRulesCB->setChecked(session_.brailleNotation == vixo::BrailleNotation::Standard);
 }
 
 void TTenjiSetteiForm::Button1Click() {
@@ -147,8 +146,8 @@ void TTenjiSetteiForm::Button1Click() {
 
 void TTenjiSetteiForm::StoreNotation() {
     const bool rules = NotationRulesCB->isChecked();
-    notation_->SetNotation(rules ? vixo::BrailleNotation::Standard
-                                 : vixo::BrailleNotation::Literal);
+    session_.brailleNotation =
+        rules ? vixo::BrailleNotation::Standard : vixo::BrailleNotation::Literal;
     // The other preferences belong to other windows: they are written back as read. Like the
     // settings file, a preferences file that cannot be written keeps the choice for this run.
     vixo::Preferences preferences = vixo::ReadPreferences();

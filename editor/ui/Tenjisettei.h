@@ -16,19 +16,10 @@ namespace vixo {
 class EditorSession;
 }
 
-// The notation choice this dialog shows and sets; the braille writing window keeps it.
-class BrailleNotationChoice {
-public:
-    virtual ~BrailleNotationChoice() = default;
-    virtual vixo::BrailleNotation Notation() const = 0;
-    virtual void SetNotation(vixo::BrailleNotation notation) = 0;
-};
-
 class TTenjiSetteiForm : public QDialog {
     Q_OBJECT
 public:
-    TTenjiSetteiForm(vixo::EditorSession& session, std::unique_ptr<BrailleNotationChoice> notation,
-                     QWidget* parent);
+    TTenjiSetteiForm(vixo::EditorSession& session, QWidget* parent);
 
     // Shows the stored values (when the dialog becomes active).
     void LoadValues();
@@ -43,7 +34,6 @@ private:
     void StoreNotation();
 
     vixo::EditorSession& session_;
-    std::unique_ptr<BrailleNotationChoice> notation_;
     QComboBox* TNMCB = nullptr;
     QComboBox* TextSizeCB = nullptr;
     QComboBox* IMSCB = nullptr;

@@ -700,11 +700,11 @@ private slots:
             rules->text(),
             QStringLiteral("Japanese braille notation rules (letter signs, connectors, spacing)"));
         QVERIFY(rules->isChecked());  // on by default
-        QCOMPARE(Writer().Notation(), BrailleNotation::Standard);
+        QCOMPARE(form->Session().brailleNotation, BrailleNotation::Standard);
 
         rules->setChecked(false);
         dialog->Button1Click();
-        QCOMPARE(Writer().Notation(), BrailleNotation::Literal);
+        QCOMPARE(form->Session().brailleNotation, BrailleNotation::Literal);
         QVERIFY(!ReadPreferences().brailleNotationRules);
         QCOMPARE(ReadPreferences().editorGeometry, QByteArray("geometry"));
         // Typed text now gives the literal tables.
@@ -723,7 +723,7 @@ private slots:
         rules = Find<QCheckBox>(*dialog, "NotationRulesCB");
         dialog->LoadValues();
         QVERIFY(!rules->isChecked());
-        QCOMPARE(Writer().Notation(), BrailleNotation::Literal);
+        QCOMPARE(form->Session().brailleNotation, BrailleNotation::Literal);
         rules->setChecked(true);
         dialog->Button1Click();
         QVERIFY(ReadPreferences().brailleNotationRules);
