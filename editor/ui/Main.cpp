@@ -459,7 +459,7 @@ bool TForm1::FormKeyDown(QKeyEvent* event) {
             return true;
         case Qt::Key_F10:
             // The keys save silently; a failure shows in the title and panel staying as they were.
-            ReplaceFile();
+            session_->OverwriteSave();
             RefreshView();
             return true;
         case Qt::Key_F11:
@@ -468,7 +468,7 @@ bool TForm1::FormKeyDown(QKeyEvent* event) {
             return true;
         case Qt::Key_S:
             if (!(mods & Qt::ControlModifier)) return false;
-            ReplaceFile();
+            session_->OverwriteSave();
             RefreshView();
             return true;
         case Qt::Key_Backspace:

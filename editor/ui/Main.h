@@ -218,8 +218,6 @@ private:
     void ApplySettingsToView();
     void UpdateHistoryMenu();
     void RemoveFromHistory(int index);
-    // Overwrite save; false when the document could not be written.
-    bool ReplaceFile();
     // Load document: the common end of every open command.
     bool LoadDocumentFrom(const std::string& path);
     // Mode name and prompt in the status bar.

@@ -60,8 +60,6 @@ void TForm1::RemoveFromHistory(int index) {
     UpdateHistoryMenu();
 }
 
-bool TForm1::ReplaceFile() { return session_->OverwriteSave(); }
-
 void TForm1::DocumentRefresh() {
     // The session has started the document afresh (flag, decoded lines, first snapshot) and
     // tells the title itself: this is the window's part.
@@ -165,11 +163,11 @@ bool TForm1::VxoHozonMClick() {
 }
 
 void TForm1::VxoUwagakiMClick() {
-    if (!ReplaceFile()) AppDialogs().Attention(this, kFailedToSave);
+    if (!session_->OverwriteSave()) AppDialogs().Attention(this, kFailedToSave);
 }
 
 void TForm1::Hozon_ShuuryouMClick() {
-    if (!ReplaceFile()) {
+    if (!session_->OverwriteSave()) {
         AppDialogs().Attention(this, kFailedToSave);
         return;
     }
