@@ -8,12 +8,7 @@
 #include <initializer_list>
 #include <utility>
 
-// The control under its design name, by which the window's tests find it.
-template <class Control>
-Control* Named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
+#include "Named.h"
 
 // A grid of right-aligned captions, each beside its combo box.
 inline QGridLayout* CaptionedComboGrid(
