@@ -135,10 +135,7 @@ int RunConvert(int argc, char** argv) {
     KelmoAnalysis analysis;
     if (!analysis.PictureConversion(shown, area, settings))
         return commandLine.Fail("nothing to convert");
-    int recorded = 0;
-    for (const auto& column : analysis.Grid()) {
-        for (int kind : column) recorded += kind != 0;
-    }
+    const int recorded = DotsOnPaper(analysis.Grid(), settings);
 
     if (!outPath.empty() && !SaveConverterDocument(outPath, analysis.Grid(), settings)) {
         return commandLine.Fail("failed to save the sVXO-file '" + outPath + "'");

@@ -47,14 +47,18 @@ std::string ConverterDocument(const ConverterGrid& grid, const KelmoSettings& se
     return ConverterDocumentText(grid, settings.PaperWidth(), settings.PaperHeight(), settings.b5);
 }
 
-std::optional<int> SaveConverterDocument(const std::string& path, const ConverterGrid& grid,
-                                         const KelmoSettings& settings) {
-    if (!WriteFileAtomically(path, ConverterDocument(grid, settings))) return std::nullopt;
+int DotsOnPaper(const ConverterGrid& grid, const KelmoSettings& settings) {
     int dots = 0;
     for (int x = 0; x < settings.PaperWidth(); ++x) {
         for (int y = 0; y < settings.PaperHeight(); ++y) dots += grid[x][y] != 0 ? 1 : 0;
     }
     return dots;
+}
+
+std::optional<int> SaveConverterDocument(const std::string& path, const ConverterGrid& grid,
+                                         const KelmoSettings& settings) {
+    if (!WriteFileAtomically(path, ConverterDocument(grid, settings))) return std::nullopt;
+    return DotsOnPaper(grid, settings);
 }
 
 std::string ConverterClipboard(const ConverterGrid& grid, char kindDigit,

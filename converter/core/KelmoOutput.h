@@ -29,6 +29,9 @@ QString PrintedStatus(int pages, const QString& target, bool toFile);
 // The name to save under: ".svxo" is appended unless the name holds ".svxo" or ".SVXO".
 QString SvxoSaveName(const QString& chosen);
 
+// The dots of the grid on the paper of the settings.
+int DotsOnPaper(const ConverterGrid& grid, const KelmoSettings& settings);
+
 // The dot file of the grid over the paper extent (portrait; a landscape result is stored
 // turned). Written to a temporary file and renamed. The number of dots written; none when
 // nothing could be written.
