@@ -40,10 +40,7 @@ bool TForm1::ToolKeyDown(QKeyEvent* event) {
     // The view refresh that the first two Enter, Up and Down presses after an activation do
     // in the modes that draw a pointer marker.
     auto refreshOnce = [&](int counter) {
-        const bool markerMode =
-            session_->toolMode == ToolModeId::Freehand ||
-            (session_->toolMode == ToolModeId::BrailleWriting && session_->tool.clickState == 0);
-        if (keyRefreshCounters_[counter] < 2 && markerMode) {
+        if (keyRefreshCounters_[counter] < 2 && ShowsPointerMarker()) {
             RefreshView();
             ++keyRefreshCounters_[counter];
         }

@@ -226,6 +226,8 @@ private:
     void Image1MouseMove(QMouseEvent* event);
     void Image1MouseUp(QMouseEvent* event);
     void RelayoutWholePage();
+    // The current mode draws a pointer marker (freehand, braille writing before its start).
+    bool ShowsPointerMarker() const;
     // The Display menu items first bring the pointer marker to the braille writing position.
     void MoveMarkerToBraillePosition();
     // Undo (redo false) or redo, with the gate of an operation under way.

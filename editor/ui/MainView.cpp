@@ -71,14 +71,16 @@ void TForm1::ColoursChanged(bool withBackground) {
     view_->ComposePage();
 }
 
+bool TForm1::ShowsPointerMarker() const {
+    return session_->toolMode == ToolModeId::Freehand ||
+           (session_->toolMode == ToolModeId::BrailleWriting && session_->tool.clickState == 0);
+}
+
 void TForm1::MoveMarkerToBraillePosition() {
     session_->tool.marker = {session_->braillePosition.x, session_->braillePosition.y};
     // The modes that show a pointer marker show it there until the pointer comes back.
-    const bool markerShown =
-        session_->toolMode == ToolModeId::Freehand ||
-        (session_->toolMode == ToolModeId::BrailleWriting && session_->tool.clickState == 0);
     ToolModeHandler* handler = CurrentTool();
-    if (markerShown && handler) handler->MouseMove(session_->toolMode, session_->tool.marker);
+    if (ShowsPointerMarker() && handler) handler->MouseMove(session_->toolMode, session_->tool.marker);
 }
 
 void TForm1::GridMClick() {
