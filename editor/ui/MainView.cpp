@@ -80,7 +80,8 @@ void TForm1::MoveMarkerToBraillePosition() {
     session_->tool.marker = {session_->braillePosition.x, session_->braillePosition.y};
     // The modes that show a pointer marker show it there until the pointer comes back.
     ToolModeHandler* handler = CurrentTool();
-    if (ShowsPointerMarker() && handler) handler->MouseMove(session_->toolMode, session_->tool.marker);
+    if (ShowsPointerMarker() && handler)
+        handler->MouseMove(session_->toolMode, session_->tool.marker);
 }
 
 void TForm1::GridMClick() {

@@ -103,7 +103,6 @@ public:
     // The page image was recomposed: draw what was shown once more.
     void Redraw();
 
-
 private:
     void Show(const FigureToolDefinition& tool, int stage, PagePoint a, PagePoint b,
               PagePoint c = {});
