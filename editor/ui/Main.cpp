@@ -23,6 +23,7 @@
 #include "Irosettei.h"
 #include "PageImageWidget.h"
 #include "Paths.h"
+#include "Preferences.h"
 #include "Sakuzusettei.h"
 #include "StatusPanels.h"
 #include "Tenjikakikomi.h"
@@ -93,7 +94,11 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
     view_->listener = this;
     page_->SetObserver(view_.get());
 
-    RestoreWindowGeometry();
+    // What the settings file's rows do not hold: the window's place and the braille notation.
+    const Preferences preferences = ReadPreferences();
+    RestoreWindowGeometry(preferences.editorGeometry);
+    session_->brailleNotation =
+        preferences.brailleNotationRules ? BrailleNotation::Standard : BrailleNotation::Literal;
     UpdateHistoryMenu();
 
     pageControl_->setCurrentIndex(view_->Landscape() ? 1 : 0);

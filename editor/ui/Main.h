@@ -210,7 +210,8 @@ private:
     void BuildMenus();
     void BuildLayout();
     // MainLayout.cpp
-    void RestoreWindowGeometry();
+    // last: the geometry kept at the last close (empty on the first start).
+    void RestoreWindowGeometry(const QByteArray& last);
     void ShowWholePageWidth();
     void StoreWindowGeometry();
     void FitStatusPanels();

@@ -9,7 +9,6 @@
 #include "BrailleModes.h"
 #include "Main.h"
 #include "Ninnitenjisentaku.h"
-#include "Preferences.h"
 #include "Tenjikakikomi.h"
 #include "Tenjisettei.h"
 #include "ToolPanel.h"
@@ -75,9 +74,6 @@ QIcon EntireAreaIcon() {
 
 void TForm1::CreateBrailleWindows() {
     tenjiKakikomiForm_ = new TTenjiKakikomiForm(*this);
-    // The notation choice of the last run, kept beside the window geometry.
-    session_->brailleNotation = ReadPreferences().brailleNotationRules ? BrailleNotation::Standard
-                                                                       : BrailleNotation::Literal;
     tenjiSetteiForm_ = new TTenjiSetteiForm(*session_, this);
     ninniTenjiSentakuForm_ = new TNinniTenjiSentakuForm(this);
     view_->brailleLines = &session_->brailleLines;

@@ -40,11 +40,10 @@ QStringList WidestCoordinateTexts() {
 
 }  // namespace
 
-void TForm1::RestoreWindowGeometry() {
+void TForm1::RestoreWindowGeometry(const QByteArray& last) {
     // The last size and place come from the preferences. Without them (the first start) the
     // settings' row gives them, its left and top taken as the frame's, so that the title bar
     // stays on the screen; the window then widens to the page when it is shown.
-    const QByteArray last = ReadPreferences().editorGeometry;
     firstStart_ = last.isEmpty() || !restoreGeometry(last);
     if (firstStart_) {
         resize(std::max(settings.window.width, 200), std::max(settings.window.height, 150));
