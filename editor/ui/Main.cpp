@@ -141,6 +141,7 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
     connect(sakuzuSetteiForm_, &TSakuzuSetteiForm::GridIntervalChanged, this,
             &TForm1::SetGridInterval);
     CreateBrailleWindows();
+    CreateAreaTools();
 
     // Key preview: this window's key handler sees every key of its controls first.
     qApp->installEventFilter(this);

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "BrailleModes.h"
+#include "AreaModes.h"
 #include "Main.h"
 #include "Ninnitenjisentaku.h"
 #include "Tenjikakikomi.h"
@@ -167,6 +168,7 @@ void TForm1::ZenikiSBClick() {
     // tools take it up too; for drawing modes it does nothing.
     if (session_->tool.clickState != 0) return;
     if (session_->toolMode == ToolModeId::AreaDecode) ZenikiSumiyaku();
+    if (auto* area = dynamic_cast<AreaToolMode*>(CurrentTool())) area->EntireArea(session_->toolMode);
 }
 
 void TForm1::ZenikiSumiyaku() {

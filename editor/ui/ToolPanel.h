@@ -29,6 +29,12 @@ public:
     // A momentary button among the tool buttons (it never stays down).
     QToolButton* AddActionButton(const QString& objectName, const QString& hint, const QIcon& icon,
                                  std::function<void()> onClick);
+    // A checkable button of an exclusive group of its own (area shape, target filter) among
+    // the tool buttons.
+    QToolButton* AddGroupButton(QButtonGroup& group, const QString& objectName, const QString& hint,
+                                const QIcon& icon, std::function<void()> onClick);
+    // Mode `mode` presses the button of `buttonMode` too.
+    void ShareModeButton(int mode, int buttonMode) { modeButtons_[mode] = ModeButton(buttonMode); }
     QToolButton* ModeButton(int mode) const;
     void PressModeButton(int mode);
     void ReleaseModeButtons();
@@ -67,3 +73,5 @@ private:
 
 // Small pictograms of the tools, drawn at run time.
 QIcon ToolModeIcon(int mode);
+enum class AreaButton { Rectangle, Polygon, SelectedKind, AllKinds, ExceptSelected, ClearPage };
+QIcon AreaButtonIcon(AreaButton button);

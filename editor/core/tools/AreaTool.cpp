@@ -257,12 +257,14 @@ void AreaController::RectangleDone(const AreaToolDefinition& tool, PagePoint cor
             return;
         case Erase:
             PickRectangle(page, box.x0, box.y0, box.x1, box.y1, kind, filter);
-            page.EraseRectangle(box.x0, box.y0, box.x1, box.y1, filter, kind);
+            ChangePage([&] { page.EraseRectangle(box.x0, box.y0, box.x1, box.y1, filter, kind); });
             break;
         case ChangeKind:
             page.ResetDrawnDotList(kind, filter);
-            ChangeKindInRectangle(page, box.x0, box.y0, box.x1, box.y1, session_.tool.kindBefore,
-                                  session_.tool.kindAfter);
+            ChangePage([&] {
+                ChangeKindInRectangle(page, box.x0, box.y0, box.x1, box.y1,
+                                      session_.tool.kindBefore, session_.tool.kindAfter);
+            });
             page.MarkModified();
             break;
     }
@@ -294,30 +296,31 @@ void AreaController::ClosePolygon(const AreaToolDefinition& tool) {
             Picked(tool, area);
             return;
         case Erase:
-            page.EraseListedDots();
+            ChangePage([&] { page.EraseListedDots(); });
             session_.WriteSnapshot();
             break;
         case ChangeKind:
-            ChangeKindOfListedDots(context, session_.tool.kindAfter);
+            ChangePage([&] { ChangeKindOfListedDots(context, session_.tool.kindAfter); });
             break;
     }
     Finish();
 }
 
 void AreaController::Place(const AreaToolDefinition& tool, PagePoint p) {
-    host_.HideTransform();
     previewAt_.reset();
     const AreaTransform transform = AreaTransform::For(
         Code(tool.mode), area_.box, p, host_.Landscape(), centre_, session_.tool.separateScale);
     CommitContext context = session_.FigureCommitContext();
     host_.SetCoordinateText({});
-    // Without an angle nothing is put and the operation goes on.
-    const bool placed = PlaceTransform(context, transform, area_, tool.move);
-    if (!placed || tool.repeats) {
-        ShowPreview(tool, p);
+    bool placed = false;
+    ChangePage([&] { placed = PlaceTransform(context, transform, area_, tool.move); });
+    // Without an angle nothing is put and the operation goes on; copies go on anyway.
+    if (placed && !tool.repeats) {
+        Finish();
         return;
     }
-    Finish();
+    ShowOutline();
+    ShowPreview(tool, p);
 }
 
 void AreaController::RightPress(const AreaToolDefinition&, PagePoint p) {
@@ -373,7 +376,8 @@ void AreaController::EntireArea(const AreaToolDefinition& tool) {
             return;
         case Erase:
             if (PickRectangle(page, box.x0, box.y0, box.x1, box.y1, kind, filter) > 0) {
-                page.EraseRectangle(box.x0, box.y0, box.x1, box.y1, filter, kind);
+                ChangePage(
+                    [&] { page.EraseRectangle(box.x0, box.y0, box.x1, box.y1, filter, kind); });
             } else {
                 host_.NothingFoundMessage();
             }
@@ -382,8 +386,10 @@ void AreaController::EntireArea(const AreaToolDefinition& tool) {
             return;
         case ChangeKind:
             page.ResetDrawnDotList(kind, filter);
-            ChangeKindInRectangle(page, box.x0, box.y0, box.x1, box.y1, session_.tool.kindBefore,
-                                  session_.tool.kindAfter);
+            ChangePage([&] {
+                ChangeKindInRectangle(page, box.x0, box.y0, box.x1, box.y1,
+                                      session_.tool.kindBefore, session_.tool.kindAfter);
+            });
             page.MarkModified();
             session_.WriteSnapshot();
             return;
@@ -392,14 +398,9 @@ void AreaController::EntireArea(const AreaToolDefinition& tool) {
 
 void AreaController::Redraw(const AreaToolDefinition& tool) {
     // The page image was recomposed: every mark is gone; draw the outline, the band and the
-    // preview of the moment once more.
-    if (polygonActive_) {
-        const auto& vertices = polygon_.Vertices();
-        for (std::size_t i = 1; i < vertices.size(); ++i) {
-            host_.AddOutlineEdge(vertices[i - 1], vertices[i]);
-        }
-        if (State() >= 2 && area_.polygon) host_.AddOutlineEdge(polygon_.Last(), polygon_.First());
-    }
+    // preview of the moment once more (after the page change under way, if any).
+    if (changingPage_) return;
+    ShowOutline();
     if (State() == 1 && bandTo_) {
         const PagePoint to = *bandTo_;
         bandTo_.reset();
@@ -415,6 +416,27 @@ void AreaController::Redraw(const AreaToolDefinition& tool) {
         previewAt_.reset();
         ShowPreview(tool, at);
     }
+}
+
+void AreaController::ShowOutline() {
+    if (!polygonActive_) return;
+    const auto& vertices = polygon_.Vertices();
+    for (std::size_t i = 1; i < vertices.size(); ++i) {
+        host_.AddOutlineEdge(vertices[i - 1], vertices[i]);
+    }
+    if (State() >= 2 && area_.polygon) host_.AddOutlineEdge(polygon_.Last(), polygon_.First());
+}
+
+template <class Change>
+void AreaController::ChangePage(Change change) {
+    // Dots painted under a mark would be spoilt when the mark comes off: nothing is shown
+    // while the page changes.
+    host_.HideBand();
+    host_.HideTransform();
+    host_.HideOutline();
+    changingPage_ = true;
+    change();
+    changingPage_ = false;
 }
 
 // --- the kind brush ---

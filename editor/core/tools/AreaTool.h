@@ -120,6 +120,10 @@ private:
     void Place(const AreaToolDefinition& tool, PagePoint p);
     void ShowPreview(const AreaToolDefinition& tool, PagePoint p);
     void ShowPolygonBand(PagePoint p);
+    void ShowOutline();
+    // Runs a change of the page with nothing shown over it.
+    template <class Change>
+    void ChangePage(Change change);
     // The operation is over (or abandoned): previews off, pointer back, click state 0.
     void Finish();
     void NothingFound();
@@ -132,6 +136,7 @@ private:
     std::optional<PagePoint> bandTo_;
     std::optional<PagePoint> previewAt_;
     bool polygonActive_ = false;
+    bool changingPage_ = false;
     bool leadPending_ = false;
     bool polygonFull_ = false;
 };
