@@ -26,22 +26,23 @@ struct AreaToolButton {
     const char* hint;
 };
 
+// In the panel's rows of three: copies above the matching moves.
 constexpr AreaToolButton kAreaToolButtons[] = {
-    {ToolModeId::ExpandToHidden, "KakudaiSB",
-     "Specify an area and expand/contract (to hidden dots)"},
-    {ToolModeId::ExpandKeepKind, "KakudaiSSB",
-     "Specify an area and expand/contract (Dot kind changeless)"},
-    {ToolModeId::EraseArea, "RyouikiShoukyoSB", "Specify an area to erase"},
     {ToolModeId::Copy, "HeikouCopySB", "Copy"},
     {ToolModeId::LineSymmetricCopy, "SenTaishouCopySB", "Line symmetric copy"},
     {ToolModeId::PointSymmetricCopy, "TenTaishouCopySB", "Point symmetric copy"},
     {ToolModeId::RotateCopy, "SonobaKaitenCopySB", "Rotate in place and copy it"},
     {ToolModeId::RotateCopyFree, "KaitenCopySB", "Rotate around the specified center and copy"},
+    {ToolModeId::ExpandToHidden, "KakudaiSB",
+     "Specify an area and expand/contract (to hidden dots)"},
     {ToolModeId::Move, "HeikouMoveSB", "Move"},
     {ToolModeId::LineSymmetricMove, "SenTaishouMoveSB", "Line symmetric move"},
     {ToolModeId::PointSymmetricMove, "TenTaishouMoveSB", "Point symmetric move"},
     {ToolModeId::Rotate, "SonobaKaitenMoveSB", "Rotate in place"},
     {ToolModeId::RotateFree, "KaitenMoveSB", "Rotate around the specified center"},
+    {ToolModeId::ExpandKeepKind, "KakudaiSSB",
+     "Specify an area and expand/contract (Dot kind changeless)"},
+    {ToolModeId::EraseArea, "RyouikiShoukyoSB", "Specify an area to erase"},
 };
 
 struct TransformMenu {
@@ -85,6 +86,7 @@ void TForm1::CreateAreaTools() {
     connect(zenikiShoukyoForm_, &TZenikiShoukyoForm::RedoWanted, this, &TForm1::YarinaosiMClick);
 
     if (toolPanel_) {
+        toolPanel_->StartNewRow();
         auto* shapes = new QButtonGroup(toolPanel_);
         shapeButtons_[0] = toolPanel_->AddGroupButton(
             *shapes, QStringLiteral("ChouhouSB"), QStringLiteral("Rectangle area"),
@@ -92,6 +94,10 @@ void TForm1::CreateAreaTools() {
         shapeButtons_[1] = toolPanel_->AddGroupButton(
             *shapes, QStringLiteral("PolySB"), QStringLiteral("Polygon area"),
             AreaButtonIcon(AreaButton::Polygon), [this] { SetAreaShape(true); });
+        QToolButton* clear = toolPanel_->AddActionButton(
+            QStringLiteral("ZenikiShoukyoSB"), QStringLiteral("Clear the entire area"),
+            AreaButtonIcon(AreaButton::ClearPage), [this] { ZenikiShoukyoSBClick(); });
+        clear->setCheckable(true);
         auto* filters = new QButtonGroup(toolPanel_);
         const AreaButton filterIcons[3] = {AreaButton::SelectedKind, AreaButton::AllKinds,
                                            AreaButton::ExceptSelected};
@@ -111,10 +117,6 @@ void TForm1::CreateAreaTools() {
                                   [this] { HenkouSBClick(); });
         toolPanel_->ShareModeButton(Code(ToolModeId::ChangeKindContinuous),
                                     Code(ToolModeId::ChangeKind));
-        QToolButton* clear = toolPanel_->AddActionButton(
-            QStringLiteral("ZenikiShoukyoSB"), QStringLiteral("Clear the entire area"),
-            AreaButtonIcon(AreaButton::ClearPage), [this] { ZenikiShoukyoSBClick(); });
-        clear->setCheckable(true);
     }
 
     QMenuBar* bar = menuBar();

@@ -33,6 +33,8 @@ public:
     // the tool buttons.
     QToolButton* AddGroupButton(QButtonGroup& group, const QString& objectName, const QString& hint,
                                 const QIcon& icon, std::function<void()> onClick);
+    // The next button starts a new row of the tool buttons.
+    void StartNewRow() { modeButtonCount_ = (modeButtonCount_ + 2) / 3 * 3; }
     // Mode `mode` presses the button of `buttonMode` too.
     void ShareModeButton(int mode, int buttonMode) { modeButtons_[mode] = ModeButton(buttonMode); }
     QToolButton* ModeButton(int mode) const;
