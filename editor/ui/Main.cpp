@@ -168,7 +168,8 @@ void TForm1::BuildLayout() {
     auto* toolPanel = new QFrame(central);
     toolPanel->setObjectName(QStringLiteral("Panel4"));
     toolPanel->setFrameShape(QFrame::StyledPanel);
-    toolPanel->setFixedWidth(76);
+    // As wide as its blocks of buttons.
+    toolPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     panel4_ = toolPanel;
     row->addWidget(panel4_);
 

@@ -86,7 +86,7 @@ void TForm1::CreateAreaTools() {
     connect(zenikiShoukyoForm_, &TZenikiShoukyoForm::RedoWanted, this, &TForm1::YarinaosiMClick);
 
     if (toolPanel_) {
-        toolPanel_->StartNewRow();
+        toolPanel_->StartSecondBlock();
         auto* shapes = new QButtonGroup(toolPanel_);
         shapeButtons_[0] = toolPanel_->AddGroupButton(
             *shapes, QStringLiteral("ChouhouSB"), QStringLiteral("Rectangle area"),

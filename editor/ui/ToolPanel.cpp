@@ -338,13 +338,26 @@ QToolButton* SmallButton(QWidget* parent, const QString& name, const QString& hi
 
 ToolPanel::ToolPanel(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
     setObjectName(QStringLiteral("ToolPanel"));
-    auto* column = new QVBoxLayout(this);
+    // Two blocks side by side: the drawing tools with the dot kinds and intervals, and the
+    // editing tools (StartSecondBlock), so that the panel fits the smallest window.
+    auto* blocks = new QHBoxLayout(this);
+    blocks->setContentsMargins(0, 0, 0, 0);
+    blocks->setSpacing(4);
+    auto* column = new QVBoxLayout;
+    blocks->addLayout(column);
+    auto* second = new QVBoxLayout;
+    secondGrid_ = new QGridLayout;
+    secondGrid_->setSpacing(1);
+    second->addLayout(secondGrid_);
+    second->addStretch(1);
+    blocks->addLayout(second);
     column->setContentsMargins(2, 2, 2, 2);
     column->setSpacing(3);
 
     modeGrid_ = new QGridLayout;
     modeGrid_->setSpacing(1);
     column->addLayout(modeGrid_);
+    grid_ = modeGrid_;
     modeGroup_ = new QButtonGroup(this);
     modeGroup_->setExclusive(true);
 
@@ -428,7 +441,7 @@ QToolButton* ToolPanel::AddModeButton(int mode, const QString& objectName, const
     button->setIconSize(QSize(kIconSize, kIconSize));
     button->setFixedSize(24, 24);
     modeGroup_->addButton(button);
-    modeGrid_->addWidget(button, modeButtonCount_ / 3, modeButtonCount_ % 3);
+    grid_->addWidget(button, modeButtonCount_ / 3, modeButtonCount_ % 3);
     ++modeButtonCount_;
     modeButtons_[mode] = button;
     if (!onClick) onClick = [this, mode] { form_.EnterToolMode(mode); };
@@ -443,7 +456,7 @@ QToolButton* ToolPanel::AddActionButton(const QString& objectName, const QString
     button->setIcon(icon);
     button->setIconSize(QSize(kIconSize, kIconSize));
     button->setFixedSize(24, 24);
-    modeGrid_->addWidget(button, modeButtonCount_ / 3, modeButtonCount_ % 3);
+    grid_->addWidget(button, modeButtonCount_ / 3, modeButtonCount_ % 3);
     ++modeButtonCount_;
     connect(button, &QToolButton::clicked, this, [onClick] { onClick(); });
     return button;

@@ -33,8 +33,11 @@ public:
     // the tool buttons.
     QToolButton* AddGroupButton(QButtonGroup& group, const QString& objectName, const QString& hint,
                                 const QIcon& icon, std::function<void()> onClick);
-    // The next button starts a new row of the tool buttons.
-    void StartNewRow() { modeButtonCount_ = (modeButtonCount_ + 2) / 3 * 3; }
+    // The next buttons go into the second block of the panel, beside the first.
+    void StartSecondBlock() {
+        grid_ = secondGrid_;
+        modeButtonCount_ = 0;
+    }
     // Mode `mode` presses the button of `buttonMode` too.
     void ShareModeButton(int mode, int buttonMode) { modeButtons_[mode] = ModeButton(buttonMode); }
     QToolButton* ModeButton(int mode) const;
@@ -63,6 +66,9 @@ public:
 private:
     TForm1& form_;
     QGridLayout* modeGrid_ = nullptr;
+    QGridLayout* secondGrid_ = nullptr;
+    // Where the next tool button goes.
+    QGridLayout* grid_ = nullptr;
     int modeButtonCount_ = 0;
     QButtonGroup* modeGroup_ = nullptr;
     std::map<int, QToolButton*> modeButtons_;
