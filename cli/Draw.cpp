@@ -311,7 +311,6 @@ bool RunBrailleNotation(Session& s, const Arguments& a) {
     return true;
 }
 
-
 // --- areas and their operations: each line does what the window does at the final click ---
 
 bool RunView(Session& s, const Arguments& a) {
@@ -356,7 +355,8 @@ bool PickPolygonArea(Session& s, const Arguments& a, const Command& command) {
     const std::size_t points = words.size() / 2;
     for (std::size_t i = 0; i < points; ++i) {
         PagePoint p;
-        if (!Coordinate(s, words[2 * i], p.x) || !Coordinate(s, words[2 * i + 1], p.y)) return false;
+        if (!Coordinate(s, words[2 * i], p.x) || !Coordinate(s, words[2 * i + 1], p.y))
+            return false;
         switch (s.polygon.Click(p)) {
             case PolygonArea::Step::Refused:
                 return Fail(s, "a polygon area takes at most " +
@@ -463,7 +463,8 @@ bool RunScale(Session& s, const Arguments& a) {
 
 bool RunChangeKind(Session& s, const Arguments& a) {
     const Command& command = CommandNamed("change-kind");
-    if (a.words.size() != 2) return Fail(s, std::string("'change-kind' takes two kinds: ") + command.usage);
+    if (a.words.size() != 2)
+        return Fail(s, std::string("'change-kind' takes two kinds: ") + command.usage);
     int before = 0;
     int after = 0;
     if (!KindWord(s, a.words[0], before) || !KindWord(s, a.words[1], after)) return false;
@@ -472,14 +473,16 @@ bool RunChangeKind(Session& s, const Arguments& a) {
     s.area.reset();
     if (area.polygon) {
         // The polygon's dots of the before kind, whatever the target filter.
-        if (PickPolygon(s.page, s.polygon.Outline(), s.polygon.Box(), before, kTargetSelected) == 0) {
+        if (PickPolygon(s.page, s.polygon.Outline(), s.polygon.Box(), before, kTargetSelected) ==
+            0) {
             return Fail(s, kNothingToTreat);
         }
         ChangeKindOfListedDots(s.context, after);
         return true;
     }
     s.page.ResetDrawnDotList(s.parameters.dotKind, s.editor.tool.targetFilter);
-    ChangeKindInRectangle(s.page, area.box.x0, area.box.y0, area.box.x1, area.box.y1, before, after);
+    ChangeKindInRectangle(s.page, area.box.x0, area.box.y0, area.box.x1, area.box.y1, before,
+                          after);
     s.page.MarkModified();
     s.editor.WriteSnapshot();
     return true;
@@ -505,8 +508,8 @@ bool RunClearPage(Session& s, const Arguments& a) {
         if (!KindWord(s, a.words[1], kind)) return false;
         ruleNumber = rule == "only" ? 1 : 3;
     } else {
-        return Fail(s, std::string("'clear-page' takes only KIND, all or except KIND: ") +
-                           command.usage);
+        return Fail(
+            s, std::string("'clear-page' takes only KIND, all or except KIND: ") + command.usage);
     }
     ClearPageByKind(s.page, kind, ruleNumber);
     s.editor.brailleLines.Clear();
@@ -554,8 +557,8 @@ constexpr Command kCommandTable[] = {
     {"rotate-copy", "rotate-copy PX PY (in place, by the pointer's direction)",
      RunPlace<ToolModeId::RotateCopy>, true},
     {"rotate", "rotate PX PY", RunPlace<ToolModeId::Rotate>, true},
-    {"rotate-copy-around", "rotate-copy-around CX CY PX PY",
-     RunPlace<ToolModeId::RotateCopyFree>, true},
+    {"rotate-copy-around", "rotate-copy-around CX CY PX PY", RunPlace<ToolModeId::RotateCopyFree>,
+     true},
     {"rotate-around", "rotate-around CX CY PX PY", RunPlace<ToolModeId::RotateFree>, true},
     {"scale", "scale PX PY [hidden] [separate]", RunScale, true},
     {"change-kind", "change-kind BEFORE AFTER (over the current area, any target)", RunChangeKind,
@@ -616,7 +619,8 @@ bool SameFile(const std::string& a, const std::string& b) {
     auto resolved = [](const std::string& path) {
         const QFileInfo info(QString::fromStdString(path));
         const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-        return (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName();
+        return (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') +
+               info.fileName();
     };
     return resolved(a) == resolved(b);
 }

@@ -22,8 +22,8 @@ QString AreaToolMode::Prompt(int mode, int clickState) const {
         return QString::fromUtf8(kPolygonFullPrompt);
     }
     // The shape of an area under way is the one it started with.
-    const bool polygon = clickState == 0 ? form_.Session().tool.polygonArea
-                                         : controller_.Polygon().Count() > 0;
+    const bool polygon =
+        clickState == 0 ? form_.Session().tool.polygonArea : controller_.Polygon().Count() > 0;
     return QString::fromStdString(
         AreaPrompt(*tool, clickState, polygon, form_.Session().tool.separateScale));
 }
@@ -42,9 +42,7 @@ void AreaToolMode::MouseMove(int mode, PagePoint p) { controller_.MouseMove(*Are
 
 void AreaToolMode::Click(int mode, PagePoint p) { controller_.Click(*AreaTool(mode), p); }
 
-void AreaToolMode::RightPress(int mode, PagePoint p) {
-    controller_.RightPress(*AreaTool(mode), p);
-}
+void AreaToolMode::RightPress(int mode, PagePoint p) { controller_.RightPress(*AreaTool(mode), p); }
 
 bool AreaToolMode::KeyDown(int mode, QKeyEvent* event) {
     if (event->key() != Qt::Key_Control) return false;
@@ -69,8 +67,7 @@ void AreaToolMode::ShowBand(const AreaBand& band) {
             pen.Line(band.a, band.b);
             return;
         }
-        const PagePoint corners[4] = {
-            band.a, {band.b.x, band.a.y}, band.b, {band.a.x, band.b.y}};
+        const PagePoint corners[4] = {band.a, {band.b.x, band.a.y}, band.b, {band.a.x, band.b.y}};
         for (int i = 0; i < 4; ++i) pen.Line(corners[i], corners[(i + 1) % 4]);
     });
 }
@@ -125,11 +122,11 @@ void AreaToolMode::RestartMode() { form_.EnterToolMode(form_.Session().toolMode,
 
 void AreaToolMode::ScaleRuleChanged() {
     const bool hidden = form_.Session().toolMode == ToolModeId::ExpandToHidden;
-    form_.SetModePanelText(
-        QString::fromLatin1(hidden ? "Expand/Contract (to hidden dots)"
-                                   : "Expand/Contract (Dot kind changeless)") +
-        QString::fromLatin1(form_.Session().tool.separateScale ? "[Separate scale on W,H]"
-                                                               : "[Same scale on W,H]"));
+    form_.SetModePanelText(QString::fromLatin1(hidden ? "Expand/Contract (to hidden dots)"
+                                                      : "Expand/Contract (Dot kind changeless)") +
+                           QString::fromLatin1(form_.Session().tool.separateScale
+                                                   ? "[Separate scale on W,H]"
+                                                   : "[Same scale on W,H]"));
 }
 
 void AreaToolMode::LeadPointer(PagePoint areaCentre) {
@@ -147,7 +144,8 @@ bool AreaToolMode::Landscape() const { return form_.Landscape(); }
 
 // --- the kind-change brush ---
 
-KindBrushMode::KindBrushMode(EditorToolHost& form) : ToolModeHandler(form), brush_(form.Session()) {}
+KindBrushMode::KindBrushMode(EditorToolHost& form)
+    : ToolModeHandler(form), brush_(form.Session()) {}
 
 QString KindBrushMode::Prompt(int, int) const {
     return QStringLiteral("Left click : Process,  Right click : Inverse treatment,  Drag OK");

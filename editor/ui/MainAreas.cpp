@@ -109,7 +109,8 @@ void TForm1::CreateAreaTools() {
         }
         for (const AreaToolButton& tool : kAreaToolButtons) {
             toolPanel_->AddModeButton(Code(tool.mode), QString::fromLatin1(tool.name),
-                                      QString::fromLatin1(tool.hint), ToolModeIcon(Code(tool.mode)));
+                                      QString::fromLatin1(tool.hint),
+                                      ToolModeIcon(Code(tool.mode)));
         }
         toolPanel_->AddModeButton(Code(ToolModeId::ChangeKind), QStringLiteral("HenkouSB"),
                                   QStringLiteral("Change the size of dot"),
@@ -148,7 +149,8 @@ void TForm1::CreateAreaTools() {
     henkou2->setObjectName(QStringLiteral("Henkou2M"));
     connect(henkou2, &QAction::triggered, this,
             [this] { EnterToolMode(Code(ToolModeId::ChangeKindContinuous)); });
-    QMenu* expand = modification->addMenu(QStringLiteral("Specify an area and expand/contract(&D)"));
+    QMenu* expand =
+        modification->addMenu(QStringLiteral("Specify an area and expand/contract(&D)"));
     for (int f = 1; f <= 3; ++f) {
         QMenu* byFilter = expand->addMenu(QString::fromLatin1(kFilterItems[f - 1]));
         const struct {
@@ -223,9 +225,9 @@ void TForm1::SetTargetFilter(int filter) {
 void TForm1::HenkouSBClick() { EnterToolMode(tenshuHenkouForm_->ComboMode()); }
 
 void TForm1::ZenikiShoukyoSBClick() {
-    QToolButton* button = toolPanel_ ? toolPanel_->findChild<QToolButton*>(
-                                           QStringLiteral("ZenikiShoukyoSB"))
-                                     : nullptr;
+    QToolButton* button =
+        toolPanel_ ? toolPanel_->findChild<QToolButton*>(QStringLiteral("ZenikiShoukyoSB"))
+                   : nullptr;
     if (toolPanel_) toolPanel_->ReleaseModeButtons();
     if (button) button->setChecked(true);
     statusPanels_[0]->setText(QStringLiteral("Clear the entire area"));

@@ -14,10 +14,10 @@
 #include <QVBoxLayout>
 
 #include "Dialogs.h"
-#include "Tenshuhenkou.h"
 #include "Main.h"
 #include "PageImageWidget.h"
 #include "StatusPanels.h"
+#include "Tenshuhenkou.h"
 #include "ToolPanel.h"
 #include "Wakusettei.h"
 #include "figures/CoordinatePanel.h"

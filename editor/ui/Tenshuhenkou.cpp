@@ -19,8 +19,8 @@ TTenshuHenkouForm::TTenshuHenkouForm(vixo::EditorSession& session, QWidget* pare
     setModal(false);
     auto* column = new QVBoxLayout(this);
     henkouCB_ = Named(new QComboBox(this), "HenkouCB");
-    henkouCB_->addItems(
-        {QStringLiteral("Convert the specified area"), QStringLiteral("Convert small areas continuously")});
+    henkouCB_->addItems({QStringLiteral("Convert the specified area"),
+                         QStringLiteral("Convert small areas continuously")});
     column->addWidget(henkouCB_);
     connect(henkouCB_, &QComboBox::activated, this, [this] { HenkouCBChange(); });
 
@@ -35,7 +35,8 @@ TTenshuHenkouForm::TTenshuHenkouForm(vixo::EditorSession& session, QWidget* pare
         auto* rows = new QVBoxLayout(box);
         for (int kind : kOrder) {
             auto* button = new QRadioButton(QString::fromLatin1(kCaptions[kind - 1]), box);
-            button->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(kind));
+            button->setObjectName(
+                QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(kind));
             button->setChecked(kind == checkedKind);
             connect(button, &QRadioButton::clicked, this, [this] { KindClicked(); });
             rows->addWidget(button);

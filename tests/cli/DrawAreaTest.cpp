@@ -105,7 +105,8 @@ TEST_F(VixoDrawAreas, TheStartDocumentIsNeverTheOutput) {
 
 TEST_F(VixoDrawAreas, AreaLinesStopWithTheLineNumberAndWriteNothing) {
     std::string fiftyOne = "area polygon";
-    for (int i = 0; i < 51; ++i) fiftyOne += " " + std::to_string(20 + 10 * i) + " " + (i % 2 ? "50" : "90");
+    for (int i = 0; i < 51; ++i)
+        fiftyOne += " " + std::to_string(20 + 10 * i) + " " + (i % 2 ? "50" : "90");
     struct Case {
         std::string script;
         int line;

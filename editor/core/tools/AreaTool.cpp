@@ -161,15 +161,14 @@ void AreaController::MouseMove(const AreaToolDefinition& tool, PagePoint p) {
 void AreaController::ShowPreview(const AreaToolDefinition& tool, PagePoint p) {
     if (previewAt_ == p) return;
     const bool choosingCentre = tool.choosesCentre && State() == 2;
-    AreaPreview preview{Code(tool.mode), State(),         area_,
-                        p,               centre_,         host_.Landscape(),
-                        session_.tool.separateScale,      !choosingCentre};
+    AreaPreview preview{
+        Code(tool.mode), State(), area_, p, centre_, host_.Landscape(), session_.tool.separateScale,
+        !choosingCentre};
     host_.ShowTransform(preview);
     previewAt_ = p;
     if (choosingCentre) return;
-    const AreaTransform transform =
-        AreaTransform::For(preview.mode, area_.box, p, preview.landscape, centre_,
-                           preview.separateScale);
+    const AreaTransform transform = AreaTransform::For(
+        preview.mode, area_.box, p, preview.landscape, centre_, preview.separateScale);
     host_.SetCoordinateText(
         TransformStatusText(preview.mode, area_.box, transform, p, preview.landscape));
 }

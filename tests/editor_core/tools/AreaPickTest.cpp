@@ -45,12 +45,17 @@ TEST_F(RectanglePick, FiltersPickTheirKindsInAnyCornerOrder) {
         {kDotLL, kTargetSelected, {{kDotLL, 14, 24}}},
         {kDotM,
          kTargetAll,
-         {{kDotS, 10, 20}, {kDotM, 11, 20}, {kDotL, 12, 20}, {kDotHidden, 13, 20}, {kDotLL, 14, 24}}},
+         {{kDotS, 10, 20},
+          {kDotM, 11, 20},
+          {kDotL, 12, 20},
+          {kDotHidden, 13, 20},
+          {kDotLL, 14, 24}}},
         {kDotM,
          kTargetExcept,
          {{kDotS, 10, 20}, {kDotL, 12, 20}, {kDotHidden, 13, 20}, {kDotLL, 14, 24}}},
     };
-    const int corners[4][4] = {{10, 20, 14, 24}, {14, 24, 10, 20}, {10, 24, 14, 20}, {14, 20, 10, 24}};
+    const int corners[4][4] = {
+        {10, 20, 14, 24}, {14, 24, 10, 20}, {10, 24, 14, 20}, {14, 20, 10, 24}};
     for (const Case& c : cases) {
         for (const auto& k : corners) {
             const int count = PickRectangle(page, k[0], k[1], k[2], k[3], c.kind, c.filter);

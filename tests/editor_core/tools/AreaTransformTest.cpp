@@ -85,7 +85,10 @@ TEST(AreaTransform, ScaleFactors) {
         // On the centre: the reach is raised to 1, everything collapses.
         {{110, 220}, false, 1 / diagonal, 1 / diagonal},
         // On a corner: three half-diagonals over the diagonal.
-        {{120, 240}, false, 3 * std::hypot(10.0, 20.0) / diagonal, 3 * std::hypot(10.0, 20.0) / diagonal},
+        {{120, 240},
+         false,
+         3 * std::hypot(10.0, 20.0) / diagonal,
+         3 * std::hypot(10.0, 20.0) / diagonal},
         // Separate scale on the centre's row: the height collapses.
         {{130, 220}, true, 60.0 / 20, 1.0 / 40},
     };
@@ -129,9 +132,9 @@ TEST_F(PlaceTest, AMoveOfTenThousandDotsOverlappingItsSourceLosesNone) {
     ASSERT_EQ(PickRectangle(page, 100, 100, 199, 199, kDotM, kTargetSelected), 10000);
     CommitContext context = Context();
     const PickedArea area{box, false, false};
-    ASSERT_TRUE(PlaceTransform(context,
-                               AreaTransform::For(Code(Id::Move), box, {box.cx + 10, box.cy}, false),
-                               area, true));
+    ASSERT_TRUE(PlaceTransform(
+        context, AreaTransform::For(Code(Id::Move), box, {box.cx + 10, box.cy}, false), area,
+        true));
     EXPECT_EQ(Count(kDotM), 10000);
     EXPECT_EQ(page.Cell(105, 150), kNoDot);
     EXPECT_EQ(page.Cell(209, 150), kDotM);

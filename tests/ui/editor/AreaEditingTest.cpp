@@ -199,9 +199,9 @@ private slots:
         QTest::keyClick(&form, Qt::Key_Control);
         QCOMPARE(Panel(form, 0),
                  QStringLiteral("Expand/Contract (Dot kind changeless)[Separate scale on W,H]"));
-        QCOMPARE(Panel(form, 2), QStringLiteral(
-                                     "Fix a vertex of the rectangle area. Ctrl-key to make the "
-                                     "same scale."));
+        QCOMPARE(Panel(form, 2),
+                 QStringLiteral("Fix a vertex of the rectangle area. Ctrl-key to make the "
+                                "same scale."));
         QTest::keyClick(&form, Qt::Key_Control);
         Find<QToolButton>(form, "ZenikiSB")->click();
         QCOMPARE(form.ClickState(), 2);
@@ -220,8 +220,9 @@ private slots:
         TTenshuHenkouForm* window = form.TenshuHenkouForm();
         QVERIFY(window->isVisible());
         QCOMPARE(Find<QComboBox>(*window, "HenkouCB")->currentIndex(), 1);
-        QCOMPARE(Panel(form, 2),
-                 QStringLiteral("Left click : Process,  Right click : Inverse treatment,  Drag OK"));
+        QCOMPARE(
+            Panel(form, 2),
+            QStringLiteral("Left click : Process,  Right click : Inverse treatment,  Drag OK"));
         Find<QRadioButton>(*window, "Moto2")->click();
         Find<QRadioButton>(*window, "Ato5")->click();
         form.Tools()->SelectInterval(1);
@@ -282,18 +283,17 @@ private slots:
             PutBlock(page);
             QVERIFY(SaveDocument(page, start, false).outcome != SaveOutcome::Failed);
         }
-        const std::string script = env->WriteFile(
-            "areas.txt",
-            "view landscape\n"
-            "target all\n"
-            "area rect 99 199 105 205\n"
-            "mirror-copy 140 300\n"
-            "copy 300 300\n"
-            "area polygon 290 290 320 290 290 320\n"
-            "rotate-around 260 300 260 350\n"
-            "kind L\ntarget selected\n"
-            "area rect 0 0 599 909\n"
-            "erase\n");
+        const std::string script = env->WriteFile("areas.txt",
+                                                  "view landscape\n"
+                                                  "target all\n"
+                                                  "area rect 99 199 105 205\n"
+                                                  "mirror-copy 140 300\n"
+                                                  "copy 300 300\n"
+                                                  "area polygon 290 290 320 290 290 320\n"
+                                                  "rotate-around 260 300 260 350\n"
+                                                  "kind L\ntarget selected\n"
+                                                  "area rect 0 0 599 909\n"
+                                                  "erase\n");
         const std::string out = env->Path("edited.svxo");
         QProcess run;
         run.start(vixo, {QStringLiteral("draw"), QStringLiteral("--from"),

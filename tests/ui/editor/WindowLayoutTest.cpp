@@ -314,8 +314,8 @@ private slots:
             form.EnterToolMode(mode);
             // The expand/contract modes start with their rule: the same scale on W and H.
             const QString name = QStringLiteral("  ") + ModeName(form.ToolModes(), mode);
-            const bool scales = mode == ToolModeId::ExpandToHidden ||
-                                mode == ToolModeId::ExpandKeepKind;
+            const bool scales =
+                mode == ToolModeId::ExpandToHidden || mode == ToolModeId::ExpandKeepKind;
             QCOMPARE(Find<QLabel>(form, "StatusPanel0")->text(),
                      scales ? name + QStringLiteral("[Same scale on W,H]") : name);
             for (const QString& name : ModePanelTexts(form.ToolModes(), mode)) {
