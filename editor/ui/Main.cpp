@@ -110,11 +110,7 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
     UpdateTitle();
 
     wakuSetteiForm_ = new TWakuSetteiForm(*session_, this);
-    connect(wakuSetteiForm_, &TWakuSetteiForm::PlacementWanted, this,
-            [this] { PlaceToolWindow(*wakuSetteiForm_); });
-    connect(wakuSetteiForm_, &TWakuSetteiForm::BasicModeWanted, this, &TForm1::ReturnToBasicMode);
-    connect(wakuSetteiForm_, &TWakuSetteiForm::OverwriteSaveWanted, this,
-            &TForm1::VxoUwagakiMClick);
+    ConnectToolWindow(*wakuSetteiForm_);
     toolPanel_->ShowSelection();
     toolPanel_->PressModeButton(session_->toolMode);
     ShowToolModeName();
@@ -156,6 +152,12 @@ TForm1::~TForm1() {
         view_->listener = nullptr;
         view_->ClearWholePage();
     }
+}
+
+void TForm1::ConnectToolWindow(TToolWindow& window) {
+    connect(&window, &TToolWindow::PlacementWanted, this, [this, &window] { PlaceToolWindow(window); });
+    connect(&window, &TToolWindow::BasicModeWanted, this, &TForm1::ReturnToBasicMode);
+    connect(&window, &TToolWindow::OverwriteSaveWanted, this, &TForm1::VxoUwagakiMClick);
 }
 
 void TForm1::BuildLayout() {

@@ -42,6 +42,7 @@ class TTenjiKakikomiForm;
 class TTenjiSetteiForm;
 class TNinniTenjiSentakuForm;
 class TTenshuHenkouForm;
+class TToolWindow;
 class TZenikiShoukyoForm;
 class ToolPanel;
 
@@ -254,6 +255,8 @@ private:
     void BuildToolMenus();
     void CreateBrailleWindows();
     void CreateAreaTools();
+    // Esc, F10 and the placement of a tool window reach this window.
+    void ConnectToolWindow(TToolWindow& window);
     // The filter buttons and the shape buttons show the session's state.
     void ShowAreaButtons();
     // The handler of the current tool mode; nullptr for a mode without one.

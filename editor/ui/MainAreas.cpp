@@ -75,12 +75,7 @@ void TForm1::CreateAreaTools() {
     tenshuHenkouForm_ = new TTenshuHenkouForm(*session_, this);
     connect(tenshuHenkouForm_, &TTenshuHenkouForm::ModeWanted, this,
             [this](int mode) { EnterToolMode(mode); });
-    connect(tenshuHenkouForm_, &TTenshuHenkouForm::PlacementWanted, this,
-            [this] { PlaceToolWindow(*tenshuHenkouForm_); });
-    connect(tenshuHenkouForm_, &TTenshuHenkouForm::BasicModeWanted, this,
-            &TForm1::ReturnToBasicMode);
-    connect(tenshuHenkouForm_, &TTenshuHenkouForm::OverwriteSaveWanted, this,
-            &TForm1::VxoUwagakiMClick);
+    ConnectToolWindow(*tenshuHenkouForm_);
     zenikiShoukyoForm_ = new TZenikiShoukyoForm(*session_, this);
     connect(zenikiShoukyoForm_, &TZenikiShoukyoForm::UndoWanted, this, &TForm1::ModosuMClick);
     connect(zenikiShoukyoForm_, &TZenikiShoukyoForm::RedoWanted, this, &TForm1::YarinaosiMClick);

@@ -13,10 +13,9 @@
 #include "Named.h"
 
 TTenshuHenkouForm::TTenshuHenkouForm(vixo::EditorSession& session, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), session_(session) {
+    : TToolWindow(parent), session_(session) {
     setObjectName(QStringLiteral("TenshuHenkouForm"));
     setWindowTitle(QStringLiteral("Change the kind of dot"));
-    setModal(false);
     auto* column = new QVBoxLayout(this);
     henkouCB_ = Named(new QComboBox(this), "HenkouCB");
     henkouCB_->addItems({QStringLiteral("Convert the specified area"),
@@ -80,18 +79,5 @@ void TTenshuHenkouForm::KindClicked() {
     for (int kind = 1; kind <= 5; ++kind) {
         if (moto_[kind - 1]->isChecked()) session_.tool.kindBefore = kind;
         if (ato_[kind - 1]->isChecked()) session_.tool.kindAfter = kind;
-    }
-}
-
-void TTenshuHenkouForm::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Escape:
-            emit BasicModeWanted();
-            return;
-        case Qt::Key_F10:
-            emit OverwriteSaveWanted();
-            return;
-        default:
-            QDialog::keyPressEvent(event);
     }
 }

@@ -3,7 +3,7 @@
 // main window while either mode is on and is only shown and hidden.
 #pragma once
 
-#include <QDialog>
+#include "ToolWindow.h"
 #include <array>
 
 class QComboBox;
@@ -13,7 +13,7 @@ namespace vixo {
 class EditorSession;
 }
 
-class TTenshuHenkouForm : public QDialog {
+class TTenshuHenkouForm : public TToolWindow {
     Q_OBJECT
 public:
     TTenshuHenkouForm(vixo::EditorSession& session, QWidget* parent);
@@ -26,13 +26,6 @@ public:
 signals:
     // The combo box chose a mode.
     void ModeWanted(int mode);
-    void PlacementWanted();
-    // Esc: the main window goes back to its basic mode; F10: its overwrite save.
-    void BasicModeWanted();
-    void OverwriteSaveWanted();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void HenkouCBChange();

@@ -11,10 +11,9 @@
 #include "view/PageView.h"
 
 TWakuSetteiForm::TWakuSetteiForm(vixo::EditorSession& session, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), session_(session) {
+    : TToolWindow(parent), session_(session) {
     setObjectName(QStringLiteral("WakuSetteiForm"));
     setWindowTitle(QStringLiteral(" Setting of 'table'"));
-    setModal(false);
     auto* grid = new QGridLayout(this);
     auto makeBox = [this](const QString& name, int value) {
         auto* box = new QSpinBox(this);
@@ -73,17 +72,4 @@ void TWakuSetteiForm::ShowBesideMain() {
     emit PlacementWanted();
     DrawGrid();
     show();
-}
-
-void TWakuSetteiForm::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Escape:
-            emit BasicModeWanted();
-            return;
-        case Qt::Key_F10:
-            emit OverwriteSaveWanted();
-            return;
-        default:
-            QDialog::keyPressEvent(event);
-    }
 }

@@ -2,7 +2,7 @@
 // with a small picture of the grid. Shown beside the main window while the table tool is on.
 #pragma once
 
-#include <QDialog>
+#include "ToolWindow.h"
 
 #include "figures/StraightFigures.h"
 
@@ -12,7 +12,7 @@ namespace vixo {
 class EditorSession;
 }
 
-class TWakuSetteiForm : public QDialog {
+class TWakuSetteiForm : public TToolWindow {
     Q_OBJECT
 public:
     TWakuSetteiForm(vixo::EditorSession& session, QWidget* parent);
@@ -22,17 +22,6 @@ public:
     // Placed by the owner (PlacementWanted), in the lower right corner of the main window's
     // page area.
     void ShowBesideMain();
-
-signals:
-    // The window is about to be shown: the owner puts it where it covers nothing.
-    void PlacementWanted();
-    // Esc: the main window goes back to its basic mode.
-    void BasicModeWanted();
-    // F10: the main window's overwrite save.
-    void OverwriteSaveWanted();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Image1: the grid of the counts on the screen's background colour.

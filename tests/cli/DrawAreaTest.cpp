@@ -8,6 +8,7 @@
 
 #include "DocumentFile.h"
 #include "DotPage.h"
+#include "DrawScripts.h"
 #include "RunVixo.h"
 #include "TextFile.h"
 
@@ -16,28 +17,8 @@ namespace {
 
 using test::RunVixo;
 
-class VixoDrawAreas : public ::testing::Test {
+class VixoDrawAreas : public test::DrawScripts {
 protected:
-    std::string PathOf(const std::string& name) const {
-        return dir.path().toStdString() + "/" + name;
-    }
-    std::string Write(const std::string& name, const std::string& text) {
-        const std::string path = PathOf(name);
-        EXPECT_TRUE(WriteFileAtomically(path, text));
-        return path;
-    }
-    static std::string Read(const std::string& path) {
-        std::string text;
-        EXPECT_TRUE(ReadWholeFile(path, text)) << path;
-        return text;
-    }
-    test::VixoRun Draw(const std::string& script, const std::string& out,
-                       const std::string& from = {}) {
-        QStringList arguments{"draw", QString::fromStdString(script), "-o",
-                              QString::fromStdString(out)};
-        if (!from.empty()) arguments << "--from" << QString::fromStdString(from);
-        return RunVixo(arguments);
-    }
     // A document of 100 x 100 M dots from (100, 100) with one registered figure.
     std::string BlockDocument(const std::string& name) {
         DotPage page;
@@ -56,7 +37,6 @@ protected:
         }
         return n;
     }
-    QTemporaryDir dir;
 };
 
 TEST_F(VixoDrawAreas, AMoveOfTenThousandDotsLosesNoneAndTheStartDocumentStaysAsItWas) {
@@ -130,17 +110,7 @@ TEST_F(VixoDrawAreas, AreaLinesStopWithTheLineNumberAndWriteNothing) {
         {"dot 10 10\nclear-page except\n", 2, "'clear-page' takes"},
         {"dot 10 10\narea all\nerase now\n", 3, "'erase' takes nothing"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.script);
-        const std::string script = Write("bad.vxs", c.script);
-        const std::string out = PathOf("bad.svxo");
-        auto run = Draw(script, out);
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_NE(run.err.find("bad.vxs:" + std::to_string(c.line) + ": "), std::string::npos)
-            << run.err;
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_FALSE(FileExists(out));
-    }
+    for (const Case& c : cases) ExpectStopsAt(c.script, c.line, c.message);
 }
 
 TEST_F(VixoDrawAreas, KindChangeIgnoresTheTargetAndScaleAndPolygonsWork) {

@@ -7,6 +7,7 @@
 #include "DocumentFile.h"
 #include "DotPage.h"
 #include "FigureRegistry.h"
+#include "DrawScripts.h"
 #include "RunVixo.h"
 #include "TextFile.h"
 #include "figures/FigureCommit.h"
@@ -16,26 +17,7 @@ namespace {
 
 using test::RunVixo;
 
-class VixoDraw : public ::testing::Test {
-protected:
-    std::string PathOf(const std::string& name) const {
-        return dir.path().toStdString() + "/" + name;
-    }
-    std::string Write(const std::string& name, const std::string& text) {
-        const std::string path = PathOf(name);
-        EXPECT_TRUE(WriteFileAtomically(path, text));
-        return path;
-    }
-    test::VixoRun Draw(const std::string& script, const std::string& out) {
-        return RunVixo({"draw", QString::fromStdString(script), "-o", QString::fromStdString(out)});
-    }
-    static std::string Read(const std::string& path) {
-        std::string text;
-        EXPECT_TRUE(ReadWholeFile(path, text)) << path;
-        return text;
-    }
-    QTemporaryDir dir;
-};
+class VixoDraw : public test::DrawScripts {};
 
 TEST_F(VixoDraw, ScriptGivesTheSameDocumentAsTheToolsCommitRoutines) {
     const std::string script = Write("figures.vxs",
@@ -150,18 +132,7 @@ TEST_F(VixoDraw, BadLinesStopWithTheLineNumberAndWriteNothing) {
         {"line 0 0 99999 0\n", 1, "coordinate 99999 is outside"},
         {"dot 5\n", 1, "'dot' takes 2 numbers"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.script);
-        const std::string script = Write("bad.vxs", c.script);
-        const std::string out = PathOf("bad.svxo");
-        auto run = Draw(script, out);
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_NE(run.err.find("bad.vxs:" + std::to_string(c.line) + ": "), std::string::npos)
-            << run.err;
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_FALSE(FileExists(out));
-        EXPECT_FALSE(FileExists(FigureFilePath(out)));
-    }
+    for (const Case& c : cases) ExpectStopsAt(c.script, c.line, c.message);
 }
 
 TEST_F(VixoDraw, SplineOfMoreThanFiftyPointsIsRefused) {

@@ -5,15 +5,18 @@
 
 namespace vixo {
 
+Bounds ClampToPage(const DotPage& page, int x0, int y0, int x1, int y1) {
+    return {std::max(std::min(x0, x1), 0), std::max(std::min(y0, y1), 0),
+            std::min(std::max(x0, x1), page.Width() - 1),
+            std::min(std::max(y0, y1), page.Height() - 1)};
+}
+
 int PickRectangle(DotPage& page, int x0, int y0, int x1, int y1, int selectedKind, int filter) {
-    const int left = std::max(std::min(x0, x1), 0);
-    const int right = std::min(std::max(x0, x1), page.Width() - 1);
-    const int top = std::max(std::min(y0, y1), 0);
-    const int bottom = std::min(std::max(y0, y1), page.Height() - 1);
+    const Bounds area = ClampToPage(page, x0, y0, x1, y1);
     page.ResetDrawnDotList(selectedKind, filter);
     DrawnDotList& list = page.DrawnDots();
-    for (int x = left; x <= right; ++x) {
-        for (int y = top; y <= bottom; ++y) {
+    for (int x = area.xMin; x <= area.xMax; ++x) {
+        for (int y = area.yMin; y <= area.yMax; ++y) {
             const int cell = page.Cell(x, y);
             if (PassesTarget(cell, selectedKind, filter)) list.Append(cell, x, y);
         }
@@ -68,12 +71,9 @@ int PickPolygon(DotPage& page, const OutlineGrid& outline, const Bounds& box, in
                 int filter) {
     page.ResetDrawnDotList(selectedKind, filter);
     DrawnDotList& list = page.DrawnDots();
-    const int left = std::max(box.xMin, 0);
-    const int right = std::min(box.xMax, page.Width() - 1);
-    const int top = std::max(box.yMin, 0);
-    const int bottom = std::min(box.yMax, page.Height() - 1);
-    for (int x = left; x <= right; ++x) {
-        for (int y = top; y <= bottom; ++y) {
+    const Bounds area = ClampToPage(page, box.xMin, box.yMin, box.xMax, box.yMax);
+    for (int x = area.xMin; x <= area.xMax; ++x) {
+        for (int y = area.yMin; y <= area.yMax; ++y) {
             const int cell = page.Cell(x, y);
             if (!PassesTarget(cell, selectedKind, filter)) continue;
             if (outline.At(x, y) == 1 || outline.IsInsideOutline(x, y, box)) {

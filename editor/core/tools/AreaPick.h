@@ -41,6 +41,9 @@ struct Bounds {
     friend bool operator==(const Bounds&, const Bounds&) = default;
 };
 
+// The rectangle's corners ordered and clamped to the page.
+Bounds ClampToPage(const DotPage& page, int x0, int y0, int x1, int y1);
+
 // Picks the dots of the rectangle (corners in any order, clamped to the page, both corner rows
 // and columns included) that pass the filter, x-major, into the page's drawn-dot list after
 // saving the kind and filter with it. Returns the number picked.

@@ -241,9 +241,13 @@ void AreaController::Picked(const AreaToolDefinition& tool, const PickedArea& ar
 void AreaController::RectangleDone(const AreaToolDefinition& tool, PagePoint corner) {
     host_.HideBand();
     bandTo_.reset();
-    DotPage& page = session_.Page();
     const PagePoint start = session_.tool.start;
-    const AreaBox box = AreaBox::From(start.x, start.y, corner.x, corner.y);
+    ActOnRectangle(tool, AreaBox::From(start.x, start.y, corner.x, corner.y), false);
+}
+
+void AreaController::ActOnRectangle(const AreaToolDefinition& tool, const AreaBox& box,
+                                    bool entire) {
+    DotPage& page = session_.Page();
     const int kind = session_.drawing.dotKind;
     const int filter = session_.tool.targetFilter;
     switch (tool.action) {
@@ -252,11 +256,15 @@ void AreaController::RectangleDone(const AreaToolDefinition& tool, PagePoint cor
                 NothingFound();
                 return;
             }
-            Picked(tool, {box, false, false});
+            Picked(tool, {box, false, entire});
             return;
         case Erase:
-            PickRectangle(page, box.x0, box.y0, box.x1, box.y1, kind, filter);
-            ChangePage([&] { page.EraseRectangle(box.x0, box.y0, box.x1, box.y1, filter, kind); });
+            if (PickRectangle(page, box.x0, box.y0, box.x1, box.y1, kind, filter) > 0) {
+                ChangePage(
+                    [&] { page.EraseRectangle(box.x0, box.y0, box.x1, box.y1, filter, kind); });
+            } else if (entire) {
+                host_.NothingFoundMessage();
+            }
             break;
         case ChangeKind:
             page.ResetDrawnDotList(kind, filter);
@@ -267,10 +275,12 @@ void AreaController::RectangleDone(const AreaToolDefinition& tool, PagePoint cor
             page.MarkModified();
             break;
     }
-    // Erasing and the kind change are done at once; the next area may follow.
+    // Erasing and the kind change are done at once; the next area may follow, except after
+    // erasing the whole page.
     session_.WriteSnapshot();
     host_.SetCoordinateText({});
     State() = 0;
+    if (entire && tool.action == Erase) host_.ReturnToBasicMode();
 }
 
 void AreaController::ClosePolygon(const AreaToolDefinition& tool) {
@@ -361,38 +371,8 @@ bool AreaController::CtrlKey(const AreaToolDefinition& tool) {
 
 void AreaController::EntireArea(const AreaToolDefinition& tool) {
     if (State() != 0) return;
-    DotPage& page = session_.Page();
-    const AreaBox box = AreaBox::From(0, 0, page.Width() - 1, page.Height() - 1);
-    const int kind = session_.drawing.dotKind;
-    const int filter = session_.tool.targetFilter;
-    switch (tool.action) {
-        case Transform:
-            if (PickRectangle(page, box.x0, box.y0, box.x1, box.y1, kind, filter) == 0) {
-                NothingFound();
-                return;
-            }
-            Picked(tool, {box, false, true});
-            return;
-        case Erase:
-            if (PickRectangle(page, box.x0, box.y0, box.x1, box.y1, kind, filter) > 0) {
-                ChangePage(
-                    [&] { page.EraseRectangle(box.x0, box.y0, box.x1, box.y1, filter, kind); });
-            } else {
-                host_.NothingFoundMessage();
-            }
-            session_.WriteSnapshot();
-            host_.ReturnToBasicMode();
-            return;
-        case ChangeKind:
-            page.ResetDrawnDotList(kind, filter);
-            ChangePage([&] {
-                ChangeKindInRectangle(page, box.x0, box.y0, box.x1, box.y1,
-                                      session_.tool.kindBefore, session_.tool.kindAfter);
-            });
-            page.MarkModified();
-            session_.WriteSnapshot();
-            return;
-    }
+    const DotPage& page = session_.Page();
+    ActOnRectangle(tool, AreaBox::From(0, 0, page.Width() - 1, page.Height() - 1), true);
 }
 
 void AreaController::Redraw(const AreaToolDefinition& tool) {

@@ -117,6 +117,8 @@ private:
     void Picked(const AreaToolDefinition& tool, const PickedArea& area);
     void ClosePolygon(const AreaToolDefinition& tool);
     void RectangleDone(const AreaToolDefinition& tool, PagePoint corner);
+    // What the mode does with a rectangle area (entire: the whole page).
+    void ActOnRectangle(const AreaToolDefinition& tool, const AreaBox& box, bool entire);
     void Place(const AreaToolDefinition& tool, PagePoint p);
     void ShowPreview(const AreaToolDefinition& tool, PagePoint p);
     void ShowPolygonBand(PagePoint p);

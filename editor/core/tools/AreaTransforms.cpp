@@ -235,14 +235,11 @@ bool PlaceTransform(CommitContext& context, const AreaTransform& transform, cons
 
 int ChangeKindInRectangle(DotPage& page, int x0, int y0, int x1, int y1, int before, int after) {
     if (before == after) return 0;
-    const int left = std::max(std::min(x0, x1), 0);
-    const int right = std::min(std::max(x0, x1), page.Width() - 1);
-    const int top = std::max(std::min(y0, y1), 0);
-    const int bottom = std::min(std::max(y0, y1), page.Height() - 1);
+    const Bounds area = ClampToPage(page, x0, y0, x1, y1);
     PageObserver* observer = page.Observer();
     int changed = 0;
-    for (int x = left; x <= right; ++x) {
-        for (int y = top; y <= bottom; ++y) {
+    for (int x = area.xMin; x <= area.xMax; ++x) {
+        for (int y = area.yMin; y <= area.yMax; ++y) {
             if (page.Cell(x, y) != before) continue;
             page.SetCellRaw(x, y, after);
             page.DrawnDots().Append(before, x, y);
