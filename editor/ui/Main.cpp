@@ -155,7 +155,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::ConnectToolWindow(TToolWindow& window) {
-    connect(&window, &TToolWindow::PlacementWanted, this, [this, &window] { PlaceToolWindow(window); });
+    connect(&window, &TToolWindow::PlacementWanted, this,
+            [this, &window] { PlaceToolWindow(window); });
     connect(&window, &TToolWindow::BasicModeWanted, this, &TForm1::ReturnToBasicMode);
     connect(&window, &TToolWindow::OverwriteSaveWanted, this, &TForm1::VxoUwagakiMClick);
 }

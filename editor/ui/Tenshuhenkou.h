@@ -3,8 +3,9 @@
 // main window while either mode is on and is only shown and hidden.
 #pragma once
 
-#include "ToolWindow.h"
 #include <array>
+
+#include "ToolWindow.h"
 
 class QComboBox;
 class QRadioButton;

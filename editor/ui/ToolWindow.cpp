@@ -2,8 +2,7 @@
 
 #include <QKeyEvent>
 
-TToolWindow::TToolWindow(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+TToolWindow::TToolWindow(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
     setModal(false);
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "ToolWindow.h"
-
 #include "figures/StraightFigures.h"
 
 class QLabel;

@@ -30,8 +30,7 @@ protected:
         return text;
     }
     // vixo draw SCRIPT -o OUT [--from FROM]
-    VixoRun Draw(const std::string& script, const std::string& out,
-                 const std::string& from = {}) {
+    VixoRun Draw(const std::string& script, const std::string& out, const std::string& from = {}) {
         QStringList arguments{"draw", QString::fromStdString(script), "-o",
                               QString::fromStdString(out)};
         if (!from.empty()) arguments << "--from" << QString::fromStdString(from);

@@ -6,8 +6,8 @@
 
 #include "DocumentFile.h"
 #include "DotPage.h"
-#include "FigureRegistry.h"
 #include "DrawScripts.h"
+#include "FigureRegistry.h"
 #include "RunVixo.h"
 #include "TextFile.h"
 #include "figures/FigureCommit.h"
