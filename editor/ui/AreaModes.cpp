@@ -113,9 +113,22 @@ void AreaToolMode::SetCoordinateText(const std::string& text) {
     form_.SetCoordinateText(QString::fromStdString(text));
 }
 
-void AreaToolMode::NothingFoundMessage() {
-    AppDialogs().Message(form_.DialogParent(), QString::fromUtf8(kNothingToTreat),
-                         QStringLiteral("Attention"), Dialogs::Icon::Warning, Dialogs::Ok);
+void AreaToolMode::Attention(const std::string& text) {
+    AppDialogs().Attention(form_.DialogParent(), QString::fromStdString(text));
+}
+
+std::string AreaToolMode::AskComponentPath(const std::string& title) {
+    const Settings& settings = form_.Session().settings;
+    const QString folder = QString::fromStdString(settings.folders.components);
+    return AppDialogs()
+        .SaveFile(form_.DialogParent(), QString::fromStdString(title), folder, QString(),
+                  QStringLiteral("sVXO-file(*.svxo)|*.SVXO"), QStringLiteral("svxo"))
+        .toStdString();
+}
+
+void AreaToolMode::StartPaste(const AreaBox& box) {
+    controller_.StartPaste(box);
+    form_.ShowPrompt();
 }
 
 void AreaToolMode::RestartMode() { form_.EnterToolMode(form_.Session().toolMode, 0); }

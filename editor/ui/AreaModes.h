@@ -28,6 +28,8 @@ public:
 
     // "Specify the entire area".
     void EntireArea(int mode);
+    // The paste modes start with their dots in the page's drawn-dot list.
+    void StartPaste(const AreaBox& box);
     const AreaController& Controller() const { return controller_; }
 
 private:
@@ -39,7 +41,8 @@ private:
     void ShowTransform(const AreaPreview& preview) override;
     void HideTransform() override;
     void SetCoordinateText(const std::string& text) override;
-    void NothingFoundMessage() override;
+    void Attention(const std::string& text) override;
+    std::string AskComponentPath(const std::string& title) override;
     void RestartMode() override;
     void ScaleRuleChanged() override;
     void LeadPointer(PagePoint areaCentre) override;

@@ -29,6 +29,7 @@
 #include "Tenjikakikomi.h"
 #include "ToolPanel.h"
 #include "ToolWindowPlacement.h"
+#include "Vxofiles.h"
 #include "Version.h"
 #include "Wakusettei.h"
 #include "WindowPlacement.h"
@@ -522,6 +523,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // The snapshots belong to this run only.
     session_->CloseUndo();
     allImageForm_->hide();
+    if (vxoFilesForm_) vxoFilesForm_->hide();
     event->accept();
 }
 

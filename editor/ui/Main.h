@@ -43,6 +43,7 @@ class TTenjiSetteiForm;
 class TNinniTenjiSentakuForm;
 class TTenshuHenkouForm;
 class TToolWindow;
+class TVxoFilesForm;
 class TZenikiShoukyoForm;
 class ToolPanel;
 
@@ -205,6 +206,14 @@ public:
     void HenkouSBClick();
     // ZenikiShoukyoSB, "Clear the entire area(&5)".
     void ZenikiShoukyoSBClick();
+    // "Paste from the clipboard(&8)" and "Paste a component data(&A)".
+    void ClipPasteMClick();
+    void BuhinYobidasiMClick();
+    // The component chosen from the thumbnails of a folder; "" when none was.
+    QString ChooseComponentIn(const QString& folder);
+    // A double click in the thumbnail browser's open mode.
+    void OpenFromBrowser(const QString& path);
+    TVxoFilesForm* VxoFilesForm() const { return vxoFilesForm_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -259,6 +268,8 @@ private:
     void ConnectToolWindow(TToolWindow& window);
     // The filter buttons and the shape buttons show the session's state.
     void ShowAreaButtons();
+    // Mode 17 or 36 with the dots of a clipboard (header false) or component text.
+    void StartPaste(int mode, const std::string& text, bool header);
     // The handler of the current tool mode; nullptr for a mode without one.
     vixo::ToolModeHandler* CurrentTool() const { return toolModes_.Find(session_->toolMode); }
     // Pointer mapping, snapping and the point-of-dot rule for the pixel of the page image.
@@ -295,6 +306,7 @@ private:
     TNinniTenjiSentakuForm* ninniTenjiSentakuForm_ = nullptr;
     TTenshuHenkouForm* tenshuHenkouForm_ = nullptr;
     TZenikiShoukyoForm* zenikiShoukyoForm_ = nullptr;
+    TVxoFilesForm* vxoFilesForm_ = nullptr;
     // ChouhouSB, PolySB; SizeGenteiSB1..3; the "Target" menu's items in the same order.
     std::array<QToolButton*, 2> shapeButtons_{};
     std::array<QToolButton*, 3> filterButtons_{};

@@ -3,6 +3,8 @@
 // "Editing" and "Target" menus, the dot-kind window and the whole-page clear dialog.
 #include <QActionGroup>
 #include <QButtonGroup>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +16,11 @@
 #include "Tenshuhenkou.h"
 #include "ToolPanel.h"
 #include "Zenikishoukyou.h"
+#include "Vxofiles.h"
+#include "Dialogs.h"
+#include "Paths.h"
+#include "TextFile.h"
+#include "tools/ClipboardTools.h"
 #include "tools/ToolModes.h"
 
 using namespace vixo;
@@ -76,6 +83,8 @@ void TForm1::CreateAreaTools() {
     connect(tenshuHenkouForm_, &TTenshuHenkouForm::ModeWanted, this,
             [this](int mode) { EnterToolMode(mode); });
     ConnectToolWindow(*tenshuHenkouForm_);
+    vxoFilesForm_ = new TVxoFilesForm(this);
+    connect(vxoFilesForm_, &TVxoFilesForm::OpenWanted, this, &TForm1::OpenFromBrowser);
     zenikiShoukyoForm_ = new TZenikiShoukyoForm(*session_, this);
     connect(zenikiShoukyoForm_, &TZenikiShoukyoForm::UndoWanted, this, &TForm1::ModosuMClick);
     connect(zenikiShoukyoForm_, &TZenikiShoukyoForm::RedoWanted, this, &TForm1::YarinaosiMClick);
@@ -169,6 +178,19 @@ void TForm1::CreateAreaTools() {
     QAction* clearPage = editing->addAction(QStringLiteral("Clear the entire area(&5)"));
     clearPage->setObjectName(QStringLiteral("ZenikiShoukyoM"));
     connect(clearPage, &QAction::triggered, this, [this] { ZenikiShoukyoSBClick(); });
+    editing->addSeparator();
+    filterItems(editing->addMenu(QStringLiteral("Copy to the clipboard(&6)")),
+                Code(ToolModeId::CopyToClipboard), QStringLiteral("ClipCopyM%1"));
+    filterItems(editing->addMenu(QStringLiteral("Cut and move to the clipboard(&7)")),
+                Code(ToolModeId::CutToClipboard), QStringLiteral("ClipCutM%1"));
+    QAction* paste = editing->addAction(QStringLiteral("Paste from the clipboard(&8)"));
+    paste->setObjectName(QStringLiteral("ClipPasteM"));
+    connect(paste, &QAction::triggered, this, [this] { ClipPasteMClick(); });
+    filterItems(editing->addMenu(QStringLiteral("Save a part of the data as a component(&9)")),
+                Code(ToolModeId::SaveComponent), QStringLiteral("PartSave%1M"));
+    QAction* component = editing->addAction(QStringLiteral("Paste a component data(&A)"));
+    component->setObjectName(QStringLiteral("BuhinYobidasiM"));
+    connect(component, &QAction::triggered, this, [this] { BuhinYobidasiMClick(); });
 
     auto* target = new QMenu(QStringLiteral("  Target(&6) "), bar);
     target->setObjectName(QStringLiteral("TargetM"));
@@ -229,6 +251,57 @@ void TForm1::ZenikiShoukyoSBClick() {
     zenikiShoukyoForm_->Ask();
     if (button) button->setChecked(false);
     ReturnToBasicMode();
+}
+
+void TForm1::StartPaste(int mode, const std::string& text, bool header) {
+    AreaBox box;
+    auto* handler = dynamic_cast<AreaToolMode*>(toolModes_.Find(mode));
+    if (!handler || !LoadPasteSource(*page_, text, header, box)) {
+        // Nothing to paste: back to the basic mode without a word.
+        ReturnToBasicMode();
+        return;
+    }
+    RefreshView();
+    handler->StartPaste(box);
+}
+
+void TForm1::ClipPasteMClick() {
+    EnterToolMode(Code(ToolModeId::PasteFromClipboard));
+    std::string text;
+    if (!ReadWholeFile(ClipboardFilePath(), text)) text.clear();
+    StartPaste(Code(ToolModeId::PasteFromClipboard), text, false);
+}
+
+void TForm1::BuhinYobidasiMClick() {
+    EnterToolMode(Code(ToolModeId::PasteComponent));
+    const QString folder = settings.folders.componentsValid != 0
+                               ? QString::fromStdString(settings.folders.components)
+                               : QString();
+    const QString chosen = AppDialogs().OpenFile(
+        this, QStringLiteral("Paste the component data"), folder,
+        QStringLiteral("Now open to thumbnaile sVXO-files."),
+        QStringLiteral("sVXO-file(*.svxo)|*.SVXO"));
+    std::string text;
+    if (chosen.contains(QStringLiteral(".svxo"), Qt::CaseInsensitive)) {
+        if (!ReadWholeFile(chosen.toStdString(), text)) text.clear();
+    } else if (!chosen.isEmpty()) {
+        // The preset name confirmed: the components of the dialog's folder.
+        const QDir dir = QFileInfo(chosen).absoluteDir();
+        if (dir.entryList({QStringLiteral("*.svxo"), QStringLiteral("*.SVXO")}, QDir::Files)
+                .isEmpty()) {
+            AppDialogs().Attention(this, QString::fromLatin1(kNoComponentData));
+            ReturnToBasicMode();
+            return;
+        }
+        const QString component = ChooseComponentIn(dir.absolutePath());
+        if (!component.isEmpty() && !ReadWholeFile(component.toStdString(), text)) text.clear();
+    }
+    StartPaste(Code(ToolModeId::PasteComponent), text, true);
+}
+
+QString TForm1::ChooseComponentIn(const QString& folder) {
+    return vxoFilesForm_->Choose(folder, QStringLiteral("Paste the component data"),
+                                 view_->colours);
 }
 
 void TForm1::SetModePanelText(const QString& text) { statusPanels_[0]->setText(text); }

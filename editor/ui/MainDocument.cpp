@@ -11,6 +11,7 @@
 #include "Dialogs.h"
 #include "DocumentFile.h"
 #include "Main.h"
+#include "Vxofiles.h"
 #include "RecentFiles.h"
 #include "TextFile.h"
 
@@ -121,7 +122,17 @@ void TForm1::VxoOpenMClick() {
                                                 QDir::Files, QDir::NoSort | QDir::IgnoreCase);
     if (documents.isEmpty()) {
         AppDialogs().Attention(this, QStringLiteral("No VXO-file was found."));
+        return;
     }
+    vxoFilesForm_->ShowToOpen(dir.absolutePath(), view_->colours);
+}
+
+void TForm1::OpenFromBrowser(const QString& path) {
+    // The browser stays open for the next document: the edits of the one opened from it
+    // before are asked about as every other open asks.
+    if (!AskSaveQuestion()) return;
+    if (LoadDocumentFrom(path.toStdString())) RelayoutWholePage();
+    activateWindow();
 }
 
 void TForm1::RirekiEMClick(int index) {

@@ -27,7 +27,9 @@ void RegisterToolModes(EditorToolHost& form, ToolModeRegistry& registry) {
          Code(ToolModeId::LineSymmetricCopy), Code(ToolModeId::PointSymmetricCopy),
          Code(ToolModeId::RotateCopy), Code(ToolModeId::RotateCopyFree), Code(ToolModeId::Move),
          Code(ToolModeId::LineSymmetricMove), Code(ToolModeId::PointSymmetricMove),
-         Code(ToolModeId::Rotate), Code(ToolModeId::RotateFree)},
+         Code(ToolModeId::Rotate), Code(ToolModeId::RotateFree), Code(ToolModeId::CopyToClipboard),
+         Code(ToolModeId::CutToClipboard), Code(ToolModeId::SaveComponent),
+         Code(ToolModeId::PasteFromClipboard), Code(ToolModeId::PasteComponent)},
         std::make_unique<AreaToolMode>(form));
     registry.Register({Code(ToolModeId::ChangeKindContinuous)},
                       std::make_unique<KindBrushMode>(form));

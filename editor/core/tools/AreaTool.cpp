@@ -1,5 +1,8 @@
 #include "tools/AreaTool.h"
 
+#include "Paths.h"
+#include "tools/ClipboardTools.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +30,11 @@ constexpr AreaToolDefinition kAreaTools[] = {
     {ToolModeId::ExpandKeepKind,       Transform,  true,  false,  false, false, false, true},
     {ToolModeId::EraseArea,            Erase,      false, false,  false, false, true,  false},
     {ToolModeId::ChangeKind,           ChangeKind, false, false,  false, false, true,  false},
+    {ToolModeId::CopyToClipboard,      Copy,       false, false,  false, false, true,  false},
+    {ToolModeId::CutToClipboard,       Cut,        false, false,  false, false, true,  false},
+    {ToolModeId::SaveComponent,        SaveComponent, false, false, false, false, true, false},
+    {ToolModeId::PasteFromClipboard,   Transform,  false, true,   false, false, false, false, true},
+    {ToolModeId::PasteComponent,       Transform,  false, true,   false, false, false, false, true},
 };
 // clang-format on
 
@@ -57,6 +65,7 @@ std::string AreaPrompt(const AreaToolDefinition& tool, int clickState, bool poly
             return "Fix the next point of the polygon area. (Right click to cancel)";
         case 2:
             if (tool.scales) return "Fix the size or the scale factor.";
+            if (tool.mode == ToolModeId::PasteFromClipboard) return "Specify the destination.";
             if (tool.choosesCentre) return "Fix the center of rotation.";
             [[fallthrough]];
         case 3:
@@ -120,7 +129,7 @@ void AreaController::Finish() {
 
 void AreaController::NothingFound() {
     Finish();
-    host_.NothingFoundMessage();
+    host_.Attention(kNothingToTreat);
     host_.RestartMode();
 }
 
@@ -263,9 +272,17 @@ void AreaController::ActOnRectangle(const AreaToolDefinition& tool, const AreaBo
                 ChangePage(
                     [&] { page.EraseRectangle(box.x0, box.y0, box.x1, box.y1, filter, kind); });
             } else if (entire) {
-                host_.NothingFoundMessage();
+                host_.Attention(kNothingToTreat);
             }
             break;
+        case Copy:
+        case Cut:
+        case SaveComponent:
+            // The rectangle's cells are written as the filter takes them; an area without
+            // any writes an empty file (except that a cut says so).
+            PickRectangle(page, box.x0, box.y0, box.x1, box.y1, kind, filter);
+            ToClipboardOrComponent(tool, {box, false, entire});
+            return;
         case ChangeKind:
             page.ResetDrawnDotList(kind, filter);
             ChangePage([&] {
@@ -311,8 +328,57 @@ void AreaController::ClosePolygon(const AreaToolDefinition& tool) {
         case ChangeKind:
             ChangePage([&] { ChangeKindOfListedDots(context, session_.tool.kindAfter); });
             break;
+        case Copy:
+        case Cut:
+        case SaveComponent:
+            ToClipboardOrComponent(tool, area);
+            return;
     }
     Finish();
+}
+
+void AreaController::ToClipboardOrComponent(const AreaToolDefinition& tool,
+                                            const PickedArea& area) {
+    const int kind = session_.drawing.dotKind;
+    const int filter = session_.tool.targetFilter;
+    const bool landscape = host_.Landscape();
+    DotPage& page = session_.Page();
+    switch (tool.action) {
+        case Copy:
+            // A clipboard that cannot be written is left as it was, silently.
+            WriteArea(page, area, filter, kind, landscape, false, ClipboardFilePath());
+            break;
+        case Cut: {
+            CommitContext context = session_.FigureCommitContext();
+            CutOutcome outcome = CutOutcome::Cut;
+            ChangePage([&] {
+                outcome = CutArea(context, area, filter, kind, landscape, ClipboardFilePath());
+            });
+            if (outcome == CutOutcome::WriteFailed) host_.Attention(kClipboardWriteFailed);
+            if (outcome == CutOutcome::NothingFound) host_.Attention(kNothingToTreat);
+            break;
+        }
+        case SaveComponent: {
+            const std::string path = host_.AskComponentPath(
+                area.polygon ? "Save a part of data as a component" : "Save a part of data");
+            if (!path.empty() && !WriteArea(page, area, filter, kind, landscape, true, path)) {
+                host_.Attention(kComponentWriteFailed);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    Finish();
+    host_.ReturnToBasicMode();
+}
+
+void AreaController::StartPaste(const AreaBox& box) {
+    Reset();
+    area_ = {box, false, false};
+    centre_ = box.Centre();
+    State() = 2;
+    session_.tool.previewState = 1;
 }
 
 void AreaController::Place(const AreaToolDefinition& tool, PagePoint p) {
@@ -332,7 +398,7 @@ void AreaController::Place(const AreaToolDefinition& tool, PagePoint p) {
     ShowPreview(tool, p);
 }
 
-void AreaController::RightPress(const AreaToolDefinition&, PagePoint p) {
+void AreaController::RightPress(const AreaToolDefinition& tool, PagePoint p) {
     switch (State()) {
         case 1:
             host_.HideBand();
@@ -350,6 +416,7 @@ void AreaController::RightPress(const AreaToolDefinition&, PagePoint p) {
         case 2:
         case 3:
             Finish();
+            if (tool.pastes) host_.ReturnToBasicMode();
             return;
         default:
             return;

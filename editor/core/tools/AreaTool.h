@@ -14,9 +14,12 @@
 namespace vixo {
 
 enum class AreaAction {
-    Transform,   // copies, moves, symmetries, rotations and scaling: a destination phase
-    Erase,       // the area's dots go at once
-    ChangeKind,  // the area's dots of one kind become another kind at once
+    Transform,      // copies, moves, symmetries, rotations, scaling, pastes: a destination phase
+    Erase,          // the area's dots go at once
+    ChangeKind,     // the area's dots of one kind become another kind at once
+    Copy,           // to the clipboard, then the basic mode
+    Cut,            // to the clipboard and off the page, then the basic mode
+    SaveComponent,  // to a component file of the user's choice, then the basic mode
 };
 
 struct AreaToolDefinition {
@@ -34,6 +37,9 @@ struct AreaToolDefinition {
     bool ctrlCloses;
     // Ctrl switches the same/separate scale rule.
     bool scales;
+    // The dots come from the clipboard or a component, not from an area; the right click
+    // ends in the basic mode.
+    bool pastes = false;
 };
 
 // nullptr for modes that are not area tools.
@@ -79,8 +85,10 @@ public:
     virtual void ShowTransform(const AreaPreview& preview) = 0;
     virtual void HideTransform() = 0;
     virtual void SetCoordinateText(const std::string& text) = 0;
-    // "Dot to treat not found." in its message box.
-    virtual void NothingFoundMessage() = 0;
+    // A message box titled "Attention" ("Dot to treat not found." and the write failures).
+    virtual void Attention(const std::string& text) = 0;
+    // The component file to write: title of the file dialog; "" when cancelled.
+    virtual std::string AskComponentPath(const std::string& title) = 0;
     // The mode is entered afresh with the same filter.
     virtual void RestartMode() = 0;
     // The scale rule changed: the mode panel shows it.
@@ -105,6 +113,9 @@ public:
     bool CtrlKey(const AreaToolDefinition& tool);
     // "Specify the entire area" (click state 0 only).
     void EntireArea(const AreaToolDefinition& tool);
+    // A paste: the page's drawn-dot list holds the dots, box their bounding box; the
+    // destination phase starts.
+    void StartPaste(const AreaBox& box);
     // The page image was recomposed: draw what was shown once more.
     void Redraw(const AreaToolDefinition& tool);
 
@@ -116,6 +127,8 @@ private:
     int& State() { return session_.tool.clickState; }
     void Picked(const AreaToolDefinition& tool, const PickedArea& area);
     void ClosePolygon(const AreaToolDefinition& tool);
+    // Copy, cut or component save of a picked area, then the basic mode.
+    void ToClipboardOrComponent(const AreaToolDefinition& tool, const PickedArea& area);
     void RectangleDone(const AreaToolDefinition& tool, PagePoint corner);
     // What the mode does with a rectangle area (entire: the whole page).
     void ActOnRectangle(const AreaToolDefinition& tool, const AreaBox& box, bool entire);

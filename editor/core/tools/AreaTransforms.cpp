@@ -66,6 +66,12 @@ AreaTransform AreaTransform::For(int mode, const AreaBox& box, PagePoint pointer
             if (!noAngle) rotate(centre, t.angle_);
             break;
         }
+        case ToolModeId::PasteFromClipboard:
+        case ToolModeId::PasteComponent:
+            // The pasted part keeps the orientation it had on the screen.
+            t.kind_ = Kind::Paste;
+            t.landscape_ = landscape;
+            break;
         case ToolModeId::ExpandToHidden:
         case ToolModeId::ExpandKeepKind:
             t.kind_ = Kind::Scale;
@@ -106,6 +112,10 @@ PagePoint AreaTransform::Target(int x, int y) const {
                     int(cy + sin_ * (x - cx) + cos_ * (y - cy))};
         case Kind::Scale:
             return {int(cx + (x - cx) * fx_), int(cy + (y - cy) * fy_)};
+        case Kind::Paste:
+            // The file's first coordinate runs across the screen, the second down it.
+            return landscape_ ? PagePoint{px + (y - cy), py - (x - cx)}
+                            : PagePoint{px + (x - cx), py + (y - cy)};
         case Kind::None:
             break;
     }
@@ -141,6 +151,10 @@ std::string TransformStatusText(int mode, const AreaBox& box, const AreaTransfor
             std::snprintf(text, sizeof text, " Angle of rotation=%3.1f\u00b0", angle * 360 / kTurn);
             return text;
         }
+        case ToolModeId::PasteFromClipboard:
+        case ToolModeId::PasteComponent:
+            std::snprintf(text, sizeof text, " ( %3d , %3d )", pointer.x, pointer.y);
+            return text;
         case ToolModeId::ExpandToHidden:
         case ToolModeId::ExpandKeepKind:
             if (!transform.SeparateScale()) {
@@ -199,7 +213,8 @@ std::vector<PageSegment> TransformMarks(int mode, int state, const PickedArea& a
         default:
             break;
     }
-    if (!area.polygon) {
+    const bool paste = mode == ToolModeId::PasteFromClipboard || mode == ToolModeId::PasteComponent;
+    if (!area.polygon && !paste) {
         const PagePoint corners[4] = {
             {box.x0, box.y0}, {box.x1, box.y0}, {box.x1, box.y1}, {box.x0, box.y1}};
         for (int i = 0; i < 4; ++i) marks.push_back({corners[i], corners[(i + 1) % 4]});

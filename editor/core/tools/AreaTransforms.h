@@ -26,9 +26,9 @@ struct PickedArea {
 // Where the picked dots go for one pointer position.
 class AreaTransform {
 public:
-    enum class Kind { None, Translate, PointSymmetric, Mirror, Rotate, Scale };
+    enum class Kind { None, Translate, PointSymmetric, Mirror, Rotate, Scale, Paste };
 
-    // mode: 40..51 or 13, 14. centre: the chosen centre of rotation (modes 45, 51).
+    // mode: 40..51, 13, 14 or a paste (17, 36). centre: the chosen centre of rotation (modes 45, 51).
     // separateScale: the scale rule of modes 13 and 14.
     static AreaTransform For(int mode, const AreaBox& box, PagePoint pointer, bool landscape,
                              PagePoint centre = {}, bool separateScale = false);
@@ -51,6 +51,7 @@ private:
     PagePoint pointer_;
     PagePoint centre_;
     bool mirrorX_ = false;
+    bool landscape_ = false;
     double angle_ = 0, cos_ = 1, sin_ = 0;
     double fx_ = 1, fy_ = 1;
     bool separate_ = false;

@@ -16,7 +16,11 @@ struct RecordingHost : AreaToolHost {
     void ShowTransform(const AreaPreview& p) override { preview = p, previewShown = true; }
     void HideTransform() override { previewShown = false; }
     void SetCoordinateText(const std::string& text) override { coordinates = text; }
-    void NothingFoundMessage() override { ++messages; }
+    void Attention(const std::string& text) override { said.push_back(text); }
+    std::string AskComponentPath(const std::string& title) override {
+        asked.push_back(title);
+        return componentPath;
+    }
     void RestartMode() override { ++restarts; }
     void ScaleRuleChanged() override { ++scaleChanges; }
     void LeadPointer(PagePoint centre) override { led = centre, ++leads; }
@@ -30,7 +34,9 @@ struct RecordingHost : AreaToolHost {
     AreaPreview preview;
     bool previewShown = false;
     std::string coordinates;
-    int messages = 0, restarts = 0, scaleChanges = 0, leads = 0, basicMode = 0;
+    std::vector<std::string> said, asked;
+    std::string componentPath;
+    int restarts = 0, scaleChanges = 0, leads = 0, basicMode = 0;
     PagePoint led;
     bool pointerHidden = false;
     bool landscape = false;
@@ -147,7 +153,7 @@ TEST_F(AreaControllerTest, NothingToTreatShowsTheMessageAndStartsAgain) {
     const int steps = Steps();
     Click({99, 99});
     Click({105, 105});
-    EXPECT_EQ(host.messages, 1);
+    EXPECT_EQ(host.said, std::vector<std::string>{"Dot to treat not found."});
     EXPECT_EQ(host.restarts, 1);
     EXPECT_EQ(session.tool.clickState, 0);
     EXPECT_EQ(Steps(), steps);
