@@ -36,6 +36,9 @@ class TSakuzuSetteiForm;
 class TIroSetteiForm;
 class TFolderSetteiForm;
 class TVersionForm;
+class THelpSystemForm;
+class THelpKeyForm;
+class THelpTenjiForm;
 class TWakuSetteiForm;
 class TTenjiKakikomiForm;
 class TTenjiSetteiForm;
@@ -93,6 +96,11 @@ public:
     void IroSetteiMClick();
     void FolderSetteiMClick();
     void VersionMClick();
+    void HelpSystemMClick();
+    void HelpKeyMClick();
+    void HelpTenjiMClick();
+    void LetsBeginMClick();
+    void HomePageMClick();
     // --- the strip above the page ---
     void BGBairituCBChange();
     void GridFunctionCBChange();
@@ -208,6 +216,8 @@ private:
     void DrawingChanged() override;
 
     void BuildMenus();
+    // The Help menu and its windows (MainHelp.cpp).
+    void BuildHelpMenu(QMenu& help);
     void BuildLayout();
     // MainLayout.cpp
     // last: the geometry kept at the last close (empty on the first start).
@@ -305,4 +315,7 @@ private:
     TIroSetteiForm* iroSetteiForm_ = nullptr;
     TFolderSetteiForm* folderSetteiForm_ = nullptr;
     TVersionForm* versionForm_ = nullptr;
+    THelpSystemForm* helpSystemForm_ = nullptr;
+    THelpKeyForm* helpKeyForm_ = nullptr;
+    THelpTenjiForm* helpTenjiForm_ = nullptr;
 };
