@@ -3,23 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
-#include <QGuiApplication>
 
 #include "CharacterDesign.h"
+#include "GuiApplication.h"
 #include "KelmoAnalysis.h"
 
 namespace vixo {
 namespace {
 
-// Fonts need the application object.
-void NeedApplication() {
-    if (QGuiApplication::instance()) return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "CharacterDesignTest";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
+void NeedApplication() { test::NeedGuiApplication(); }
 
 int Black(const QImage& image) {
     int n = 0;
