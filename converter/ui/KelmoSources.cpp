@@ -24,6 +24,7 @@
 #include "Named.h"
 #include "Testunit.h"
 #include "Wait.h"
+#include "WindowPlacement.h"
 
 using namespace vixo;
 
@@ -165,6 +166,13 @@ void TKelmoForm::MojiMClick() {
     ApplyCommandState();
     ShowPictureView(true);
     mojiForm_->Prepare();
+    // Beside the picture view, where the design is shown while it is typed.
+    const QPoint view = scrollBox1_->mapToGlobal(QPoint(0, 0));
+    mojiForm_->adjustSize();
+    MoveFrameTo(
+        mojiForm_,
+        QPoint(view.x() + CharacterCanvasSide(kCharacterMaxSize, kFrameMiddle) + 40, view.y()));
+    KeepOnScreen(mojiForm_);
     if (mojiForm_->exec() != QDialog::Accepted) {
         statusPanel_[0]->clear();
         statusPanel_[1]->clear();

@@ -23,6 +23,8 @@ TSinkiSizeForm::TSinkiSizeForm(QWidget* parent) : QDialog(parent) {
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addRow(ok);
     SetPaper(vixo::kConverterA4Width, vixo::kConverterA4Height);
+    // Room for the title in window managers with wide title fonts.
+    setMinimumWidth(300);
     vixo::FixSizeWithTitle(this);
 }
 

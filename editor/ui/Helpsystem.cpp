@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -105,6 +106,9 @@ void THelpSystemForm::Reveal(const TextRange& range) {
     cursor.setPosition(range.End(), QTextCursor::KeepAnchor);
     helpRE_->setFocus();
     helpRE_->setTextCursor(cursor);
+    // The hit a quarter down the view, with the text that leads to it above.
+    QScrollBar* bar = helpRE_->verticalScrollBar();
+    bar->setValue(bar->value() + helpRE_->cursorRect().top() - helpRE_->viewport()->height() / 4);
     helpRE_->ensureCursorVisible();
 }
 

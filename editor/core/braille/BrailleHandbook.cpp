@@ -14,6 +14,9 @@ void AddTable(HandbookTab& tab, TranslatorTable table, const std::string& usePre
     for (const TranslatorEntry& entry : TranslatorTableEntries(table)) {
         std::string use = entry.use;
         if (use.empty() && !usePrefix.empty()) use = usePrefix + TypedAsUtf8(entry.typed);
+        // Characters that show nothing of their own.
+        if (entry.typed == " ") use = "space: a blank cell";
+        if (entry.typed == "|") use = "a blank cell";
         tab.rows.push_back(Row(entry.typed, use));
     }
 }
