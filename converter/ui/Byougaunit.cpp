@@ -2,19 +2,15 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
-#include "Framed.h"
 #include "KelmoAreaSelector.h"
 #include "Named.h"
 #include "RasterView.h"
 #include "Sinkisizeunit.h"
+#include "ToolRow.h"
 
 using namespace vixo;
 
@@ -23,37 +19,24 @@ TByougaForm::TByougaForm(QWidget* owner)
     setObjectName(QStringLiteral("ByougaForm"));
     setWindowTitle(QStringLiteral("  Make a drawing"));
     sizeForm_ = new TSinkiSizeForm(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    auto* row = new QHBoxLayout;
-    auto button = [this, row](const QString& text, const QString& hint, const char* name) {
-        auto* b = Named(new QToolButton(this), name);
-        b->setText(text);
-        b->setToolTip(hint);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        row->addWidget(b);
-        return b;
-    };
-    sinkiSB_ = button(QStringLiteral("New"), QStringLiteral("New drawing"), "SinkiSB");
-    row->addWidget(new QLabel(QStringLiteral("Drawing mode"), this));
+    ToolRow row(*this);
+    sinkiSB_ = row.Button(QStringLiteral("New"), QStringLiteral("New drawing"), "SinkiSB");
+    row.Caption(QStringLiteral("Drawing mode"));
     modeCB_ = Named(new QComboBox(this), "ModeCB");
     modeCB_->addItems({QStringLiteral("Freehand"), QStringLiteral("Line"),
                        QStringLiteral("Rectangle"), QStringLiteral("Ellipse"),
                        QStringLiteral("Paint")});
-    row->addWidget(modeCB_);
-    row->addWidget(new QLabel(QStringLiteral("Width"), this));
+    row.Add(modeCB_);
+    row.Caption(QStringLiteral("Width"));
     futosaUD_ = Named(new QSpinBox(this), "FutosaUD");
     futosaUD_->setRange(1, 10);
     futosaUD_->setValue(2);
-    row->addWidget(futosaUD_);
-    unDoSB_ = button(QStringLiteral("UnDo"), QStringLiteral("UnDo"), "UnDoSB");
-    jikkouSB_ = button(QStringLiteral("Execute"), QString::fromLatin1(kStatusDrawing), "JikkouSB");
-    row->addStretch(1);
-    layout->addLayout(row);
-
+    row.Add(futosaUD_);
+    unDoSB_ = row.Button(QStringLiteral("UnDo"), QStringLiteral("UnDo"), "UnDoSB");
+    jikkouSB_ =
+        row.Button(QStringLiteral("Execute"), QString::fromLatin1(kStatusDrawing), "JikkouSB");
     image1_ = Named(new RasterView, "Image1");
-    scrollBox1_ = Named(FramedScrollBox(image1_, this), "ScrollBox1");
-    layout->addWidget(scrollBox1_, 1);
+    scrollBox1_ = row.Finish(image1_);
     EnableCommands(false);
     resize(520, 420);
 

@@ -136,6 +136,7 @@ void TKelmoForm::DrawingExecute(const QImage& drawing) {
     sourceMode_ = 2;
     image0_ = drawing;
     image1_->SetPicture(drawing);
+    image1_->SetRectangle({0, 0, drawing.width(), drawing.height()});
     ShowPictureView(true);
     commands_.SourceReady();
     ApplyCommandState();

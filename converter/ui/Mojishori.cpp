@@ -1,18 +1,14 @@
 #include "Mojishori.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "CharacterDesign.h"
-#include "Framed.h"
 #include "KelmoProgress.h"
 #include "Named.h"
 #include "RasterView.h"
+#include "ToolRow.h"
 
 using namespace vixo;
 
@@ -20,30 +16,19 @@ TMojiShoriForm::TMojiShoriForm(KelmoProgress& progress, QWidget* owner)
     : QWidget(owner, Qt::Window), progress_(progress) {
     setObjectName(QStringLiteral("MojiShoriForm"));
     setWindowTitle(QStringLiteral("  Convert a character design into a figure of dots"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    auto* row = new QHBoxLayout;
-    auto button = [this, row](const QString& text, const QString& hint, const char* name) {
-        auto* b = Named(new QToolButton(this), name);
-        b->setText(text);
-        b->setToolTip(hint);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        row->addWidget(b);
-        return b;
-    };
-    mojiSB_ = button(QStringLiteral("Undo"), QStringLiteral("Undo the character design"), "MojiSB");
-    speedButton5_ =
-        button(QStringLiteral("Thin"), QStringLiteral("Thin the character design"), "SpeedButton5");
-    row->addWidget(new QLabel(QStringLiteral("Type"), this));
+    ToolRow row(*this);
+    mojiSB_ =
+        row.Button(QStringLiteral("Undo"), QStringLiteral("Undo the character design"), "MojiSB");
+    speedButton5_ = row.Button(QStringLiteral("Thin"), QStringLiteral("Thin the character design"),
+                               "SpeedButton5");
+    row.Caption(QStringLiteral("Type"));
     wakuCB_ = Named(new QComboBox(this), "WakuCB");
     wakuCB_->addItems({"Line + Shape", "Line + Shape + Surface", "Line + Surface"});
-    row->addWidget(wakuCB_);
-    jikkouSB_ = button(QStringLiteral("Execute"), QStringLiteral("Execute to convert"), "JikkouSB");
-    row->addStretch(1);
-    layout->addLayout(row);
+    row.Add(wakuCB_);
+    jikkouSB_ =
+        row.Button(QStringLiteral("Execute"), QStringLiteral("Execute to convert"), "JikkouSB");
     view_ = Named(new RasterView, "Image2");
-    scrollBox1_ = Named(FramedScrollBox(view_, this), "ScrollBox1");
-    layout->addWidget(scrollBox1_, 1);
+    scrollBox1_ = row.Finish(view_);
 
     connect(mojiSB_, &QToolButton::clicked, this, &TMojiShoriForm::MojiSBClick);
     connect(speedButton5_, &QToolButton::clicked, this, &TMojiShoriForm::SpeedButton5Click);

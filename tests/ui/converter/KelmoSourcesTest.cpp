@@ -17,6 +17,7 @@
 #include "Byougaunit.h"
 #include "CharacterDesign.h"
 #include "KelmoOutput.h"
+#include "KelmoTestSupport.h"
 #include "Kelmohelp.h"
 #include "Kelmomain.h"
 #include "Kelmoversion.h"
@@ -56,9 +57,7 @@ private:
     ScriptedDialogs* dialogs = nullptr;
     std::unique_ptr<TKelmoForm> form;
 
-    QString Panel(int i) const {
-        return form->findChild<StatusPanels*>(QStringLiteral("StatusPanels"))->Panel(i)->text();
-    }
+    QString Panel(int i) const { return test::KelmoStatusPanel(*form, i)->text(); }
     // Answers the next modal dialog of type T once it is shown.
     template <class T>
     void WhenShown(std::function<void(T&)> answer) {
@@ -79,15 +78,10 @@ private:
 private slots:
     void init() {
         home = std::make_unique<test::TempHome>();
-        auto scripted = std::make_unique<ScriptedDialogs>();
-        dialogs = scripted.get();
-        SetAppDialogs(std::move(scripted));
-        form = std::make_unique<TKelmoForm>();
-        form->show();
+        form = test::StartKelmo(dialogs);
     }
     void cleanup() {
-        form.reset();
-        SetAppDialogs(nullptr);
+        test::StopKelmo(form);
         home.reset();
     }
 
