@@ -168,6 +168,26 @@ private slots:
         refer->click();
         QCOMPARE(SelectionStart(help), first);
 
+        // S and N released in the manual while the reference tab is shown: Refer and Next.
+        auto* text = Find<QTextBrowser>(help, "HelpRE");
+        QTest::keyRelease(text, Qt::Key_S);
+        QCOMPARE(SelectionStart(help), first);
+        QTest::keyRelease(text, Qt::Key_N);
+        QCOMPARE(SelectionStart(help), second);
+
+        // A short selection made with the mouse becomes the word; a long one does not.
+        QTextCursor pick(text->document());
+        pick.setPosition(first);
+        pick.setPosition(first + 4, QTextCursor::KeepAnchor);
+        text->setTextCursor(pick);
+        QTest::mouseRelease(text->viewport(), Qt::LeftButton);
+        QCOMPARE(word->text(), QStringLiteral("Brai"));
+        pick.setPosition(0);
+        pick.setPosition(200, QTextCursor::KeepAnchor);
+        text->setTextCursor(pick);
+        QTest::mouseRelease(text->viewport(), Qt::LeftButton);
+        QCOMPARE(word->text(), QStringLiteral("Brai"));
+
         // Showing the reference tab again disables Next.
         pages->setCurrentIndex(0);
         pages->setCurrentIndex(1);
