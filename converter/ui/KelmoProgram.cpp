@@ -1,18 +1,20 @@
 // Kelmo_NQ: the image-to-dots converter.
 #include <QApplication>
+#include <QFontDatabase>
 
-#include "CharacterDesign.h"
 #include "Kelmomain.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8("Ｋｅｌｍｏ　ＮＱ"));
     // A Japanese-capable interface font where one is installed.
-    const QString family = vixo::DefaultGothicFamily();
-    if (vixo::kJapaneseGothicFamilies.contains(family)) {
-        QFont font(family);
-        font.setPointSize(QApplication::font().pointSize());
-        QApplication::setFont(font);
+    for (const char* family : {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP"}) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+            QFont font(QString::fromLatin1(family));
+            font.setPointSize(QApplication::font().pointSize());
+            QApplication::setFont(font);
+            break;
+        }
     }
     TKelmoForm form;
     form.show();
