@@ -1,7 +1,9 @@
 #include "Draw.h"
 
+#include <QFileInfo>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,9 @@
 #include "figures/FigureCommit.h"
 #include "figures/Spline.h"
 #include "figures/StraightFigures.h"
+#include "tools/AreaPick.h"
+#include "tools/AreaTool.h"
+#include "tools/AreaTransforms.h"
 
 namespace vixo::cli {
 
@@ -36,6 +41,11 @@ struct Session {
     CommitContext context = editor.FigureCommitContext();
     std::string error;    // set by a command that fails
     std::string warning;  // set by a command that drew nothing
+    // The view the area commands turn with, as the window's orientation does.
+    bool landscape = false;
+    // The area of the last "area" line while copies may still be placed from it.
+    std::optional<PickedArea> area;
+    PolygonArea polygon;
 };
 
 // One script line after its command name.
@@ -48,6 +58,9 @@ struct Command {
     const char* name;
     const char* usage;
     bool (*run)(Session& session, const Arguments& arguments);
+    // The area picked before stays for the next line (else the command ends it, as choosing
+    // another tool does in the window).
+    bool keepsArea = false;
 };
 
 bool Fail(Session& session, std::string message) {
@@ -208,8 +221,8 @@ bool RunTable(Session& s, const Arguments& a) {
                 settings.columns)) {
         return false;
     }
-    // The script draws in the portrait view.
-    Commit(s, TableFigure(p[0], p[1], DivisionsForView(settings, false)));
+    // Rows and columns are the screen's: the view turns them.
+    Commit(s, TableFigure(p[0], p[1], DivisionsForView(settings, s.landscape)));
     return true;
 }
 
@@ -298,12 +311,218 @@ bool RunBrailleNotation(Session& s, const Arguments& a) {
     return true;
 }
 
+// --- areas and their operations: each line does what the window does at the final click ---
+
+bool RunView(Session& s, const Arguments& a) {
+    if (!OneWord(s, a, CommandNamed("view"))) return false;
+    if (a.words[0] == "portrait" || a.words[0] == "landscape") {
+        s.landscape = a.words[0] == "landscape";
+        return true;
+    }
+    return Fail(s, "unknown view '" + std::string(a.words[0]) + "' (portrait or landscape)");
+}
+
+bool RunTarget(Session& s, const Arguments& a) {
+    if (!OneWord(s, a, CommandNamed("target"))) return false;
+    const std::string_view names[] = {"selected", "all", "except"};
+    for (int filter = 1; filter <= 3; ++filter) {
+        if (a.words[0] == names[filter - 1]) {
+            s.editor.tool.targetFilter = filter;
+            return true;
+        }
+    }
+    return Fail(s, "unknown target '" + std::string(a.words[0]) + "' (selected, all or except)");
+}
+
+bool NothingToTreat(Session& s) {
+    s.area.reset();
+    return Fail(s, kNothingToTreat);
+}
+
+// Reads a kind name as "kind" does.
+bool KindWord(Session& s, std::string_view word, int& kind) {
+    kind = DotKindFromName(std::string(word).c_str());
+    if (kind >= 0) return true;
+    return Fail(s, "unknown dot kind '" + std::string(word) + "' (S, M, L, LL or hidden)");
+}
+
+bool PickPolygonArea(Session& s, const Arguments& a, const Command& command) {
+    std::vector<std::string_view> words(a.words.begin() + 1, a.words.end());
+    if (words.size() % 2 != 0 || words.size() < 6) {
+        return Fail(s, std::string("'area polygon' takes at least three points: ") + command.usage);
+    }
+    s.polygon.Reset();
+    const std::size_t points = words.size() / 2;
+    for (std::size_t i = 0; i < points; ++i) {
+        PagePoint p;
+        if (!Coordinate(s, words[2 * i], p.x) || !Coordinate(s, words[2 * i + 1], p.y))
+            return false;
+        switch (s.polygon.Click(p)) {
+            case PolygonArea::Step::Refused:
+                return Fail(s, "a polygon area takes at most " +
+                                   std::to_string(PolygonArea::kMaxVertices) + " points");
+            case PolygonArea::Step::Closes:
+                // Within 7 dots of the first point the window closes the polygon here.
+                if (i + 1 < points) {
+                    return Fail(s, "point " + std::to_string(i + 1) +
+                                       " lies within 7 dots of the first and closes the polygon");
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    if (s.polygon.Count() < 3) return Fail(s, "a polygon area needs three points apart");
+    s.polygon.Close();
+    const Bounds& b = s.polygon.Box();
+    if (PickPolygon(s.page, s.polygon.Outline(), b, s.parameters.dotKind,
+                    s.editor.tool.targetFilter) == 0) {
+        return NothingToTreat(s);
+    }
+    s.area = PickedArea{AreaBox::From(b.xMin, b.yMin, b.xMax, b.yMax), true, false};
+    return true;
+}
+
+bool RunArea(Session& s, const Arguments& a) {
+    const Command& command = CommandNamed("area");
+    s.area.reset();
+    const std::string_view shape = a.words.empty() ? std::string_view{} : a.words[0];
+    if (shape == "polygon") return PickPolygonArea(s, a, command);
+    AreaBox box;
+    bool entire = false;
+    if (shape == "all" && a.words.size() == 1) {
+        box = AreaBox::From(0, 0, s.page.Width() - 1, s.page.Height() - 1);
+        entire = true;
+    } else if (shape == "rect") {
+        PagePoint p[2];
+        const Arguments corners{{a.words.begin() + 1, a.words.end()}, {}};
+        if (!Points(s, corners, command, 2, p)) return false;
+        box = AreaBox::From(p[0].x, p[0].y, p[1].x, p[1].y);
+    } else {
+        return Fail(s, std::string("'area' takes rect, polygon or all: ") + command.usage);
+    }
+    if (PickRectangle(s.page, box.x0, box.y0, box.x1, box.y1, s.parameters.dotKind,
+                      s.editor.tool.targetFilter) == 0) {
+        return NothingToTreat(s);
+    }
+    s.area = PickedArea{box, false, entire};
+    return true;
+}
+
+// A copy or move of the picked dots to the pointer (and the chosen centre of rotation).
+bool PlaceArea(Session& s, const Arguments& a, const char* name, ToolModeId mode, int points) {
+    PagePoint p[2];
+    if (!Points(s, a, CommandNamed(name), points, p)) return false;
+    if (!s.area) return Fail(s, kNothingToTreat);
+    const AreaToolDefinition& tool = *AreaTool(Code(mode));
+    const PagePoint pointer = p[points - 1];
+    const AreaTransform transform =
+        AreaTransform::For(Code(mode), s.area->box, pointer, s.landscape, p[0]);
+    if (!PlaceTransform(s.context, transform, *s.area, tool.move)) {
+        s.warning = "the pointer gives no angle: nothing put";
+        return true;
+    }
+    if (!tool.repeats) s.area.reset();
+    return true;
+}
+
+const Command& CommandRunning(bool (*run)(Session&, const Arguments&));
+
+// The copy and move commands: one instance for each mode. The rotations around a chosen
+// centre take the centre before the pointer.
+template <ToolModeId Mode>
+bool RunPlace(Session& s, const Arguments& a) {
+    const bool aroundCentre = Mode == ToolModeId::RotateCopyFree || Mode == ToolModeId::RotateFree;
+    return PlaceArea(s, a, CommandRunning(&RunPlace<Mode>).name, Mode, aroundCentre ? 2 : 1);
+}
+
+bool RunScale(Session& s, const Arguments& a) {
+    const Command& command = CommandNamed("scale");
+    bool hidden = false;
+    bool separate = false;
+    Arguments pointer{{}, {}};
+    for (std::string_view word : a.words) {
+        if (word == "hidden") {
+            hidden = true;
+        } else if (word == "separate") {
+            separate = true;
+        } else {
+            pointer.words.push_back(word);
+        }
+    }
+    PagePoint p[1];
+    if (!Points(s, pointer, command, 1, p)) return false;
+    if (!s.area) return Fail(s, kNothingToTreat);
+    const ToolModeId mode = hidden ? ToolModeId::ExpandToHidden : ToolModeId::ExpandKeepKind;
+    PlaceTransform(s.context,
+                   AreaTransform::For(Code(mode), s.area->box, p[0], s.landscape, {}, separate),
+                   *s.area, true);
+    s.area.reset();
+    return true;
+}
+
+bool RunChangeKind(Session& s, const Arguments& a) {
+    const Command& command = CommandNamed("change-kind");
+    if (a.words.size() != 2)
+        return Fail(s, std::string("'change-kind' takes two kinds: ") + command.usage);
+    int before = 0;
+    int after = 0;
+    if (!KindWord(s, a.words[0], before) || !KindWord(s, a.words[1], after)) return false;
+    if (!s.area) return Fail(s, kNothingToTreat);
+    const PickedArea area = *s.area;
+    s.area.reset();
+    if (area.polygon) {
+        // The polygon's dots of the before kind, whatever the target filter.
+        if (PickPolygon(s.page, s.polygon.Outline(), s.polygon.Box(), before, kTargetSelected) ==
+            0) {
+            return Fail(s, kNothingToTreat);
+        }
+        ChangeKindOfListedDots(s.context, after);
+        return true;
+    }
+    s.page.ResetDrawnDotList(s.parameters.dotKind, s.editor.tool.targetFilter);
+    ChangeKindInRectangle(s.page, area.box.x0, area.box.y0, area.box.x1, area.box.y1, before,
+                          after);
+    s.page.MarkModified();
+    s.editor.WriteSnapshot();
+    return true;
+}
+
+bool RunErase(Session& s, const Arguments& a) {
+    if (!a.words.empty()) return Fail(s, "'erase' takes nothing: it erases the current area");
+    if (!s.area) return Fail(s, kNothingToTreat);
+    EraseSource(s.page, *s.area);
+    s.editor.WriteSnapshot();
+    s.area.reset();
+    return true;
+}
+
+bool RunClearPage(Session& s, const Arguments& a) {
+    const Command& command = CommandNamed("clear-page");
+    const std::string_view rule = a.words.empty() ? std::string_view{} : a.words[0];
+    int kind = s.parameters.dotKind;
+    int ruleNumber = 0;
+    if (rule == "all" && a.words.size() == 1) {
+        ruleNumber = 2;
+    } else if ((rule == "only" || rule == "except") && a.words.size() == 2) {
+        if (!KindWord(s, a.words[1], kind)) return false;
+        ruleNumber = rule == "only" ? 1 : 3;
+    } else {
+        return Fail(
+            s, std::string("'clear-page' takes only KIND, all or except KIND: ") + command.usage);
+    }
+    ClearPageByKind(s.page, kind, ruleNumber);
+    s.editor.brailleLines.Clear();
+    s.editor.WriteSnapshot();
+    return true;
+}
+
 // Adding a command takes one entry here.
 constexpr Command kCommandTable[] = {
     {"paper", "paper A4|B5", RunPaper},
-    {"kind", "kind S|M|L|LL|hidden", RunKind},
-    {"interval", "interval 1..19", RunInterval},
-    {"linekind", "linekind 0..12", RunLineKind},
+    {"kind", "kind S|M|L|LL|hidden", RunKind, true},
+    {"interval", "interval 1..19", RunInterval, true},
+    {"linekind", "linekind 0..12", RunLineKind, true},
     {"line", "line X0 Y0 X1 Y1", RunLine},
     {"hvline", "hvline X0 Y0 X1 Y1", RunHVLine},
     {"polyline", "polyline X0 Y0 X1 Y1 ... [closed]", RunPolyline},
@@ -322,6 +541,30 @@ constexpr Command kCommandTable[] = {
     {"braille-notation",
      "braille-notation literal|standard (the braille lines after it; standard by default)",
      RunBrailleNotation},
+    {"view", "view portrait|landscape (the view area commands and tables turn with)", RunView,
+     true},
+    {"target", "target selected|all|except (which kinds an area picks; 'kind' is the selected)",
+     RunTarget, true},
+    {"area", "area rect X0 Y0 X1 Y1 | area polygon X1 Y1 X2 Y2 X3 Y3 ... | area all", RunArea,
+     true},
+    {"copy", "copy PX PY (the area's centre to the pointer; the area stays for more copies)",
+     RunPlace<ToolModeId::Copy>, true},
+    {"move", "move PX PY", RunPlace<ToolModeId::Move>, true},
+    {"mirror-copy", "mirror-copy PX PY", RunPlace<ToolModeId::LineSymmetricCopy>, true},
+    {"mirror-move", "mirror-move PX PY", RunPlace<ToolModeId::LineSymmetricMove>, true},
+    {"point-copy", "point-copy PX PY", RunPlace<ToolModeId::PointSymmetricCopy>, true},
+    {"point-move", "point-move PX PY", RunPlace<ToolModeId::PointSymmetricMove>, true},
+    {"rotate-copy", "rotate-copy PX PY (in place, by the pointer's direction)",
+     RunPlace<ToolModeId::RotateCopy>, true},
+    {"rotate", "rotate PX PY", RunPlace<ToolModeId::Rotate>, true},
+    {"rotate-copy-around", "rotate-copy-around CX CY PX PY", RunPlace<ToolModeId::RotateCopyFree>,
+     true},
+    {"rotate-around", "rotate-around CX CY PX PY", RunPlace<ToolModeId::RotateFree>, true},
+    {"scale", "scale PX PY [hidden] [separate]", RunScale, true},
+    {"change-kind", "change-kind BEFORE AFTER (over the current area, any target)", RunChangeKind,
+     true},
+    {"erase", "erase (the current area's picked kinds)", RunErase, true},
+    {"clear-page", "clear-page only KIND | all | except KIND", RunClearPage},
 };
 
 const Command* FindCommand(std::string_view name) {
@@ -332,6 +575,13 @@ const Command* FindCommand(std::string_view name) {
 }
 
 const Command& CommandNamed(const char* name) { return *FindCommand(name); }
+
+const Command& CommandRunning(bool (*run)(Session&, const Arguments&)) {
+    for (const Command& command : kCommandTable) {
+        if (command.run == run) return command;
+    }
+    return kCommandTable[0];
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -364,6 +614,17 @@ std::string_view SplitLine(std::string_view line, Arguments& arguments) {
     return words.front();
 }
 
+// Whether two paths name the same file, whether or not it exists yet.
+bool SameFile(const std::string& a, const std::string& b) {
+    auto resolved = [](const std::string& path) {
+        const QFileInfo info(QString::fromStdString(path));
+        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        return (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') +
+               info.fileName();
+    };
+    return resolved(a) == resolved(b);
+}
+
 std::string CommandList() {
     std::string list = "\nScript commands:\n";
     for (const Command& command : kCommandTable) list += "  " + std::string(command.usage) + "\n";
@@ -378,16 +639,30 @@ int RunDraw(int argc, char** argv) {
          "Draws a document from a script of figure commands, committing each figure as the\n"
          "editor's tools do. One command per line; '#' starts a comment (but not in a braille\n"
          "text); numbers are page coordinates."},
-        {{"o", "the document to write", "OUT.svxo"}});
+        {{"o", "the document to write", "OUT.svxo"},
+         {"from", "start from this document and its figure file (never written)",
+          "DOCUMENT.svxo"}});
     commandLine.SetHelpDetails(CommandList());
     if (auto status = commandLine.Parse(argc, argv)) return *status;
     const std::string& scriptPath = commandLine.Arguments()[0];
     const std::string outPath = commandLine.Value("o");
     if (outPath.empty()) return commandLine.UsageError("no -o OUT.svxo given");
+    const std::string fromPath = commandLine.Value("from");
+    // The document started from is never written: not as the output, not its figure file.
+    if (!fromPath.empty() && SameFile(FigureFilePath(fromPath), FigureFilePath(outPath))) {
+        return commandLine.UsageError("-o names the --from document; write to another name");
+    }
     std::string script;
     if (!ReadInputFile("draw", scriptPath, script)) return 1;
 
     Session session;
+    if (!fromPath.empty()) {
+        std::string text;
+        if (!ReadInputFile("draw", fromPath, text)) return 1;
+        if (!session.editor.OpenDocument(fromPath)) {
+            return commandLine.Fail("cannot read '" + fromPath + "'");
+        }
+    }
     std::string_view text = script;
     int lineNumber = 0;
     while (!text.empty()) {
@@ -413,6 +688,7 @@ int RunDraw(int argc, char** argv) {
         }
         session.error.clear();
         session.warning.clear();
+        if (!command->keepsArea) session.area.reset();
         if (!command->run(session, arguments)) {
             std::fprintf(stderr, "%s:%d: %s\n", scriptPath.c_str(), lineNumber,
                          session.error.c_str());

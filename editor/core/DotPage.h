@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "DotKinds.h"
 #include "FigureRegistry.h"
@@ -12,7 +13,8 @@
 
 namespace vixo {
 
-inline constexpr int kDrawnDotCapacity = 5000;
+// Room for every cell of the page: a pick, a move or a paste never drops a dot.
+inline constexpr int kDrawnDotCapacity = kPageCells;
 
 // Dots handed from one step of a tool to the next, coded kind * 1000000 + x * 1000 + y.
 class DrawnDotList {
@@ -22,21 +24,21 @@ public:
     static constexpr int XOf(int code) { return (code % 1000000) / 1000; }
     static constexpr int YOf(int code) { return code % 1000; }
 
-    int Count() const { return count_; }
-    int operator[](int index) const { return codes_[index]; }
+    int Count() const { return int(codes_.size()); }
+    int operator[](int index) const { return codes_[std::size_t(index)]; }
     // Appends while there is room; a full list drops the dot silently.
     void Append(int kind, int x, int y) {
-        if (count_ < kDrawnDotCapacity) codes_[count_++] = Code(kind, x, y);
+        if (Count() < kDrawnDotCapacity) codes_.push_back(Code(kind, x, y));
     }
-    void Clear() { count_ = 0; }
+    // Keeps the memory: the next pick of a similar area allocates nothing.
+    void Clear() { codes_.clear(); }
 
     // The dot kind and target filter at the moment of the last reset (the saved pick kind).
     int savedPickKind = kDotM;
     int savedPickFilter = 1;
 
 private:
-    std::array<int, kDrawnDotCapacity> codes_{};
-    int count_ = 0;
+    std::vector<int> codes_;
 };
 
 enum PutDotMode : int { kPutPlain = 0, kPutRecord = 1, kPutLoad = 45 };

@@ -141,6 +141,7 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
     connect(sakuzuSetteiForm_, &TSakuzuSetteiForm::GridIntervalChanged, this,
             &TForm1::SetGridInterval);
     CreateBrailleWindows();
+    CreateAreaTools();
 
     // Key preview: this window's key handler sees every key of its controls first.
     qApp->installEventFilter(this);
@@ -167,7 +168,8 @@ void TForm1::BuildLayout() {
     auto* toolPanel = new QFrame(central);
     toolPanel->setObjectName(QStringLiteral("Panel4"));
     toolPanel->setFrameShape(QFrame::StyledPanel);
-    toolPanel->setFixedWidth(76);
+    // As wide as its blocks of buttons.
+    toolPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     panel4_ = toolPanel;
     row->addWidget(panel4_);
 

@@ -29,6 +29,7 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class QTabWidget;
+class QToolButton;
 class PageImageWidget;
 class StatusPanels;
 class TAllImageForm;
@@ -43,6 +44,8 @@ class TWakuSetteiForm;
 class TTenjiKakikomiForm;
 class TTenjiSetteiForm;
 class TNinniTenjiSentakuForm;
+class TTenshuHenkouForm;
+class TZenikiShoukyoForm;
 class ToolPanel;
 
 class TForm1 : public QMainWindow,
@@ -139,7 +142,10 @@ public:
     // --- tool modes (MainTools.cpp, KeyControl.cpp; plug-in interface in ToolMode.h) ---
     // The single entry point of every tool button, menu item and dialog; filter 0 keeps the
     // target filter.
-    void EnterToolMode(int mode, int filter = 0);
+    void EnterToolMode(int mode, int filter = 0) override;
+    // Mode name and prompt in the status bar.
+    void ShowToolModeName() override;
+    void SetModePanelText(const QString& text) override;
     int PreviousToolMode() const { return session_->previousToolMode; }
     vixo::ToolPreview& Preview() override { return *preview_; }
     QWidget* DialogParent() override { return this; }
@@ -194,6 +200,19 @@ public:
     // ZenikiSB, "Specify the entire area".
     void ZenikiSBClick();
 
+    // --- area editing (MainAreas.cpp) ---
+    TTenshuHenkouForm* TenshuHenkouForm() const override { return tenshuHenkouForm_; }
+    TZenikiShoukyoForm* ZenikiShoukyoForm() const { return zenikiShoukyoForm_; }
+    // ChouhouSB / PolySB and the "Target" menu's shape items: refused while an area is under
+    // way (the button that was down is pressed again).
+    void SetAreaShape(bool polygon);
+    // SizeGenteiSB1..3 and the "Target" menu's filter items.
+    void SetTargetFilter(int filter);
+    // HenkouSB: the mode of the dot-kind window's combo box.
+    void HenkouSBClick();
+    // ZenikiShoukyoSB, "Clear the entire area(&5)".
+    void ZenikiShoukyoSBClick();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -231,8 +250,6 @@ private:
     void RemoveFromHistory(int index);
     // Load document: the common end of every open command.
     bool LoadDocumentFrom(const std::string& path);
-    // Mode name and prompt in the status bar.
-    void ShowToolModeName();
     void Image1MouseDown(QMouseEvent* event);
     void Image1MouseMove(QMouseEvent* event);
     void Image1MouseUp(QMouseEvent* event);
@@ -246,6 +263,9 @@ private:
     void BuildToolPanel();
     void BuildToolMenus();
     void CreateBrailleWindows();
+    void CreateAreaTools();
+    // The filter buttons and the shape buttons show the session's state.
+    void ShowAreaButtons();
     // The handler of the current tool mode; nullptr for a mode without one.
     vixo::ToolModeHandler* CurrentTool() const { return toolModes_.Find(session_->toolMode); }
     // Pointer mapping, snapping and the point-of-dot rule for the pixel of the page image.
@@ -280,6 +300,12 @@ private:
     TTenjiKakikomiForm* tenjiKakikomiForm_ = nullptr;
     TTenjiSetteiForm* tenjiSetteiForm_ = nullptr;
     TNinniTenjiSentakuForm* ninniTenjiSentakuForm_ = nullptr;
+    TTenshuHenkouForm* tenshuHenkouForm_ = nullptr;
+    TZenikiShoukyoForm* zenikiShoukyoForm_ = nullptr;
+    // ChouhouSB, PolySB; SizeGenteiSB1..3; the "Target" menu's items in the same order.
+    std::array<QToolButton*, 2> shapeButtons_{};
+    std::array<QToolButton*, 3> filterButtons_{};
+    std::array<QAction*, 5> targetItems_{};
 
     // Widgets, named as the form's controls.
     QWidget* panel4_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "AreaModes.h"
 #include "BrailleModes.h"
 #include "Main.h"
 #include "Ninnitenjisentaku.h"
@@ -167,6 +168,8 @@ void TForm1::ZenikiSBClick() {
     // tools take it up too; for drawing modes it does nothing.
     if (session_->tool.clickState != 0) return;
     if (session_->toolMode == ToolModeId::AreaDecode) ZenikiSumiyaku();
+    if (auto* area = dynamic_cast<AreaToolMode*>(CurrentTool()))
+        area->EntireArea(session_->toolMode);
 }
 
 void TForm1::ZenikiSumiyaku() {

@@ -9,6 +9,7 @@
 #include "Preferences.h"
 #include "StatusPanels.h"
 #include "Tenjikakikomi.h"
+#include "Tenshuhenkou.h"
 #include "ToolWindowPlacement.h"
 #include "Wakusettei.h"
 #include "WindowPlacement.h"
@@ -100,6 +101,7 @@ std::vector<QWidget*> TForm1::ToolWindows() const {
     std::vector<QWidget*> windows;
     if (wakuSetteiForm_) windows.push_back(wakuSetteiForm_);
     if (tenjiKakikomiForm_) windows.push_back(tenjiKakikomiForm_);
+    if (tenshuHenkouForm_) windows.push_back(tenshuHenkouForm_);
     return windows;
 }
 

@@ -17,6 +17,7 @@
 #include "Main.h"
 #include "PageImageWidget.h"
 #include "StatusPanels.h"
+#include "Tenshuhenkou.h"
 #include "ToolPanel.h"
 #include "Wakusettei.h"
 #include "figures/CoordinatePanel.h"
@@ -29,6 +30,12 @@ void TForm1::EnterToolMode(int mode, int filter) {
     ToolModeHandler* old = CurrentTool();
     if (old) old->Leave(session_->toolMode);
     session_->EnterToolMode(mode, filter);
+    ShowAreaButtons();
+    // The dot-kind window belongs to the kind change modes only.
+    if (tenshuHenkouForm_ && mode != ToolModeId::ChangeKind &&
+        mode != ToolModeId::ChangeKindContinuous) {
+        tenshuHenkouForm_->hide();
+    }
     if (toolPanel_) {
         if (IsMenuOnlyMode(mode)) {
             toolPanel_->ReleaseModeButtons();
@@ -65,7 +72,10 @@ void TForm1::ShowToolModeName() {
                               ? 222
                               : 130;
     statusPanelRow_->FitTexts(0, ModePanelTexts(toolModes_, session_->toolMode), formWidth);
-    statusPanels_[0]->setText(QStringLiteral("  ") + ModeName(toolModes_, session_->toolMode));
+    const QStringList texts = ModePanelTexts(toolModes_, session_->toolMode);
+    // The expand/contract modes show their scale rule: separate first, same second.
+    statusPanels_[0]->setText(texts.size() > 1 ? texts[session_->tool.separateScale ? 0 : 1]
+                                               : texts[0]);
     statusPanels_[1]->clear();
     statusPanels_[2]->clear();
 }

@@ -10,6 +10,7 @@
 class PageImageWidget;
 class QWidget;
 class TTenjiKakikomiForm;
+class TTenshuHenkouForm;
 class TWakuSetteiForm;
 
 namespace vixo {
@@ -38,6 +39,12 @@ public:
     virtual void SetGridFunction(int function) = 0;
     virtual void ToggleBrailleGuide() = 0;
     virtual void ReturnToBasicMode() = 0;
+    // filter 0 keeps the target filter.
+    virtual void EnterToolMode(int mode, int filter = 0) = 0;
+    // The mode panel: two blanks and the mode's name (with the scale rule in 13 and 14), or a
+    // text of the mode's own.
+    virtual void ShowToolModeName() = 0;
+    virtual void SetModePanelText(const QString& text) = 0;
     // A tool window opens over the page area; the tool windows move aside from the writing
     // position or the pointer's cell.
     virtual void PlaceToolWindow(QWidget& window) = 0;
@@ -50,6 +57,7 @@ public:
     // The tool windows of the modes that show one.
     virtual TWakuSetteiForm* WakuSetteiForm() const = 0;
     virtual TTenjiKakikomiForm* TenjiKakikomiForm() const = 0;
+    virtual TTenshuHenkouForm* TenshuHenkouForm() const = 0;
 
     // The session's parts the tools use most.
     DotPage& Page() { return Session().Page(); }

@@ -59,8 +59,14 @@ QString ModeName(const ToolModeRegistry& registry, int mode) {
 QStringList ModePanelTexts(const ToolModeRegistry& registry, int mode) {
     const QString name = QStringLiteral("  ") + ModeName(registry, mode);
     if (mode == ToolModeId::ExpandToHidden || mode == ToolModeId::ExpandKeepKind) {
+        // The Ctrl key's texts of the rule too: the panel is wide enough for each.
+        const QString toggled = mode == ToolModeId::ExpandToHidden
+                                    ? QStringLiteral("Expand/Contract (to hidden dots)")
+                                    : QStringLiteral("Expand/Contract (Dot kind changeless)");
         return {name + QStringLiteral("[Separate scale on W,H]"),
-                name + QStringLiteral("[Same scale on W,H]")};
+                name + QStringLiteral("[Same scale on W,H]"),
+                toggled + QStringLiteral("[Separate scale on W,H]"),
+                toggled + QStringLiteral("[Same scale on W,H]")};
     }
     return {name};
 }

@@ -1,5 +1,6 @@
 // Every tool mode of the editor window and its handler: one line per family of modes. A new
 // mode plugs in by adding its line here (see ToolMode.h).
+#include "AreaModes.h"
 #include "BrailleModes.h"
 #include "FigureTools.h"
 #include "ToolMode.h"
@@ -20,6 +21,16 @@ void RegisterToolModes(EditorToolHost& form, ToolModeRegistry& registry) {
     registry.Register({Code(ToolModeId::BrailleWriting)},
                       std::make_unique<BrailleWritingMode>(form));
     registry.Register({Code(ToolModeId::AreaDecode)}, std::make_unique<AreaDecodeMode>(form));
+    registry.Register(
+        {Code(ToolModeId::ExpandToHidden), Code(ToolModeId::ExpandKeepKind),
+         Code(ToolModeId::EraseArea), Code(ToolModeId::ChangeKind), Code(ToolModeId::Copy),
+         Code(ToolModeId::LineSymmetricCopy), Code(ToolModeId::PointSymmetricCopy),
+         Code(ToolModeId::RotateCopy), Code(ToolModeId::RotateCopyFree), Code(ToolModeId::Move),
+         Code(ToolModeId::LineSymmetricMove), Code(ToolModeId::PointSymmetricMove),
+         Code(ToolModeId::Rotate), Code(ToolModeId::RotateFree)},
+        std::make_unique<AreaToolMode>(form));
+    registry.Register({Code(ToolModeId::ChangeKindContinuous)},
+                      std::make_unique<KindBrushMode>(form));
 }
 
 }  // namespace vixo

@@ -40,6 +40,72 @@ void Dot(QPainter& painter, double x, double y, double r = 1.6) {
     painter.restore();
 }
 
+void DashedSquare(QPainter& p, const QRectF& r) {
+    p.save();
+    p.setPen(QPen(QColor(20, 40, 120), 1, Qt::DashLine));
+    p.drawRect(r);
+    p.restore();
+}
+
+// An area and its image: 0 shifted, 1 mirrored about a line, 2 turned about a point; a move
+// draws the source dashed only.
+void AreaPair(QPainter& p, bool move, int kind) {
+    const QRectF source(2, 2, 7, 7);
+    if (move) {
+        DashedSquare(p, source);
+    } else {
+        p.drawRect(source);
+    }
+    Dot(p, 4, 4, 1.2);
+    switch (kind) {
+        case 0:
+            p.drawRect(QRectF(11, 11, 7, 7));
+            Dot(p, 13, 13, 1.2);
+            break;
+        case 1:
+            p.drawLine(QPointF(10, 1), QPointF(10, 19));
+            p.drawRect(QRectF(11, 2, 7, 7));
+            Dot(p, 16, 4, 1.2);
+            break;
+        default:
+            Dot(p, 10, 10, 0.9);
+            p.drawRect(QRectF(11, 11, 7, 7));
+            Dot(p, 16, 16, 1.2);
+            break;
+    }
+}
+
+// A turning arrow; around a point of its own when `aroundPoint`.
+void Rotation(QPainter& p, bool move, bool aroundPoint) {
+    const QRectF square(3, 9, 7, 7);
+    if (move) {
+        DashedSquare(p, square);
+    } else {
+        p.drawRect(square);
+    }
+    p.drawArc(QRectF(5, 2, 12, 12), 0, 150 * 16);
+    p.drawLine(QPointF(17, 8), QPointF(15, 5));
+    p.drawLine(QPointF(17, 8), QPointF(18.5, 5));
+    if (aroundPoint) Dot(p, 15, 16, 1.6);
+}
+
+// Arrows out of a square; the result's dots hidden (crosses) or kept.
+void Expansion(QPainter& p, bool toHidden) {
+    DashedSquare(p, QRectF(6, 6, 8, 8));
+    p.drawLine(QPointF(2, 2), QPointF(6, 6));
+    p.drawLine(QPointF(18, 18), QPointF(14, 14));
+    p.drawLine(QPointF(2, 2), QPointF(2, 5));
+    p.drawLine(QPointF(2, 2), QPointF(5, 2));
+    p.drawLine(QPointF(18, 18), QPointF(18, 15));
+    p.drawLine(QPointF(18, 18), QPointF(15, 18));
+    if (toHidden) {
+        p.drawLine(QPointF(8.5, 8.5), QPointF(11.5, 11.5));
+        p.drawLine(QPointF(8.5, 11.5), QPointF(11.5, 8.5));
+    } else {
+        Dot(p, 10, 10, 1.8);
+    }
+}
+
 // The pictogram of each tool button: one row a tool.
 struct ModeIcon {
     ToolModeId mode;
@@ -127,9 +193,76 @@ const ModeIcon kModeIcons[] = {
          const QPointF pts[] = {{10, 3}, {17, 16}, {3, 16}};
          p.drawPolygon(pts, 3);
      }},
+    // The area tools: the source square (dashed) and where its dots go.
+    {ToolModeId::Copy, [](QPainter& p) { AreaPair(p, false, 0); }},
+    {ToolModeId::Move, [](QPainter& p) { AreaPair(p, true, 0); }},
+    {ToolModeId::LineSymmetricCopy, [](QPainter& p) { AreaPair(p, false, 1); }},
+    {ToolModeId::LineSymmetricMove, [](QPainter& p) { AreaPair(p, true, 1); }},
+    {ToolModeId::PointSymmetricCopy, [](QPainter& p) { AreaPair(p, false, 2); }},
+    {ToolModeId::PointSymmetricMove, [](QPainter& p) { AreaPair(p, true, 2); }},
+    {ToolModeId::RotateCopy, [](QPainter& p) { Rotation(p, false, false); }},
+    {ToolModeId::Rotate, [](QPainter& p) { Rotation(p, true, false); }},
+    {ToolModeId::RotateCopyFree, [](QPainter& p) { Rotation(p, false, true); }},
+    {ToolModeId::RotateFree, [](QPainter& p) { Rotation(p, true, true); }},
+    {ToolModeId::ExpandToHidden, [](QPainter& p) { Expansion(p, true); }},
+    {ToolModeId::ExpandKeepKind, [](QPainter& p) { Expansion(p, false); }},
+    {ToolModeId::EraseArea,  // an area crossed out
+     [](QPainter& p) {
+         DashedSquare(p, QRectF(3, 3, 14, 14));
+         p.drawLine(QPointF(5, 5), QPointF(15, 15));
+         p.drawLine(QPointF(5, 15), QPointF(15, 5));
+     }},
+    {ToolModeId::ChangeKind,  // a small dot turning into a large one
+     [](QPainter& p) {
+         Dot(p, 4, 10, 1.5);
+         p.drawLine(QPointF(7, 10), QPointF(12, 10));
+         p.drawLine(QPointF(10, 8), QPointF(12, 10));
+         p.drawLine(QPointF(10, 12), QPointF(12, 10));
+         Dot(p, 16, 10, 3);
+     }},
 };
 
 }  // namespace
+
+QIcon AreaButtonIcon(AreaButton button) {
+    switch (button) {
+        case AreaButton::Rectangle:
+            return Pictogram([](QPainter& p) { DashedSquare(p, QRectF(3, 5, 14, 10)); });
+        case AreaButton::Polygon:
+            return Pictogram([](QPainter& p) {
+                const QPointF pts[] = {{3, 16}, {5, 4}, {11, 9}, {17, 3}, {16, 17}};
+                p.setPen(QPen(QColor(20, 40, 120), 1, Qt::DashLine));
+                p.drawPolygon(pts, 5);
+            });
+        case AreaButton::SelectedKind:
+        case AreaButton::AllKinds:
+        case AreaButton::ExceptSelected:
+            return Pictogram([button](QPainter& p) {
+                // The selected kind is the large dot; the others small.
+                const bool selected = button != AreaButton::ExceptSelected;
+                const bool others = button != AreaButton::SelectedKind;
+                if (selected) {
+                    Dot(p, 6, 10, 3.2);
+                } else {
+                    p.drawEllipse(QPointF(6, 10), 3.2, 3.2);
+                }
+                for (double y : {5.0, 10.0, 15.0}) {
+                    if (others) {
+                        Dot(p, 14, y, 1.4);
+                    } else {
+                        p.drawEllipse(QPointF(14, y), 1.4, 1.4);
+                    }
+                }
+            });
+        case AreaButton::ClearPage:
+            return Pictogram([](QPainter& p) {
+                p.drawRect(QRectF(3, 2, 14, 16));
+                p.drawLine(QPointF(5, 4), QPointF(15, 16));
+                p.drawLine(QPointF(5, 16), QPointF(15, 4));
+            });
+    }
+    return QIcon();
+}
 
 QIcon ToolModeIcon(int mode) {
     for (const ModeIcon& icon : kModeIcons) {
@@ -205,13 +338,26 @@ QToolButton* SmallButton(QWidget* parent, const QString& name, const QString& hi
 
 ToolPanel::ToolPanel(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
     setObjectName(QStringLiteral("ToolPanel"));
-    auto* column = new QVBoxLayout(this);
+    // Two blocks side by side: the drawing tools with the dot kinds and intervals, and the
+    // editing tools (StartSecondBlock), so that the panel fits the smallest window.
+    auto* blocks = new QHBoxLayout(this);
+    blocks->setContentsMargins(0, 0, 0, 0);
+    blocks->setSpacing(4);
+    auto* column = new QVBoxLayout;
+    blocks->addLayout(column);
+    auto* second = new QVBoxLayout;
+    secondGrid_ = new QGridLayout;
+    secondGrid_->setSpacing(1);
+    second->addLayout(secondGrid_);
+    second->addStretch(1);
+    blocks->addLayout(second);
     column->setContentsMargins(2, 2, 2, 2);
     column->setSpacing(3);
 
     modeGrid_ = new QGridLayout;
     modeGrid_->setSpacing(1);
     column->addLayout(modeGrid_);
+    grid_ = modeGrid_;
     modeGroup_ = new QButtonGroup(this);
     modeGroup_->setExclusive(true);
 
@@ -295,7 +441,7 @@ QToolButton* ToolPanel::AddModeButton(int mode, const QString& objectName, const
     button->setIconSize(QSize(kIconSize, kIconSize));
     button->setFixedSize(24, 24);
     modeGroup_->addButton(button);
-    modeGrid_->addWidget(button, modeButtonCount_ / 3, modeButtonCount_ % 3);
+    grid_->addWidget(button, modeButtonCount_ / 3, modeButtonCount_ % 3);
     ++modeButtonCount_;
     modeButtons_[mode] = button;
     if (!onClick) onClick = [this, mode] { form_.EnterToolMode(mode); };
@@ -310,9 +456,18 @@ QToolButton* ToolPanel::AddActionButton(const QString& objectName, const QString
     button->setIcon(icon);
     button->setIconSize(QSize(kIconSize, kIconSize));
     button->setFixedSize(24, 24);
-    modeGrid_->addWidget(button, modeButtonCount_ / 3, modeButtonCount_ % 3);
+    grid_->addWidget(button, modeButtonCount_ / 3, modeButtonCount_ % 3);
     ++modeButtonCount_;
     connect(button, &QToolButton::clicked, this, [onClick] { onClick(); });
+    return button;
+}
+
+QToolButton* ToolPanel::AddGroupButton(QButtonGroup& group, const QString& objectName,
+                                       const QString& hint, const QIcon& icon,
+                                       std::function<void()> onClick) {
+    QToolButton* button = AddActionButton(objectName, hint, icon, std::move(onClick));
+    button->setCheckable(true);
+    group.addButton(button);
     return button;
 }
 

@@ -29,6 +29,17 @@ public:
     // A momentary button among the tool buttons (it never stays down).
     QToolButton* AddActionButton(const QString& objectName, const QString& hint, const QIcon& icon,
                                  std::function<void()> onClick);
+    // A checkable button of an exclusive group of its own (area shape, target filter) among
+    // the tool buttons.
+    QToolButton* AddGroupButton(QButtonGroup& group, const QString& objectName, const QString& hint,
+                                const QIcon& icon, std::function<void()> onClick);
+    // The next buttons go into the second block of the panel, beside the first.
+    void StartSecondBlock() {
+        grid_ = secondGrid_;
+        modeButtonCount_ = 0;
+    }
+    // Mode `mode` presses the button of `buttonMode` too.
+    void ShareModeButton(int mode, int buttonMode) { modeButtons_[mode] = ModeButton(buttonMode); }
     QToolButton* ModeButton(int mode) const;
     void PressModeButton(int mode);
     void ReleaseModeButtons();
@@ -55,6 +66,9 @@ public:
 private:
     TForm1& form_;
     QGridLayout* modeGrid_ = nullptr;
+    QGridLayout* secondGrid_ = nullptr;
+    // Where the next tool button goes.
+    QGridLayout* grid_ = nullptr;
     int modeButtonCount_ = 0;
     QButtonGroup* modeGroup_ = nullptr;
     std::map<int, QToolButton*> modeButtons_;
@@ -67,3 +81,5 @@ private:
 
 // Small pictograms of the tools, drawn at run time.
 QIcon ToolModeIcon(int mode);
+enum class AreaButton { Rectangle, Polygon, SelectedKind, AllKinds, ExceptSelected, ClearPage };
+QIcon AreaButtonIcon(AreaButton button);

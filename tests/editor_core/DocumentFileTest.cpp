@@ -351,12 +351,14 @@ TEST_F(AreaWriters, RectangleComponentHeaderFollowsThePaper) {
 TEST_F(AreaWriters, ListBeyondCapacityStillExtendsTheBounds) {
     std::string text;
     DotRecordWriter writer(text);
-    for (int i = 0; i < 5100; ++i) writer.Add(kDotS, i % 600, i / 600);
+    // Every cell of the page once, then records past the page's last row.
+    for (int i = 0; i < kDrawnDotCapacity; ++i) writer.Add(kDotS, i / kPageRows, i % kPageRows);
+    for (int y = kPageRows; y < kPageRows + 50; ++y) writer.Add(kDotS, 0, y);
     DrawnDotList list;
     DotBounds bounds;
     ReadDotsToList(text, false, list, bounds);
     EXPECT_EQ(list.Count(), kDrawnDotCapacity);
-    EXPECT_EQ(bounds.yMax, 5099 / 600);
+    EXPECT_EQ(bounds.yMax, kPageRows + 49);
 }
 
 }  // namespace

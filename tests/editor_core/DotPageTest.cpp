@@ -85,18 +85,18 @@ TEST_F(DotPageTest, OutsideTheStorageNothingHappens) {
     EXPECT_EQ(page.DrawnDots().Count(), 0);
 }
 
-TEST_F(DotPageTest, RecordModeFillsTheListUpTo5000) {
+TEST_F(DotPageTest, RecordModeListsEveryDotOfAFullPage) {
+    // A converted picture or a painted surface holds far more than a few thousand dots; a
+    // move of them must not drop any.
     page.ResetDrawnDotList(kDotL, 3);
     EXPECT_EQ(page.DrawnDots().savedPickKind, kDotL);
     EXPECT_EQ(page.DrawnDots().savedPickFilter, 3);
-    int written = 0;
-    for (int x = 0; x < 600 && written < 5001; ++x) {
-        for (int y = 0; y < 10 && written < 5001; ++y, ++written) page.PutDot(x, y, kPutRecord, kDotM);
+    for (int x = 0; x < page.Width(); ++x) {
+        for (int y = 0; y < page.Height(); ++y) page.PutDot(x, y, kPutRecord, kDotM);
     }
-    EXPECT_EQ(page.DrawnDots().Count(), 5000);
-    // The 5001st dot reached the page but not the list.
-    EXPECT_EQ(page.Cell(500, 0), kDotM);
-    EXPECT_EQ(page.DrawnDots()[4999], DrawnDotList::Code(kDotM, 499, 9));
+    EXPECT_EQ(page.DrawnDots().Count(), page.Width() * page.Height());
+    EXPECT_EQ(page.DrawnDots()[page.DrawnDots().Count() - 1],
+              DrawnDotList::Code(kDotM, page.Width() - 1, page.Height() - 1));
 }
 
 TEST(DrawnDotList, CodesDecode) {

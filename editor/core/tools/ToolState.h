@@ -26,6 +26,13 @@ struct ToolState {
     bool freshEntry = true;
     // 1 the selected kind only, 2 all kinds, 3 all but the selected kind.
     int targetFilter = 1;
+    // Areas are enclosed by polygons (else rectangles).
+    bool polygonArea = false;
+    // Expand/contract scales width and height separately (else both alike).
+    bool separateScale = false;
+    // The kind change turns kindBefore into kindAfter.
+    int kindBefore = 1;
+    int kindAfter = 2;
 };
 
 }  // namespace vixo

@@ -312,8 +312,12 @@ private slots:
         };
         for (int mode : ToolModeNumbers()) {
             form.EnterToolMode(mode);
+            // The expand/contract modes start with their rule: the same scale on W and H.
+            const QString name = QStringLiteral("  ") + ModeName(form.ToolModes(), mode);
+            const bool scales =
+                mode == ToolModeId::ExpandToHidden || mode == ToolModeId::ExpandKeepKind;
             QCOMPARE(Find<QLabel>(form, "StatusPanel0")->text(),
-                     QStringLiteral("  ") + ModeName(form.ToolModes(), mode));
+                     scales ? name + QStringLiteral("[Same scale on W,H]") : name);
             for (const QString& name : ModePanelTexts(form.ToolModes(), mode)) {
                 check(Find<QLabel>(form, "StatusPanel0"), name);
             }

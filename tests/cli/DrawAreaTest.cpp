@@ -1,0 +1,180 @@
+// "vixo draw" with areas: starting from a document that is never written, the area commands'
+// errors with their line numbers, and moves of many dots that lose none.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "DocumentFile.h"
+#include "DotPage.h"
+#include "RunVixo.h"
+#include "TextFile.h"
+
+namespace vixo {
+namespace {
+
+using test::RunVixo;
+
+class VixoDrawAreas : public ::testing::Test {
+protected:
+    std::string PathOf(const std::string& name) const {
+        return dir.path().toStdString() + "/" + name;
+    }
+    std::string Write(const std::string& name, const std::string& text) {
+        const std::string path = PathOf(name);
+        EXPECT_TRUE(WriteFileAtomically(path, text));
+        return path;
+    }
+    static std::string Read(const std::string& path) {
+        std::string text;
+        EXPECT_TRUE(ReadWholeFile(path, text)) << path;
+        return text;
+    }
+    test::VixoRun Draw(const std::string& script, const std::string& out,
+                       const std::string& from = {}) {
+        QStringList arguments{"draw", QString::fromStdString(script), "-o",
+                              QString::fromStdString(out)};
+        if (!from.empty()) arguments << "--from" << QString::fromStdString(from);
+        return RunVixo(arguments);
+    }
+    // A document of 100 x 100 M dots from (100, 100) with one registered figure.
+    std::string BlockDocument(const std::string& name) {
+        DotPage page;
+        for (int x = 100; x < 200; ++x) {
+            for (int y = 100; y < 200; ++y) page.SetCellRaw(x, y, kDotM);
+        }
+        page.Registry().RegisterFigure(107, kDotM, 7, 100, 100, 199, 199, 0, 0, 0);
+        const std::string path = PathOf(name);
+        EXPECT_NE(SaveDocument(page, path, false).outcome, SaveOutcome::Failed);
+        return path;
+    }
+    static int Count(const DotPage& page, int kind) {
+        int n = 0;
+        for (int x = 0; x < kPageColumns; ++x) {
+            for (int y = 0; y < kPageRows; ++y) n += page.Cell(x, y) == kind;
+        }
+        return n;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(VixoDrawAreas, AMoveOfTenThousandDotsLosesNoneAndTheStartDocumentStaysAsItWas) {
+    const std::string start = BlockDocument("start.svxo");
+    const std::string startText = Read(start);
+    const std::string startFigures = Read(FigureFilePath(start));
+    const std::string script = Write("move.vxs",
+                                     "view landscape\n"
+                                     "target all\n"
+                                     "area all\n"
+                                     "move 449 704\n"  // the block to (250..349, 350..449)
+                                     "area rect 240 340 360 460\n"
+                                     "copy 300 700\n"
+                                     "copy 450 700\n"
+                                     "rotate 300 400   # the pointer on the centre: no angle\n"
+                                     "clear-page only S\n");
+    const std::string out = PathOf("moved.svxo");
+    auto run = Draw(script, out, start);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("move.vxs:8: warning: the pointer gives no angle"), std::string::npos)
+        << run.err;
+    auto page = std::make_unique<DotPage>();
+    ASSERT_TRUE(LoadDocument(*page, out));
+    EXPECT_EQ(Count(*page, kDotM), 30000) << "the moved block and two copies";
+    EXPECT_EQ(page->Cell(100, 100), kNoDot);
+    EXPECT_EQ(page->Registry().UsedCount(), 1) << "the figure came with the document";
+    EXPECT_EQ(Read(start), startText);
+    EXPECT_EQ(Read(FigureFilePath(start)), startFigures);
+}
+
+TEST_F(VixoDrawAreas, TheStartDocumentIsNeverTheOutput) {
+    const std::string start = BlockDocument("same.svxo");
+    const std::string startText = Read(start);
+    const std::string script = Write("clear.vxs", "clear-page all\ndot 5 5\n");
+    // The document itself, or its ".vxo" twin that would be written under the same name.
+    for (const std::string& out : {start, PathOf("same.vxo")}) {
+        auto run = Draw(script, out, start);
+        EXPECT_EQ(run.exitCode, 2) << out;
+        EXPECT_NE(run.err.find("--from"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(Read(start), startText);
+    auto missing = Draw(script, PathOf("x.svxo"), PathOf("missing.svxo"));
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("missing.svxo"), std::string::npos) << missing.err;
+}
+
+TEST_F(VixoDrawAreas, AreaLinesStopWithTheLineNumberAndWriteNothing) {
+    std::string fiftyOne = "area polygon";
+    for (int i = 0; i < 51; ++i)
+        fiftyOne += " " + std::to_string(20 + 10 * i) + " " + (i % 2 ? "50" : "90");
+    struct Case {
+        std::string script;
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"dot 10 10\ncopy 20 20\n", 2, "Dot to treat not found."},
+        {"dot 10 10\narea rect 50 50 60 60\n", 2, "Dot to treat not found."},
+        {"dot 10 10\nkind L\narea rect 0 0 20 20\n", 3, "Dot to treat not found."},
+        {"dot 10 10\narea all\nmove 30 30\ncopy 40 40\n", 4, "Dot to treat not found."},
+        {"dot 10 10\narea all\ndot 50 50\ncopy 40 40\n", 4, "Dot to treat not found."},
+        {"dot 10 10\narea all\nerase\nerase\n", 4, "Dot to treat not found."},
+        {"dot 10 10\narea polygon 0 0 30 0\n", 2, "at least three points"},
+        {"dot 10 10\narea polygon 0 0 30 0 3 3 0 30\n", 2, "closes the polygon"},
+        {"dot 10 10\n" + fiftyOne + "\n", 2, "at most 50"},
+        {"dot 10 10\narea square 0 0 5 5\n", 2, "'area' takes rect, polygon or all"},
+        {"dot 10 10\ntarget some\n", 2, "unknown target 'some'"},
+        {"dot 10 10\nview sideways\n", 2, "unknown view 'sideways'"},
+        {"dot 10 10\narea all\nchange-kind M\n", 3, "'change-kind' takes two kinds"},
+        {"dot 10 10\narea all\nchange-kind M XL\n", 3, "unknown dot kind 'XL'"},
+        {"dot 10 10\nclear-page except\n", 2, "'clear-page' takes"},
+        {"dot 10 10\narea all\nerase now\n", 3, "'erase' takes nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const std::string script = Write("bad.vxs", c.script);
+        const std::string out = PathOf("bad.svxo");
+        auto run = Draw(script, out);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("bad.vxs:" + std::to_string(c.line) + ": "), std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(FileExists(out));
+    }
+}
+
+TEST_F(VixoDrawAreas, KindChangeIgnoresTheTargetAndScaleAndPolygonsWork) {
+    const std::string start = BlockDocument("kinds.svxo");
+    const std::string script = Write("kinds.vxs",
+                                     "kind L\ntarget except\n"
+                                     "area rect 100 100 149 199\n"
+                                     "change-kind M S\n"
+                                     "target all\n"
+                                     "area polygon 150 100 199 100 199 199 150 199\n"
+                                     "change-kind M LL\n"
+                                     "area all\n"
+                                     "scale 150 150 hidden\n");
+    const std::string out = PathOf("kinds-out.svxo");
+    auto run = Draw(script, out, start);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto page = std::make_unique<DotPage>();
+    ASSERT_TRUE(LoadDocument(*page, out));
+    // Scaled onto the centre: a few hidden dots and nothing else.
+    EXPECT_GT(Count(*page, kDotHidden), 0);
+    EXPECT_EQ(Count(*page, kDotS) + Count(*page, kDotM) + Count(*page, kDotLL), 0);
+    // Without the scale, the two halves have their new kinds.
+    const std::string halves = Write("halves.vxs",
+                                     "kind L\ntarget except\n"
+                                     "area rect 100 100 149 199\n"
+                                     "change-kind M S\n"
+                                     "target all\n"
+                                     "area polygon 150 100 199 100 199 199 150 199\n"
+                                     "change-kind M LL\n");
+    ASSERT_EQ(Draw(halves, out, start).exitCode, 0);
+    ASSERT_TRUE(LoadDocument(*page, out));
+    EXPECT_EQ(Count(*page, kDotS), 5000);
+    EXPECT_EQ(Count(*page, kDotLL), 5000);
+}
+
+}  // namespace
+}  // namespace vixo
