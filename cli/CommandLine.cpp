@@ -49,7 +49,9 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
         arguments_.push_back(argument.toStdString());
     }
     const std::string argument = syntax_.argument;
-    if (arguments_.empty()) return UsageError("no " + argument + " given");
+    if (arguments_.empty() && !syntax_.argumentOptional) {
+        return UsageError("no " + argument + " given");
+    }
     if (!syntax_.manyArguments && arguments_.size() > 1) {
         return UsageError("one " + argument + " at a time, not " +
                           std::to_string(arguments_.size()));

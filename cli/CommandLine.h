@@ -23,6 +23,7 @@ struct CommandSyntax {
     const char* argument;  // the name of its positional argument in messages: "FILE"
     bool manyArguments;    // one or more of them; otherwise exactly one
     const char* about;     // the text --help shows between the usage line and the options
+    bool argumentOptional = false;  // the subcommand itself checks whether one is needed
 };
 
 class CommandLine {

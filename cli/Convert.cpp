@@ -1,12 +1,13 @@
 #include "Convert.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "CharacterDesign.h"
 #include "CommandLine.h"
 #include "KelmoAnalysis.h"
 #include "KelmoAreaSelector.h"
@@ -36,9 +37,11 @@ bool ParseArea(std::string_view text, KelmoCorners& corners) {
 
 int RunConvert(int argc, char** argv) {
     CommandLine commandLine(
-        {"convert", "PICTURE [-o OUT.svxo] [--clipboard] [options]", "PICTURE", false,
-         "Turns a .bmp, .jpeg or .jpg picture into dots as the converter window does, and\n"
-         "writes the dot file, the editor's clipboard file, or both."},
+        {"convert", "PICTURE|--text TEXT [-o OUT.svxo] [--clipboard] [options]", "PICTURE", false,
+         "Turns a .bmp, .jpeg or .jpg picture into dots as the converter window does (with\n"
+         "--drawing as a drawing of the drawing pad), or TEXT as a character design, and\n"
+         "writes the dot file, the editor's clipboard file, or both.",
+         true},
         {{"o", "write the dot file", "OUT.svxo"},
          {"clipboard", "write the editor's clipboard file"},
          {"type", "0 Line + Shape, 1 Line + Shape + Surface (default), 2 Line + Surface", "0|1|2"},
@@ -51,9 +54,26 @@ int RunConvert(int argc, char** argv) {
          {"area",
           "area corners in pixels of the scaled picture (default: from the\n"
           "top left corner, as large as picture and paper allow)",
-          "X1,Y1,X2,Y2"}});
+          "X1,Y1,X2,Y2"},
+         {"drawing", "the picture is a drawing (black on white): the drawing conversion"},
+         {"text", "convert these characters as a character design instead of a picture", "TEXT"},
+         {"font", "font of the text (default: the Japanese Gothic font)", "FAMILY"},
+         {"size", "size of the text (default 200)", "100..320"},
+         {"frame", "room around the text (default middle)", "middle|large"}});
     if (auto status = commandLine.Parse(argc, argv)) return *status;
-    const std::string& picturePath = commandLine.Arguments()[0];
+    const bool text = commandLine.IsSet("text");
+    if (text && !commandLine.Arguments().empty())
+        return commandLine.UsageError("give a PICTURE or --text, not both");
+    if (!text && commandLine.Arguments().empty()) return commandLine.UsageError("no PICTURE given");
+    for (const char* option : {"drawing", "sensitivity", "ratio", "area"}) {
+        if (text && commandLine.IsSet(option))
+            return commandLine.UsageError("--" + std::string(option) +
+                                          " is for pictures, not --text");
+    }
+    for (const char* option : {"font", "size", "frame"}) {
+        if (!text && commandLine.IsSet(option))
+            return commandLine.UsageError("--" + std::string(option) + " goes with --text");
+    }
     const std::string outPath = commandLine.Value("o");
     const bool clipboard = commandLine.IsSet("clipboard");
     KelmoSettings settings;
@@ -86,6 +106,16 @@ int RunConvert(int argc, char** argv) {
         if (paper != "A4" && paper != "B5") return commandLine.Fail("--paper must be A4 or B5");
         settings.b5 = paper == "B5";
     }
+    int size = 200;
+    if (!number("size", kCharacterMinSize, kCharacterMaxSize, size))
+        return commandLine.Fail("--size must be 100 to 320");
+    int frame = kFrameMiddle;
+    if (commandLine.IsSet("frame")) {
+        const std::string name = commandLine.Value("frame");
+        if (name != "middle" && name != "large")
+            return commandLine.Fail("--frame must be middle or large");
+        frame = name == "large" ? kFrameLarge : kFrameMiddle;
+    }
     int ratio = 100;
     if (!number("ratio", 30, 300, ratio)) return commandLine.Fail("--ratio must be 30 to 300");
     KelmoCorners corners;
@@ -96,45 +126,73 @@ int RunConvert(int argc, char** argv) {
     if (outPath.empty() && !clipboard)
         return commandLine.Fail("give -o OUT.svxo, --clipboard, or both");
 
-    // Picture decoders are plugins, found through the application object.
+    // Picture decoders are plugins and fonts need the platform, both found through the
+    // application object; no window is ever shown.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The platform's notes (a missing runtime folder) are no business of the tool's user.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    });
     int appArgc = 1;
     char appName[] = "vixo";
     char* appArgv[] = {appName, nullptr};
-    QCoreApplication app(appArgc, appArgv);
-
-    QImage picture;
-    QString error;
-    if (!LoadConverterPicture(QString::fromLocal8Bit(picturePath.c_str()), picture, error)) {
-        return commandLine.Fail(error.toStdString());
-    }
-    const QImage shown = ScalePicture(picture, ratio);
-    if (shown.isNull())
-        return commandLine.Fail("the picture is empty at ratio " + std::to_string(ratio));
+    QGuiApplication app(appArgc, appArgv);
 
     KelmoAreaSelector selector;
     selector.SetPaper(settings.b5);
     selector.SetLandscape(settings.landscape);
-    selector.OpenPicture(shown.width(), shown.height());
-    if (haveArea) {
-        // The same rules as marking the area with the mouse.
-        switch (selector.SetArea(corners)) {
-            case AreaRefusal::OutsidePicture:
-                return commandLine.Fail("--area lies outside the picture of " +
-                                        std::to_string(shown.width()) + " x " +
-                                        std::to_string(shown.height()) + " pixels");
-            case AreaRefusal::LargerThanPaper:
-                return commandLine.Fail("--area is larger than the paper (" +
-                                        std::to_string(selector.UsableWidth()) + " x " +
-                                        std::to_string(selector.UsableHeight()) + ")");
-            case AreaRefusal::None:
-                break;
+    KelmoAnalysis analysis;
+    if (text) {
+        const QString characters = QString::fromLocal8Bit(commandLine.Value("text").c_str());
+        const CharacterFont font =
+            ResolveCharacterFont(QString::fromLocal8Bit(commandLine.Value("font").c_str()));
+        if (font.fellBack) {
+            std::fprintf(stderr,
+                         "vixo convert: warning: the font '%s' is not installed; using '%s'\n",
+                         commandLine.Value("font").c_str(), font.family.toLocal8Bit().constData());
         }
+        const QImage rendering = RenderCharacterDesign(characters, font.family, size, frame);
+        selector.OpenPicture(rendering.width(), rendering.height());
+        // A text the font cannot draw converts into nothing: that is no success.
+        if (!HasDesignInk(rendering, selector.Area())) {
+            return commandLine.Fail("the text draws nothing in the font '" +
+                                    font.family.toStdString() + "'");
+        }
+        if (!analysis.CharacterConversion(rendering, selector.Area(), settings))
+            return commandLine.Fail("nothing to convert");
+    } else {
+        const std::string& picturePath = commandLine.Arguments()[0];
+        QImage picture;
+        QString error;
+        if (!LoadConverterPicture(QString::fromLocal8Bit(picturePath.c_str()), picture, error)) {
+            return commandLine.Fail(error.toStdString());
+        }
+        const QImage shown = ScalePicture(picture, ratio);
+        if (shown.isNull())
+            return commandLine.Fail("the picture is empty at ratio " + std::to_string(ratio));
+        selector.OpenPicture(shown.width(), shown.height());
+        if (haveArea) {
+            // The same rules as marking the area with the mouse.
+            switch (selector.SetArea(corners)) {
+                case AreaRefusal::OutsidePicture:
+                    return commandLine.Fail("--area lies outside the picture of " +
+                                            std::to_string(shown.width()) + " x " +
+                                            std::to_string(shown.height()) + " pixels");
+                case AreaRefusal::LargerThanPaper:
+                    return commandLine.Fail("--area is larger than the paper (" +
+                                            std::to_string(selector.UsableWidth()) + " x " +
+                                            std::to_string(selector.UsableHeight()) + ")");
+                case AreaRefusal::None:
+                    break;
+            }
+        }
+        const bool converted = commandLine.IsSet("drawing")
+                                   ? analysis.DrawingConversion(shown, selector.Area(), settings)
+                                   : analysis.PictureConversion(shown, selector.Area(), settings);
+        if (!converted) return commandLine.Fail("nothing to convert");
     }
     const KelmoArea area = selector.Area();
-
-    KelmoAnalysis analysis;
-    if (!analysis.PictureConversion(shown, area, settings))
-        return commandLine.Fail("nothing to convert");
     const int recorded = DotsOnPaper(analysis.Grid(), settings);
 
     if (!outPath.empty() && !SaveConverterDocument(outPath, analysis.Grid(), settings)) {

@@ -18,6 +18,7 @@ constexpr const char kUsage[] =
     "  info [--json] FILE   what a document or component file holds: paper, header,\n"
     "                       dots per kind, dots outside the page, bounding box, figures\n"
     "  convert PICTURE -o OUT.svxo [options]   a bmp or jpeg picture to dots\n"
+    "  convert --text TEXT -o OUT.svxo [options]  characters in a font to dots\n"
     "  braille [--dots] [--literal] TEXT  the braille cells of TEXT (patterns, or dot\n"
     "                       numbers); --literal: the tables without the notation rules\n"
     "  decode [--landscape] FILE  the braille of a document read back as text\n"

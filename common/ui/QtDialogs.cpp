@@ -30,11 +30,16 @@ int QtDialogs::Message(QWidget* parent, const QString& text, const QString& titl
         box.setEscapeButton(QMessageBox::No);
     }
     switch (box.exec()) {
-        case QMessageBox::Yes: return Yes;
-        case QMessageBox::No: return No;
-        case QMessageBox::Ok: return Ok;
-        case QMessageBox::Cancel: return Cancel;
-        default: return (buttons & Cancel) ? Cancel : (buttons & No) ? No : Ok;
+        case QMessageBox::Yes:
+            return Yes;
+        case QMessageBox::No:
+            return No;
+        case QMessageBox::Ok:
+            return Ok;
+        case QMessageBox::Cancel:
+            return Cancel;
+        default:
+            return (buttons & Cancel) ? Cancel : (buttons & No) ? No : Ok;
     }
 }
 

@@ -16,9 +16,9 @@ public:
     using Answer = std::variant<int, QString, QColor, bool>;
 
     struct Asked {
-        QString kind;  // "message", "open", "save", "folder", "colour", "printer"
-        QString text;  // the message, or the dialog title
-        QString title; // the message box title, or the proposed file name
+        QString kind;   // "message", "open", "save", "folder", "colour", "printer"
+        QString text;   // the message, or the dialog title
+        QString title;  // the message box title, or the proposed file name
         int buttons = 0;
         Icon icon = Icon::Warning;
     };
@@ -27,11 +27,10 @@ public:
 
     int Message(QWidget*, const QString& text, const QString& title, Icon icon,
                 int buttons) override;
-    QString OpenFile(QWidget*, const QString& title, const QString& folder,
-                     const QString& fileName, const QString& filter) override;
-    QString SaveFile(QWidget*, const QString& title, const QString& folder,
-                     const QString& fileName, const QString& filter,
-                     const QString& defaultSuffix) override;
+    QString OpenFile(QWidget*, const QString& title, const QString& folder, const QString& fileName,
+                     const QString& filter) override;
+    QString SaveFile(QWidget*, const QString& title, const QString& folder, const QString& fileName,
+                     const QString& filter, const QString& defaultSuffix) override;
     QString ChooseFolder(QWidget*, const QString& title, const QString& folder) override;
     std::optional<QColor> ChooseColour(QWidget*, const QColor& initial,
                                        const QString& title) override;

@@ -155,16 +155,12 @@ bool KelmoAnalysis::PictureConversion(const QImage& picture, const KelmoArea& ar
     return true;
 }
 
-bool KelmoAnalysis::CharacterConversion(const QImage& picture, const KelmoArea& area,
-                                        const KelmoSettings& settings, KelmoProgress* progress) {
-    KelmoProgress none;
-    KelmoProgress& p = progress ? *progress : none;
+bool KelmoAnalysis::CopyBinarized(const QImage& picture, const KelmoArea& area, BinaryImage* keep,
+                                  KelmoProgress& p) {
     if (!CopyArea(picture, area)) return false;
-    p.Begin("Now making all necessary arrangements. Wait a moment.");
-    interval_ = settings.interval;
     const int w = areaWidth_;
     const int h = areaHeight_;
-    character_ = BinaryImage(w, h);
+    if (keep) *keep = BinaryImage(w, h);
     const int modulus = w / 2;
     for (int x = kMargin; x <= w + kMargin; ++x) {
         if (IsProgressStep(x, modulus)) p.Step();
@@ -173,14 +169,40 @@ bool KelmoAnalysis::CharacterConversion(const QImage& picture, const KelmoArea& 
             const int sum = int(c >> 16 & 0xFF) + int(c >> 8 & 0xFF) + int(c & 0xFF);
             const bool white = sum >= 300;
             canvas_.Set(x, y, white ? WorkCanvas::kWhite : WorkCanvas::kBlack);
-            if (x - kMargin < w && y - kMargin < h)
-                character_.SetBlack(x - kMargin, y - kMargin, !white);
+            if (keep && x - kMargin < w && y - kMargin < h)
+                keep->SetBlack(x - kMargin, y - kMargin, !white);
         }
     }
+    return true;
+}
+
+bool KelmoAnalysis::CharacterConversion(const QImage& picture, const KelmoArea& area,
+                                        const KelmoSettings& settings, KelmoProgress* progress) {
+    KelmoProgress none;
+    KelmoProgress& p = progress ? *progress : none;
+    if (picture.isNull() || area.Width() < 0 || area.Height() < 0) return false;
+    p.Begin("Now making all necessary arrangements. Wait a moment.");
+    interval_ = settings.interval;
+    CopyBinarized(picture, area, &character_, p);
     p.ProcessEvents();
     p.End();
     RunCore(settings, progress);
     return true;
+}
+
+bool KelmoAnalysis::DrawingConversion(const QImage& picture, const KelmoArea& area,
+                                      const KelmoSettings& settings, KelmoProgress* progress) {
+    KelmoProgress none;
+    interval_ = settings.interval;
+    if (!CopyBinarized(picture, area, nullptr, none)) return false;
+    RunCore(settings, progress);
+    return true;
+}
+
+void KelmoAnalysis::RerunFromImage(const QImage& image, const KelmoSettings& settings,
+                                   KelmoProgress* progress) {
+    if (!CopyArea(image, KelmoArea{0, 0, image.width(), image.height()})) return;
+    RunCore(settings, progress);
 }
 
 void KelmoAnalysis::ConvertBinary(const BinaryImage& image, const KelmoSettings& settings,

@@ -38,7 +38,11 @@ public:
     // the character image, then the core.
     bool CharacterConversion(const QImage& picture, const KelmoArea& area,
                              const KelmoSettings& settings, KelmoProgress* progress = nullptr);
-    // Converts a ready black-and-white area (drawings; tests) at settings.interval.
+    // Drawing conversion: the area of a drawing (black on white) through the core. A picture
+    // file taken as a drawing may hold greys: they are split at the character threshold.
+    bool DrawingConversion(const QImage& picture, const KelmoArea& area,
+                           const KelmoSettings& settings, KelmoProgress* progress = nullptr);
+    // Converts a ready black-and-white area (tests) at settings.interval.
     void ConvertBinary(const BinaryImage& image, const KelmoSettings& settings,
                        KelmoProgress* progress = nullptr);
 
@@ -57,6 +61,11 @@ public:
     // "Execute to convert" of the treat window: the treat image through the core, with the
     // interval and area of the last main conversion and the current other settings.
     void RerunFromTreatImage(const KelmoSettings& settings, KelmoProgress* progress = nullptr);
+
+    // "Execute to convert" of the character window: its image as it stands (black, white and
+    // the red of thinning) through the core, with the interval of the last main conversion.
+    void RerunFromImage(const QImage& image, const KelmoSettings& settings,
+                        KelmoProgress* progress = nullptr);
 
     // The conversion core over the work canvas as it stands.
     void RunCore(const KelmoSettings& settings, KelmoProgress* progress = nullptr);
@@ -93,6 +102,9 @@ private:
     };
 
     bool CopyArea(const QImage& picture, const KelmoArea& area);
+    // The area at the fixed threshold (r + g + b >= 300 white), kept in `keep` when given.
+    bool CopyBinarized(const QImage& picture, const KelmoArea& area, BinaryImage* keep,
+                       KelmoProgress& progress);
     void MarkSurfaces(KelmoProgress* progress);
     void Pass(bool columnsOuter, std::uint32_t colour, int modulus, KelmoProgress* progress);
     void Trace(int x, int y, std::uint32_t colour, bool vertical);

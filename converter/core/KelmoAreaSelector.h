@@ -93,12 +93,18 @@ struct KelmoCommandState {
         save = print = screen = false;
     }
     void ConversionFinished() { save = print = screen = true; }
+    void CharacterDialogShown() { execute = save = screen = false; }
+    // A character design confirmed, or a drawing sent from the pad.
+    void SourceReady() { execute = true; }
+    void DrawingPadClosed() { screen = false; }
 };
 
 // Status texts of panel 2.
 inline constexpr char kStatusStart[] =
     "Open a graphics file, make a drawing yourself or load a character design.";
 inline constexpr char kStatusSpecify[] = "Specify an area, configure settings and execute.";
+inline constexpr char kStatusCanExecute[] = "Can execute to convert.";
+inline constexpr char kStatusDrawing[] = "Execute to convert the drawing into dotted figure";
 inline constexpr char kStatusConverted[] =
     "Can save these data in a sVXO-file, send them to clipboard of 'VIXO NQ', or 3D-Print "
     "directly.";

@@ -6,9 +6,21 @@ namespace vixo {
 
 QString KelmoStartCaption() { return QStringLiteral(" Kelmo NQ   ver.1.00"); }
 
-QString KelmoPictureCaption(const QString& fileName) {
+namespace {
+QString CaptionBase(int spaces) {
     return QStringLiteral(" Kelmo NQ  ver.1.00") + QString(2, QChar(0x3000)) +
-           QStringLiteral("   [ ") + fileName + QStringLiteral(" ]");
+           QString(spaces, u' ');
+}
+}  // namespace
+
+QString KelmoDrawingCaption() { return CaptionBase(3); }
+
+QString KelmoPictureCaption(const QString& fileName) {
+    return CaptionBase(3) + QStringLiteral("[ ") + fileName + QStringLiteral(" ]");
+}
+
+QString KelmoCharacterCaption(const QString& text) {
+    return CaptionBase(1) + QStringLiteral("[ ") + text + QStringLiteral(" ]");
 }
 
 QString KelmoSavedCaption(const QString& base, const QString& fileName) {

@@ -13,9 +13,12 @@ namespace vixo {
 
 // The caption before anything is loaded.
 QString KelmoStartCaption();
-// " Kelmo NQ  ver.1.00", two ideographic spaces and three spaces: the caption base of a
-// picture, followed by "[ name ]".
+// " Kelmo NQ  ver.1.00", two ideographic spaces and three spaces: the caption of a drawing,
+// and of a picture followed by "[ name ]".
+QString KelmoDrawingCaption();
 QString KelmoPictureCaption(const QString& fileName);
+// A character design: the same with one space, then "[ text ]".
+QString KelmoCharacterCaption(const QString& text);
 // The caption after saving: base + "   -->   [ name ]".
 QString KelmoSavedCaption(const QString& base, const QString& fileName);
 

@@ -1,18 +1,11 @@
 #include "KelmoPictureView.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
-KelmoPictureView::KelmoPictureView(QWidget* parent) : QWidget(parent) {
+KelmoPictureView::KelmoPictureView(QWidget* parent) : RasterView(parent) {
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
-}
-
-void KelmoPictureView::SetPicture(const QImage& picture) {
-    picture_ = picture;
-    setFixedSize(picture_.size());
-    update();
 }
 
 void KelmoPictureView::SetRectangle(const vixo::KelmoCorners& corners) {
@@ -21,10 +14,10 @@ void KelmoPictureView::SetRectangle(const vixo::KelmoCorners& corners) {
     update();
 }
 
-void KelmoPictureView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+void KelmoPictureView::paintEvent(QPaintEvent* event) {
+    RasterView::paintEvent(event);
     if (!hasRectangle_) return;
+    QPainter painter(this);
     painter.setCompositionMode(QPainter::RasterOp_NotDestination);
     painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
@@ -35,14 +28,4 @@ void KelmoPictureView::paintEvent(QPaintEvent*) {
     path.lineTo(corners_.x1, corners_.y2);
     path.closeSubpath();
     painter.drawPath(path);
-}
-
-void KelmoPictureView::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    emit MouseDown(p.x(), p.y(), event->button());
-}
-
-void KelmoPictureView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    emit MouseMove(p.x(), p.y());
 }

@@ -19,11 +19,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Byougaunit.h"
 #include "Dialogs.h"
 #include "Framed.h"
 #include "KelmoOutput.h"
 #include "KelmoPicture.h"
 #include "KelmoPictureView.h"
+#include "Kelmohelp.h"
+#include "Mojishori.h"
 #include "Named.h"
 #include "Paths.h"
 #include "StatusPanels.h"
@@ -131,6 +134,8 @@ TKelmoForm::TKelmoForm(QWidget* parent) : QMainWindow(parent) {
     connect(testForm_, &TTestForm::TypeChosen, this, &TKelmoForm::SetTypeSelector);
     connect(testForm_, &TTestForm::ConvertRequested, this, &TKelmoForm::TreatImageConversion);
     tenjiPrintForm_ = new TTenjiPrintForm(this);
+    BuildSources();
+    BuildHelpMenu();
 
     ApplyCommandState();
     resize(877, 433 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
@@ -145,6 +150,7 @@ TKelmoForm::~TKelmoForm() = default;
 
 void TKelmoForm::BuildMenus() {
     QMenu* fileM = Named(menuBar()->addMenu(QStringLiteral(" File (&F) ")), "FileM");
+    fileM_ = fileM;
     QAction* gazouM =
         Named(fileM->addAction(QString::fromUtf8("Open a graphics file (bmp , jpeg) (&1)\u3000")),
               "GazouM");
@@ -192,6 +198,7 @@ QWidget* TKelmoForm::BuildToolPanel() {
     };
     QToolButton* gazoSB = button(QStyle::SP_DialogOpenButton,
                                  QStringLiteral("Open a graphics file ( bmp , jpeg )"), "GazoSB");
+    gazoSB_ = gazoSB;
     saveSB_ =
         button(QStyle::SP_DialogSaveButton, QStringLiteral("Save data as a sVXO-file"), "SaveSB");
     clipSB_ = button(QStyle::SP_ArrowForward,
@@ -306,6 +313,7 @@ void TKelmoForm::StoreViewGeometry() {
 
 void TKelmoForm::GazouMClick() {
     if (testForm_->isVisible()) testForm_->hide();
+    if (byougaForm_->isVisible()) byougaForm_->hide();
     const QString path = AppDialogs().OpenFile(
         this, QStringLiteral("Open a graphics file"),
         pictureFolder_.isEmpty() ? QDir::homePath() : pictureFolder_, QString(),
@@ -412,6 +420,7 @@ void TKelmoForm::SetTypeSelector(int index) {
         wakuCB_->setCurrentIndex(index);
     }
     if (testForm_) testForm_->SetType(index);
+    if (mojiShoriForm_) mojiShoriForm_->SetType(index);
 }
 
 void TKelmoForm::TypeItemClick(int type) {
@@ -421,9 +430,12 @@ void TKelmoForm::TypeItemClick(int type) {
 
 void TKelmoForm::JikkouSBClick() {
     StoreViewGeometry();
-    // Only a loaded picture is ever converted.
-    if (sourceMode_ != 0 || image1_->Picture().isNull()) return;
-    PictureConversion();
+    // Only a loaded source is ever converted.
+    if (sourceMode_ < 0 || image1_->Picture().isNull()) return;
+    if (sourceMode_ == 0) PictureConversion();
+    if (sourceMode_ == 1) CharacterConversion();
+    if (sourceMode_ == 2) DrawingConversion();
+    if (!analysis_.HasResult()) return;
     ResizeKeepingFrame(
         this, {width(), std::min(analysis_.AreaHeight() + 180, AvailableArea(this).height())});
     KeepOnScreen(this);
@@ -444,15 +456,21 @@ void TKelmoForm::TreatImageConversion() {
 }
 
 void TKelmoForm::PrepareTestForm() {
-    const int w = analysis_.AreaWidth();
-    const int h = analysis_.AreaHeight();
     testForm_->SetSensitivity(kandoCB_->currentIndex());
     testForm_->RefreshImage();
+    PlaceSideWindow(testForm_, true);
+}
+
+void TKelmoForm::PlaceSideWindow(QWidget* window, bool fitToArea) {
+    const int w = analysis_.AreaWidth();
+    const int h = analysis_.AreaHeight();
     const QRect room = AvailableArea(this);
-    const int width =
-        std::min(std::max(testForm_->sizeHint().width(), w > 400 ? w + 72 : 472), room.width());
-    const int height = std::min(h + 123, room.height() - 50);
-    testForm_->resize(width, height);
+    if (fitToArea) {
+        const int width =
+            std::min(std::max(window->sizeHint().width(), w > 400 ? w + 72 : 472), room.width());
+        const int height = std::min(h + 123, room.height() - 50);
+        window->resize(width, height);
+    }
     // Beside the settings (type, sensitivity, interval), never over them, and if the screen
     // allows beside the result too: right of the result and below the settings, as the form
     // has it; else below the result, right of the window, or left of it.
@@ -462,15 +480,15 @@ void TKelmoForm::PrepareTestForm() {
     const QRect result =
         QRect(view, QSize(w + 20, h + 20)).intersected(QRect(view, scrollBox1_->size()));
     const QRect main = FrameRect(this);
-    const QSize size = FrameRect(testForm_).size();
+    const QSize size = FrameRect(window).size();
     const std::vector<QPoint> places = {{result.right() + 30, controls.bottom() + 1},
                                         {result.left(), result.bottom() + 1},
                                         {main.right() + 1, main.top()},
                                         {main.left() - size.width(), main.top()}};
     QRect frame = ChooseFrame(size, room, places, {controls, result});
     if (frame.intersects(controls)) frame = ChooseFrame(size, room, places, {controls});
-    MoveFrameTo(testForm_, frame.topLeft());
-    testForm_->show();
+    MoveFrameTo(window, frame.topLeft());
+    window->show();
 }
 
 void TKelmoForm::ConversionFinished() {
@@ -484,6 +502,11 @@ void TKelmoForm::ConversionFinished() {
 }
 
 void TKelmoForm::GamenMClick() {
+    if (sourceMode_ == 2) {
+        // A drawing is changed in its pad, not in the picture view.
+        if (ResultViewShown() && byougaForm_->Pad().Exists()) byougaForm_->activateWindow();
+        return;
+    }
     if (PictureViewShown()) {
         StoreViewGeometry();
         ShowPictureView(false);
@@ -556,5 +579,8 @@ void TKelmoForm::AepMClick() {
 
 void TKelmoForm::closeEvent(QCloseEvent* event) {
     testForm_->close();
+    byougaForm_->close();
+    mojiShoriForm_->close();
+    helpForm_->close();
     event->accept();
 }

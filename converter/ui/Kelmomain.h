@@ -21,6 +21,11 @@ class QScrollArea;
 class QSpinBox;
 class QToolButton;
 class KelmoPictureView;
+class TByougaForm;
+class THelpForm;
+class TKelmoVerForm;
+class TMojiForm;
+class TMojiShoriForm;
 class TTestForm;
 class TTenjiPrintForm;
 class WaitProgress;
@@ -33,6 +38,11 @@ public:
 
     // Handlers.
     void GazouMClick();
+    // The drawing pad and the character design (KelmoSources.cpp).
+    void N22Click();
+    void MojiMClick();
+    void UseMClick();
+    void VerMClick();
     void SaveMClick();
     void ClipMClick();
     void AepMClick();
@@ -75,6 +85,19 @@ private:
     // The treat window's re-run from its treat image.
     void TreatImageConversion();
     void PrepareTestForm();
+    void BuildSources();
+    void BuildHelpMenu();
+    // The drawing pad's Execute: the drawing becomes the picture and is converted.
+    void DrawingExecute(const QImage& drawing);
+    void DrawingConversion();
+    void CharacterConversion();
+    // The character window's re-run from its design.
+    void DesignConversion(const QImage& design);
+    // The character dialog rendered anew: shown in the picture view with its sizes.
+    void ShowRendering(const QImage& rendering);
+    // Shows a side window beside the result and the settings, sized for the area when
+    // fitToArea (the treat and character windows; the pad keeps its size).
+    void PlaceSideWindow(QWidget* window, bool fitToArea);
     // The common end of every conversion.
     void ConversionFinished();
 
@@ -104,6 +127,13 @@ private:
     std::unique_ptr<WaitProgress> wait_;
     TTestForm* testForm_ = nullptr;
     TTenjiPrintForm* tenjiPrintForm_ = nullptr;
+    TByougaForm* byougaForm_ = nullptr;
+    TMojiForm* mojiForm_ = nullptr;
+    TMojiShoriForm* mojiShoriForm_ = nullptr;
+    THelpForm* helpForm_ = nullptr;
+    TKelmoVerForm* kelmoVerForm_ = nullptr;
+    QMenu* fileM_ = nullptr;
+    QToolButton* gazoSB_ = nullptr;
 
     vixo::KelmoAnalysis analysis_;
     vixo::KelmoAreaSelector selector_;

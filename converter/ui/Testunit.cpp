@@ -1,16 +1,13 @@
 #include "Testunit.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <QVBoxLayout>
 
-#include "Framed.h"
 #include "KelmoAnalysis.h"
 #include "Named.h"
+#include "ToolRow.h"
 
 using namespace vixo;
 
@@ -18,40 +15,24 @@ TTestForm::TTestForm(KelmoAnalysis& analysis, KelmoProgress& progress, QWidget* 
     : QWidget(owner, Qt::Window), analysis_(analysis), progress_(progress) {
     setObjectName(QStringLiteral("TestForm"));
     setWindowTitle(QStringLiteral("  Treat the binarized image"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    auto* row = new QHBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("Sensitivity"), this);
+    ToolRow row(*this);
+    row.Caption(QStringLiteral("Sensitivity"));
     ikitiCB_ = Named(new QComboBox(this), "IkitiCB");
     ikitiCB_->addItems({" 1", " 2", " 3", " 4", " 5", " 6", " 7"});
     ikitiCB_->setCurrentIndex(3);
-    auto button = [this](const QString& text, const char* name) {
-        auto* b = Named(new QToolButton(this), name);
-        b->setText(text);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        return b;
-    };
-    speedButton1_ = button(QStringLiteral("Get off detached points"), "SpeedButton1");
-    speedButton2_ = button(QStringLiteral("Contract width"), "SpeedButton2");
-    speedButton3_ = button(QStringLiteral("Fatten width"), "SpeedButton3");
+    row.Add(ikitiCB_);
+    speedButton1_ =
+        row.Button(QStringLiteral("Get off detached points"), QString(), "SpeedButton1");
+    speedButton2_ = row.Button(QStringLiteral("Contract width"), QString(), "SpeedButton2");
+    speedButton3_ = row.Button(QStringLiteral("Fatten width"), QString(), "SpeedButton3");
+    row.Caption(QStringLiteral("Type"));
     wakuCB_ = Named(new QComboBox(this), "WakuCB");
     wakuCB_->addItems({"Line + Shape", "Line + Shape + Surface", "Line + Surface"});
-    jikkouSB_ = button(QStringLiteral("Execute to convert"), "JikkouSB");
-    row->addWidget(caption);
-    row->addWidget(ikitiCB_);
-    row->addWidget(speedButton1_);
-    row->addWidget(speedButton2_);
-    row->addWidget(speedButton3_);
-    row->addWidget(new QLabel(QStringLiteral("Type"), this));
-    row->addWidget(wakuCB_);
-    row->addWidget(jikkouSB_);
-    row->addStretch(1);
-    layout->addLayout(row);
-
+    row.Add(wakuCB_);
+    jikkouSB_ = row.Button(QStringLiteral("Execute to convert"), QString(), "JikkouSB");
     image1_ = Named(new QLabel, "Image1");
     image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    scrollBox1_ = Named(FramedScrollBox(image1_, this), "ScrollBox1");
-    layout->addWidget(scrollBox1_, 1);
+    scrollBox1_ = row.Finish(image1_);
 
     connect(ikitiCB_, &QComboBox::currentIndexChanged, this, &TTestForm::IkitiCBChange);
     connect(speedButton1_, &QToolButton::clicked, this, &TTestForm::SpeedButton1Click);

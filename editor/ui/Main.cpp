@@ -335,8 +335,7 @@ void TForm1::BuildMenus() {
     item(settingsMenu, QStringLiteral("Screen(&2)"), [this] { IroSetteiMClick(); });
     item(settingsMenu, QStringLiteral("File-folder(&3)"), [this] { FolderSetteiMClick(); });
 
-    QMenu* help = bar->addMenu(QStringLiteral("  Help(&H) "));
-    item(help, QStringLiteral("Version infomation(&5)"), [this] { VersionMClick(); });
+    BuildHelpMenu(*bar->addMenu(QStringLiteral("  Help(&H) ")));
 }
 
 void TForm1::ApplySettingsToView() {

@@ -37,6 +37,9 @@ class TSakuzuSetteiForm;
 class TIroSetteiForm;
 class TFolderSetteiForm;
 class TVersionForm;
+class THelpSystemForm;
+class THelpKeyForm;
+class THelpTenjiForm;
 class TWakuSetteiForm;
 class TTenjiKakikomiForm;
 class TTenjiSetteiForm;
@@ -98,6 +101,11 @@ public:
     void IroSetteiMClick();
     void FolderSetteiMClick();
     void VersionMClick();
+    void HelpSystemMClick();
+    void HelpKeyMClick();
+    void HelpTenjiMClick();
+    void LetsBeginMClick();
+    void HomePageMClick();
     // --- the strip above the page ---
     void BGBairituCBChange();
     void GridFunctionCBChange();
@@ -237,6 +245,8 @@ private:
     void DrawingChanged() override;
 
     void BuildMenus();
+    // The Help menu and its windows (MainHelp.cpp).
+    void BuildHelpMenu(QMenu& help);
     void BuildLayout();
     // MainLayout.cpp
     // last: the geometry kept at the last close (empty on the first start).
@@ -346,4 +356,7 @@ private:
     TIroSetteiForm* iroSetteiForm_ = nullptr;
     TFolderSetteiForm* folderSetteiForm_ = nullptr;
     TVersionForm* versionForm_ = nullptr;
+    THelpSystemForm* helpSystemForm_ = nullptr;
+    THelpKeyForm* helpKeyForm_ = nullptr;
+    THelpTenjiForm* helpTenjiForm_ = nullptr;
 };

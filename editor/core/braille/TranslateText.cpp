@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace vixo {
 
@@ -153,33 +155,53 @@ constexpr AsciiRule kAscii[] = {
 };
 // clang-format on
 
-// Escapes for symbols of two or more cells: the byte after the lead and its cells.
+// Escapes for symbols of two or more cells: the byte after the lead, its cells, and what the
+// sign is for (the braille handbook shows it).
 struct EscapeRule {
     int byte;
     int count;
     int dots[4];
+    const char* use;
 };
 
 // clang-format off
 constexpr EscapeRule kBackslashEscapes[] = {          // "\" + byte
-    {kKanaOpenQuote, 2, {56, 36}},  {kKanaCloseQuote, 2, {36, 23}}, {'(', 2, {56, 2356}},
-    {')', 2, {2356, 23}},           {'<', 3, {5, 36, 36}},          {'>', 3, {36, 36, 2}},
-    {'-', 1, {35}},                 {kKanaLongVowel, 1, {35}},
+    {kKanaOpenQuote, 2, {56, 36}, "opening double corner bracket 『"},
+    {kKanaCloseQuote, 2, {36, 23}, "closing double corner bracket 』"},
+    {'(', 2, {56, 2356}, "opening double parenthesis"},
+    {')', 2, {2356, 23}, "closing double parenthesis"},
+    {'<', 3, {5, 36, 36}, "opening angle bracket, long form"},
+    {'>', 3, {36, 36, 2}, "closing angle bracket, long form"},
+    {'-', 1, {35}, "hyphen"},
+    {kKanaLongVowel, 1, {35}, "hyphen (typed with the long-vowel mark)"},
 };
 constexpr EscapeRule kDoubleBackslashEscapes[] = {    // "\\" + byte
-    {kKanaOpenQuote, 2, {56, 3}},   {kKanaCloseQuote, 2, {6, 23}},  {'<', 3, {56, 36, 36}},
-    {'>', 3, {36, 36, 23}},         {'(', 2, {5, 2356}},            {')', 2, {2356, 2}},
+    {kKanaOpenQuote, 2, {56, 3}, "opening indicator, second form"},
+    {kKanaCloseQuote, 2, {6, 23}, "closing indicator, second form"},
+    {'<', 3, {56, 36, 36}, "opening angle bracket, second long form"},
+    {'>', 3, {36, 36, 23}, "closing angle bracket, second long form"},
+    {'(', 2, {5, 2356}, "opening square bracket"},
+    {')', 2, {2356, 2}, "closing square bracket"},
 };
 constexpr EscapeRule kAtEscapes[] = {                 // "@" + byte
-    {'.', 3, {2, 2, 2}},  {kKanaFullStop, 3, {2, 2, 2}}, {'<', 3, {246, 25, 25}},
-    {'>', 3, {25, 25, 135}}, {'*', 2, {35, 35}},      {':', 2, {56, 23}},
-    {'"', 1, {356}},      {'^', 1, {45}},              {'_', 2, {36, 36}},
+    {'.', 3, {2, 2, 2}, "dotted line (ellipsis)"},
+    {kKanaFullStop, 3, {2, 2, 2}, "dotted line (typed with the full stop ｡)"},
+    {'<', 3, {246, 25, 25}, "arrow to the left ←"},
+    {'>', 3, {25, 25, 135}, "arrow to the right →"},
+    {'*', 2, {35, 35}, "reference mark ※"},
+    {':', 2, {56, 23}, "two-cell sign"},
+    {'"', 1, {356}, "closing quotation mark"},
+    {'^', 1, {45}, "one-cell sign"},
+    {'_', 2, {36, 36}, "wave line 〜"},
 };
 constexpr EscapeRule kDoubleAtEscapes[] = {           // "@@" + byte
-    {'*', 2, {26, 26}}, {'1', 2, {6, 36}}, {'2', 2, {5, 2}}, {'_', 2, {6, 3}},
+    {'*', 2, {26, 26}, "two-cell sign"},
+    {'1', 2, {6, 36}, "two-cell sign"},
+    {'2', 2, {5, 2}, "two-cell sign"},
+    {'_', 2, {6, 3}, "two-cell sign"},
 };
 constexpr EscapeRule kAtDashEscapes[] = {             // "@-" or "@ｰ" + byte
-    {'@', 4, {246, 25, 25, 135}},
+    {'@', 4, {246, 25, 25, 135}, "arrow both ways ↔"},
 };
 // clang-format on
 
@@ -411,6 +433,66 @@ private:
 
 BrailleCells TranslateText(std::string_view bytes, BrailleNotation notation) {
     return Translator(bytes, notation).Run();
+}
+
+namespace {
+
+std::vector<TranslatorEntry> EscapeEntries() {
+    std::vector<TranslatorEntry> entries;
+    const auto add = [&entries](std::string_view lead, std::span<const EscapeRule> rules) {
+        for (const EscapeRule& rule : rules) {
+            entries.push_back({std::string(lead) + char(rule.byte), rule.use});
+        }
+    };
+    add("\\", kBackslashEscapes);
+    add("\\\\", kDoubleBackslashEscapes);
+    add("@", kAtEscapes);
+    add("@@", kDoubleAtEscapes);
+    add("@-", kAtDashEscapes);
+    return entries;
+}
+
+std::vector<TranslatorEntry> KanaPairEntries(std::span<const KanaRule> rules) {
+    std::vector<TranslatorEntry> entries;
+    for (const KanaRule& rule : rules) {
+        std::string typed;
+        for (int byte : KanaBytes(rule.kana)) {
+            if (byte >= 0) typed += char(byte);
+        }
+        entries.push_back({typed, {}});
+    }
+    return entries;
+}
+
+}  // namespace
+
+std::vector<TranslatorEntry> TranslatorTableEntries(TranslatorTable table) {
+    std::vector<TranslatorEntry> entries;
+    switch (table) {
+        case TranslatorTable::Marks:
+            for (const AsciiRule& rule : kAscii) entries.push_back({std::string(1, rule.byte), {}});
+            for (int b = kKanaFullStop; b <= 0xA5; ++b)
+                entries.push_back({std::string(1, char(b)), {}});
+            break;
+        case TranslatorTable::Escapes:
+            return EscapeEntries();
+        case TranslatorTable::Digits:
+            for (char d = '0'; d <= '9'; ++d) entries.push_back({std::string(1, d), {}});
+            break;
+        case TranslatorTable::Letters:
+            for (char l = 'a'; l <= 'z'; ++l) entries.push_back({std::string(1, l), {}});
+            break;
+        case TranslatorTable::Kana:
+            for (int b = 0xA6; b <= 0xDD; ++b) {
+                if (!IsSmallKana(b)) entries.push_back({std::string(1, char(b)), {}});
+            }
+            break;
+        case TranslatorTable::Contracted:
+            return KanaPairEntries(kContracted);
+        case TranslatorTable::VoicedContracted:
+            return KanaPairEntries(kVoicedContracted);
+    }
+    return entries;
 }
 
 }  // namespace vixo

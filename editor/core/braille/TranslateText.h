@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "BrailleCell.h"
 
@@ -36,5 +38,23 @@ enum class BrailleNotation {
 // Translates the whole text, whatever its length, into as many cells as it needs. Bytes
 // outside ASCII and 0xA1..0xDF produce nothing. Keeps no state between calls.
 BrailleCells TranslateText(std::string_view bytes, BrailleNotation notation);
+
+// The entries of the translator's tables as the text to type for each (bytes of the code page)
+// and, for the escapes, what the sign is for: the braille handbook is built from them, so it
+// shows what the translator writes.
+struct TranslatorEntry {
+    std::string typed;
+    std::string use;
+};
+enum class TranslatorTable {
+    Marks,    // single ASCII characters and the kana marks ｡｢｣､･
+    Escapes,  // the backslash and "@" sequences
+    Digits,
+    Letters,
+    Kana,              // ｦ..ﾝ without the small kana
+    Contracted,        // kana + small kana
+    VoicedContracted,  // kana + ﾞ + small kana
+};
+std::vector<TranslatorEntry> TranslatorTableEntries(TranslatorTable table);
 
 }  // namespace vixo

@@ -19,6 +19,7 @@
 
 #include "KelmoOutput.h"
 #include "KelmoPictureView.h"
+#include "KelmoTestSupport.h"
 #include "Kelmomain.h"
 #include "OffscreenScreen.h"
 #include "RunVixo.h"
@@ -136,23 +137,12 @@ private:
     TTenjiPrintForm* PrintForm() const {
         return form->findChild<TTenjiPrintForm*>(QStringLiteral("TenjiPrintForm"));
     }
-    QLabel* StatusPanel(int i) const {
-        return form->findChild<StatusPanels*>(QStringLiteral("StatusPanels"))->Panel(i);
-    }
+    QLabel* StatusPanel(int i) const { return test::KelmoStatusPanel(*form, i); }
     QString Panel(int i) const { return StatusPanel(i)->text(); }
 
 private slots:
-    void init() {
-        auto scripted = std::make_unique<ScriptedDialogs>();
-        dialogs = scripted.get();
-        SetAppDialogs(std::move(scripted));
-        form = std::make_unique<TKelmoForm>();
-        form->show();
-    }
-    void cleanup() {
-        form.reset();
-        SetAppDialogs(nullptr);
-    }
+    void init() { form = test::StartKelmo(dialogs); }
+    void cleanup() { test::StopKelmo(form); }
 
     void startsWithEverythingOff() {
         QCOMPARE(form->windowTitle(), QStringLiteral(" Kelmo NQ   ver.1.00"));
