@@ -655,11 +655,11 @@ constexpr Command kCommandTable[] = {
     {"erase", "erase (the current area's picked kinds)", RunErase, true},
     {"clear-page", "clear-page only KIND | all | except KIND", RunClearPage},
     {"copy-clipboard", "copy-clipboard (the current area and target to the editor's clipboard)",
-     RunCopyClipboard},
-    {"cut-clipboard", "cut-clipboard (the same, then off the page)", RunCutClipboard},
+     RunCopyClipboard, true},
+    {"cut-clipboard", "cut-clipboard (the same, then off the page)", RunCutClipboard, true},
     {"paste", "paste X Y (the editor's clipboard, its centre at the point)", RunPaste},
     {"save-component", "save-component PATH (the current area and target as a component)",
-     RunSaveComponent},
+     RunSaveComponent, true},
     {"paste-component", "paste-component PATH X Y", RunPasteComponent},
 };
 

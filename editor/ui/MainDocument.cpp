@@ -131,7 +131,11 @@ void TForm1::OpenFromBrowser(const QString& path) {
     // The browser stays open for the next document: the edits of the one opened from it
     // before are asked about as every other open asks.
     if (!AskSaveQuestion()) return;
-    if (LoadDocumentFrom(path.toStdString())) RelayoutWholePage();
+    if (!session_->OpenDocument(path.toStdString())) {
+        AppDialogs().Attention(vxoFilesForm_, QStringLiteral("The sVXO-file failed to open."));
+        return;
+    }
+    RelayoutWholePage();
     activateWindow();
 }
 

@@ -9,6 +9,7 @@
 #include "DocumentFile.h"
 #include "DotPage.h"
 #include "DrawScripts.h"
+#include "TempHome.h"
 #include "RunVixo.h"
 #include "TextFile.h"
 
@@ -144,6 +145,56 @@ TEST_F(VixoDrawAreas, KindChangeIgnoresTheTargetAndScaleAndPolygonsWork) {
     ASSERT_TRUE(LoadDocument(*page, out));
     EXPECT_EQ(Count(*page, kDotS), 5000);
     EXPECT_EQ(Count(*page, kDotLL), 5000);
+}
+
+}  // namespace
+}  // namespace vixo
+
+namespace vixo {
+namespace {
+
+class VixoDrawClipboard : public test::DrawScripts {
+protected:
+    // The clipboard file of the runs lies in a folder of the test's own.
+    test::TempHome home;
+};
+
+TEST_F(VixoDrawClipboard, ClipboardAndComponentRoundTrips) {
+    const std::string component = PathOf("part.svxo");
+    const std::string script = Write("clip.vxs",
+                                     "kind L\n"
+                                     "rectangle 100 100 140 120\n"
+                                     "target all\n"
+                                     "area rect 95 95 145 125\n"
+                                     "copy-clipboard\n"
+                                     "paste 320 110\n"
+                                     "paste 420 110\n"
+                                     "area rect 95 95 145 125\n"
+                                     "save-component " + component + "\n"
+                                     "view landscape\n"
+                                     "paste-component " + component + " 120 400\n"
+                                     "area rect 95 95 145 125\n"
+                                     "cut-clipboard\n");
+    const std::string out = PathOf("clip.svxo");
+    auto run = Draw(script, out);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto page = std::make_unique<DotPage>();
+    ASSERT_TRUE(LoadDocument(*page, out));
+    EXPECT_EQ(page->Cell(100, 100), kNoDot) << "cut";
+    EXPECT_EQ(page->Cell(300, 100), kDotL) << "first paste: the centre (120, 110) at (320, 110)";
+    EXPECT_EQ(page->Cell(400, 100), kDotL);
+    // The component, written in portrait, pasted in landscape keeps its look on the screen:
+    // 41 wide and 21 high there, so 21 cells along x and 41 along y on the page.
+    EXPECT_EQ(page->Cell(110, 380), kDotL);
+    EXPECT_EQ(page->Cell(130, 420), kDotL);
+    EXPECT_TRUE(FileExists(component));
+
+    const std::string missing = Write("missing.vxs", "dot 5 5\npaste-component " +
+                                                         PathOf("none.svxo") + " 10 10\n");
+    auto failed = Draw(missing, PathOf("m.svxo"));
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_NE(failed.err.find("missing.vxs:2: cannot read the component"), std::string::npos)
+        << failed.err;
 }
 
 }  // namespace
