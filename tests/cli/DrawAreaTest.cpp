@@ -197,5 +197,27 @@ TEST_F(VixoDrawClipboard, ClipboardAndComponentRoundTrips) {
         << failed.err;
 }
 
+TEST_F(VixoDrawClipboard, TheConvertersClipboardPastesWhole) {
+    auto convert =
+        RunVixo({"convert", VIXO_SOURCE_DIR "/examples/house.jpg", "--clipboard", "--type", "2",
+                 "--interval", "4", "--sensitivity", "7", "--ratio", "300"});
+    ASSERT_EQ(convert.exitCode, 0) << convert.err;
+    // "... : N dots on the paper"
+    const std::size_t colon = convert.out.rfind(": ");
+    ASSERT_NE(colon, std::string::npos) << convert.out;
+    const int converted = std::stoi(convert.out.substr(colon + 2));
+    ASSERT_GT(converted, 4000);
+    const std::string script = Write("paste.vxs", "paste 300 455\n");
+    auto run = Draw(script, PathOf("pasted.svxo"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto page = std::make_unique<DotPage>();
+    ASSERT_TRUE(LoadDocument(*page, PathOf("pasted.svxo")));
+    int dots = 0;
+    for (int x = 0; x < kPageColumns; ++x) {
+        for (int y = 0; y < kPageRows; ++y) dots += page->Cell(x, y) != kNoDot;
+    }
+    EXPECT_EQ(dots, converted);
+}
+
 }  // namespace
 }  // namespace vixo
