@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -47,7 +48,11 @@ QString QtDialogs::OpenFile(QWidget* parent, const QString& title, const QString
                             const QString& fileName, const QString& filter) {
     QFileDialog dialog(parent, title, folder, QtNameFilters(filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    // A proposed name that is no file ("Now open to thumbnaile ...") can be confirmed as it
+    // stands: the callers then show the folder's thumbnails.
+    const bool proposesName =
+        !fileName.isEmpty() && !QFileInfo(QDir(folder).filePath(fileName)).isFile();
+    dialog.setFileMode(proposesName ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!fileName.isEmpty()) dialog.selectFile(fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
