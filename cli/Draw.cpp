@@ -24,6 +24,7 @@
 #include "tools/AreaTool.h"
 #include "tools/AreaTransforms.h"
 #include "tools/ClipboardTools.h"
+#include "marks/Marks.h"
 #include "Paths.h"
 
 namespace vixo::cli {
@@ -606,6 +607,29 @@ bool RunPasteComponent(Session& s, const Arguments& a) {
     return Paste(s, ToolModeId::PasteComponent, text, true, p[0]);
 }
 
+bool RunMark(Session& s, const Arguments& a) {
+    const Command& command = CommandNamed("mark");
+    if (a.words.size() < 4) return Fail(s, std::string("'mark' takes a file, a number and a point: ") + command.usage);
+    int number = 0;
+    if (!Number(s, a.words[a.words.size() - 3], 0, kMarkCount - 1, "mark", number)) return false;
+    PagePoint p[1];
+    const Arguments point{{a.words.end() - 2, a.words.end()}, {}};
+    if (!Points(s, point, command, 1, p)) return false;
+    const std::string path(LeadingText(a, 3));
+    std::string text;
+    if (!ReadWholeFile(path, text)) return Fail(s, "cannot read the mark set '" + path + "'");
+    MarkSet set{};
+    if (!ReadMarkText(text, set).complete) return Fail(s, "'" + path + "' is not a mark set");
+    AreaBox box;
+    if (!LoadMark(s.page, set, number, box)) {
+        s.warning = "mark " + std::to_string(number) + " is empty: nothing put";
+        return true;
+    }
+    PlaceTransform(s.context, AreaTransform::For(Code(ToolModeId::Marks), box, p[0], s.landscape),
+                   {box, false, false}, false);
+    return true;
+}
+
 // Adding a command takes one entry here.
 constexpr Command kCommandTable[] = {
     {"paper", "paper A4|B5", RunPaper},
@@ -661,6 +685,7 @@ constexpr Command kCommandTable[] = {
     {"save-component", "save-component PATH (the current area and target as a component)",
      RunSaveComponent, true},
     {"paste-component", "paste-component PATH X Y", RunPasteComponent},
+    {"mark", "mark FILE.stzk N X Y (mark N, 0..19, its centre at the point)", RunMark},
 };
 
 const Command* FindCommand(std::string_view name) {

@@ -47,6 +47,7 @@ class TNinniTenjiSentakuForm;
 class TTenshuHenkouForm;
 class TToolWindow;
 class TVxoFilesForm;
+class TTenzuKigouForm;
 class TZenikiShoukyoForm;
 class ToolPanel;
 
@@ -219,6 +220,10 @@ public:
     void BuhinYobidasiMClick();
     // The component chosen from the thumbnails of a folder; "" when none was.
     QString ChooseComponentIn(const QString& folder);
+    // --- marks (MainMarks.cpp) ---
+    // "Marks(&H)" and TenzuKigouSB.
+    void TenzukigouKakikomiMClick();
+    TTenzuKigouForm* TenzuKigouForm() const { return tenzuKigouForm_; }
     // A double click in the thumbnail browser's open mode.
     void OpenFromBrowser(const QString& path);
     TVxoFilesForm* VxoFilesForm() const { return vxoFilesForm_; }
@@ -274,6 +279,9 @@ private:
     void BuildToolMenus();
     void CreateBrailleWindows();
     void CreateAreaTools();
+    void CreateMarkTools();
+    // The palette's mark becomes the paste source of marks mode.
+    void LoadSelectedMark();
     // Esc, F10 and the placement of a tool window reach this window.
     void ConnectToolWindow(TToolWindow& window);
     // The filter buttons and the shape buttons show the session's state.
@@ -317,6 +325,7 @@ private:
     TTenshuHenkouForm* tenshuHenkouForm_ = nullptr;
     TZenikiShoukyoForm* zenikiShoukyoForm_ = nullptr;
     TVxoFilesForm* vxoFilesForm_ = nullptr;
+    TTenzuKigouForm* tenzuKigouForm_ = nullptr;
     // ChouhouSB, PolySB; SizeGenteiSB1..3; the "Target" menu's items in the same order.
     std::array<QToolButton*, 2> shapeButtons_{};
     std::array<QToolButton*, 3> filterButtons_{};

@@ -10,6 +10,7 @@
 #include "StatusPanels.h"
 #include "Tenjikakikomi.h"
 #include "Tenshuhenkou.h"
+#include "Tenzukigou.h"
 #include "ToolWindowPlacement.h"
 #include "Wakusettei.h"
 #include "WindowPlacement.h"
@@ -102,6 +103,7 @@ std::vector<QWidget*> TForm1::ToolWindows() const {
     if (wakuSetteiForm_) windows.push_back(wakuSetteiForm_);
     if (tenjiKakikomiForm_) windows.push_back(tenjiKakikomiForm_);
     if (tenshuHenkouForm_) windows.push_back(tenshuHenkouForm_);
+    if (tenzuKigouForm_) windows.push_back(tenzuKigouForm_);
     return windows;
 }
 

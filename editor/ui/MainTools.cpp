@@ -18,6 +18,7 @@
 #include "PageImageWidget.h"
 #include "StatusPanels.h"
 #include "Tenshuhenkou.h"
+#include "Tenzukigou.h"
 #include "ToolPanel.h"
 #include "Wakusettei.h"
 #include "figures/CoordinatePanel.h"
@@ -36,6 +37,7 @@ void TForm1::EnterToolMode(int mode, int filter) {
         mode != ToolModeId::ChangeKindContinuous) {
         tenshuHenkouForm_->hide();
     }
+    if (tenzuKigouForm_ && mode != ToolModeId::Marks) tenzuKigouForm_->hide();
     if (toolPanel_) {
         if (IsMenuOnlyMode(mode)) {
             toolPanel_->ReleaseModeButtons();

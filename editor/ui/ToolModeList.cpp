@@ -29,7 +29,8 @@ void RegisterToolModes(EditorToolHost& form, ToolModeRegistry& registry) {
          Code(ToolModeId::LineSymmetricMove), Code(ToolModeId::PointSymmetricMove),
          Code(ToolModeId::Rotate), Code(ToolModeId::RotateFree), Code(ToolModeId::CopyToClipboard),
          Code(ToolModeId::CutToClipboard), Code(ToolModeId::SaveComponent),
-         Code(ToolModeId::PasteFromClipboard), Code(ToolModeId::PasteComponent)},
+         Code(ToolModeId::PasteFromClipboard), Code(ToolModeId::PasteComponent),
+         Code(ToolModeId::Marks)},
         std::make_unique<AreaToolMode>(form));
     registry.Register({Code(ToolModeId::ChangeKindContinuous)},
                       std::make_unique<KindBrushMode>(form));

@@ -212,6 +212,14 @@ const ModeIcon kModeIcons[] = {
          p.drawLine(QPointF(5, 5), QPointF(15, 15));
          p.drawLine(QPointF(5, 15), QPointF(15, 5));
      }},
+    {ToolModeId::Marks,  // an arrow mark made of dots
+     [](QPainter& p) {
+         for (int i = 0; i < 5; ++i) Dot(p, 3 + 3 * i, 10, 1.2);
+         Dot(p, 13, 6, 1.2);
+         Dot(p, 13, 14, 1.2);
+         Dot(p, 10, 3, 1.2);
+         Dot(p, 10, 17, 1.2);
+     }},
     {ToolModeId::ChangeKind,  // a small dot turning into a large one
      [](QPainter& p) {
          Dot(p, 4, 10, 1.5);

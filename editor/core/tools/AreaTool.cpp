@@ -35,6 +35,7 @@ constexpr AreaToolDefinition kAreaTools[] = {
     {ToolModeId::SaveComponent,        SaveComponent, false, false, false, false, true, false},
     {ToolModeId::PasteFromClipboard,   Transform,  false, true,   false, false, false, false, true},
     {ToolModeId::PasteComponent,       Transform,  false, true,   false, false, false, false, true},
+    {ToolModeId::Marks,                Transform,  false, true,   false, false, false, false, true},
 };
 // clang-format on
 

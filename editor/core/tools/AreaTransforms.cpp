@@ -67,6 +67,7 @@ AreaTransform AreaTransform::For(int mode, const AreaBox& box, PagePoint pointer
             break;
         }
         case ToolModeId::PasteFromClipboard:
+        case ToolModeId::Marks:
         case ToolModeId::PasteComponent:
             // The pasted part keeps the orientation it had on the screen.
             t.kind_ = Kind::Paste;
@@ -152,6 +153,7 @@ std::string TransformStatusText(int mode, const AreaBox& box, const AreaTransfor
             return text;
         }
         case ToolModeId::PasteFromClipboard:
+        case ToolModeId::Marks:
         case ToolModeId::PasteComponent:
             std::snprintf(text, sizeof text, " ( %3d , %3d )", pointer.x, pointer.y);
             return text;
@@ -213,8 +215,7 @@ std::vector<PageSegment> TransformMarks(int mode, int state, const PickedArea& a
         default:
             break;
     }
-    const bool paste = mode == ToolModeId::PasteFromClipboard || mode == ToolModeId::PasteComponent;
-    if (!area.polygon && !paste) {
+    if (!area.polygon && !IsPasteMode(mode)) {
         const PagePoint corners[4] = {
             {box.x0, box.y0}, {box.x1, box.y0}, {box.x1, box.y1}, {box.x0, box.y1}};
         for (int i = 0; i < 4; ++i) marks.push_back({corners[i], corners[(i + 1) % 4]});

@@ -33,6 +33,7 @@ enum class ToolModeId : int {
     Cos = 25,
     Tan = 26,
     Paint = 27,
+    Marks = 28,
     EraseArea = 30,
     Neutral = 31,
     BrailleWriting = 32,
@@ -57,6 +58,12 @@ enum class ToolModeId : int {
 constexpr int Code(ToolModeId mode) { return static_cast<int>(mode); }
 // A mode code compared with a named mode: toolMode == ToolModeId::BrailleWriting.
 constexpr bool operator==(int code, ToolModeId mode) { return code == Code(mode); }
+
+// The modes that place a pasted set of dots: the clipboard, marks and components.
+constexpr bool IsPasteMode(int mode) {
+    return mode == Code(ToolModeId::PasteFromClipboard) || mode == Code(ToolModeId::Marks) ||
+           mode == Code(ToolModeId::PasteComponent);
+}
 
 // Modes 100..115 re-edit a registered figure (the figure code's mode).
 inline constexpr int kFigureEditModeFirst = 100;

@@ -1,0 +1,63 @@
+#include "Marks.h"
+
+#include <cstdio>
+#include <string>
+
+#include "CommandLine.h"
+#include "InputFiles.h"
+#include "marks/Marks.h"
+
+namespace vixo::cli {
+
+int RunMarks(int argc, char** argv) {
+    CommandLine commandLine(
+        {"marks", "[--json] FILE.stzk", "FILE.stzk", false,
+         "Lists the twenty marks of a mark set (a sTZK-file of the mark editor): for each, its\n"
+         "dots per kind and their bounding box in the mark's 50 x 50 positions."},
+        {{"json", "one line of JSON instead of the text"}});
+    if (auto status = commandLine.Parse(argc, argv)) return *status;
+    const std::string& path = commandLine.Arguments()[0];
+    std::string text;
+    if (!ReadInputFile("marks", path, text)) return kExitFailure;
+    MarkSet set{};
+    const MarkReading reading = ReadMarkText(text, set);
+    if (!reading.complete) {
+        return commandLine.Fail("'" + path + "' is not a mark set: " +
+                                std::to_string(reading.cells) +
+                                " dot kinds read where a sTZK-file holds 50000 (0..5)");
+    }
+    const bool json = commandLine.IsSet("json");
+    if (json) std::printf("{\"marks\":[");
+    static const char* const kNames[] = {"", "S", "M", "L", "hidden", "LL"};
+    for (int mark = 0; mark < kMarkCount; ++mark) {
+        const MarkSummary s = SummariseMark(set, mark);
+        if (json) {
+            std::printf("%s{\"number\":%d,\"dots\":{", mark ? "," : "", mark);
+            for (int kind = 1; kind <= 5; ++kind) {
+                std::printf("%s\"%s\":%d", kind > 1 ? "," : "", kNames[kind], s.dots[std::size_t(kind)]);
+            }
+            if (s.Total() > 0) {
+                std::printf("},\"box\":[%d,%d,%d,%d]}", s.box.xMin, s.box.yMin, s.box.xMax,
+                            s.box.yMax);
+            } else {
+                std::printf("},\"box\":null}");
+            }
+            continue;
+        }
+        std::printf("mark %2d:", mark);
+        if (s.Total() == 0) {
+            std::printf(" empty\n");
+            continue;
+        }
+        for (int kind = 1; kind <= 5; ++kind) {
+            if (s.dots[std::size_t(kind)] > 0) {
+                std::printf(" %s %d", kNames[kind], s.dots[std::size_t(kind)]);
+            }
+        }
+        std::printf("  (%d,%d)-(%d,%d)\n", s.box.xMin, s.box.yMin, s.box.xMax, s.box.yMax);
+    }
+    if (json) std::printf("]}\n");
+    return 0;
+}
+
+}  // namespace vixo::cli

@@ -1,0 +1,115 @@
+#include "marks/Marks.h"
+
+#include <cctype>
+
+#include "TextFile.h"
+
+namespace vixo {
+
+MarkReading ReadMarkText(std::string_view text, MarkSet& set) {
+    std::size_t pos = 0;
+    MarkReading reading;
+    bool kinds = true;
+    auto skipBlanks = [&] {
+        while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
+    };
+    for (auto& mark : set) {
+        for (auto& column : mark) {
+            for (int& cell : column) {
+                skipBlanks();
+                // A whole decimal number, as "%d" reads it: an optional sign, then digits.
+                std::size_t end = pos;
+                if (end < text.size() && (text[end] == '-' || text[end] == '+')) ++end;
+                const std::size_t digits = end;
+                long long value = 0;
+                while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) {
+                    if (value < 1000) value = value * 10 + (text[end] - '0');
+                    ++end;
+                }
+                if (end == digits) return reading;
+                if (text[pos] == '-') value = -value;
+                const bool kind = value >= kNoDot && value <= kDotLL;
+                kinds = kinds && kind;
+                cell = kind ? int(value) : kNoDot;
+                pos = end;
+                ++reading.cells;
+            }
+        }
+    }
+    skipBlanks();
+    reading.complete = kinds && pos == text.size();
+    return reading;
+}
+
+std::string MarkText(const MarkSet& set) {
+    std::string text;
+    text.reserve(std::size_t(kMarkCount) * kMarkSize * kMarkSize * 2);
+    for (const auto& mark : set) {
+        for (const auto& column : mark) {
+            for (int cell : column) {
+                text += std::to_string(cell);
+                text += ' ';
+            }
+        }
+    }
+    return text;
+}
+
+bool ReadMarkFile(const std::string& path, MarkSet& set) {
+    std::string text;
+    if (!ReadWholeFile(path, text)) return false;
+    ReadMarkText(text, set);
+    return true;
+}
+
+bool WriteMarkFile(const std::string& path, const MarkSet& set) {
+    return WriteFileAtomically(path, MarkText(set));
+}
+
+bool MarkIsEmpty(const MarkSet& set, int mark) {
+    for (const auto& column : set[std::size_t(mark)]) {
+        for (int cell : column) {
+            if (cell != kNoDot) return false;
+        }
+    }
+    return true;
+}
+
+bool MarkSetIsEmpty(const MarkSet& set) {
+    for (int mark = 0; mark < kMarkCount; ++mark) {
+        if (!MarkIsEmpty(set, mark)) return false;
+    }
+    return true;
+}
+
+bool LoadMark(DotPage& page, const MarkSet& set, int mark, AreaBox& box) {
+    page.ResetDrawnDotList(page.DrawnDots().savedPickKind, page.DrawnDots().savedPickFilter);
+    const MarkSummary summary = SummariseMark(set, mark);
+    for (int x = 0; x < kMarkSize; ++x) {
+        for (int y = 0; y < kMarkSize; ++y) {
+            const int kind = set[std::size_t(mark)][std::size_t(x)][std::size_t(y)];
+            if (kind != kNoDot) page.DrawnDots().Append(kind, x, y);
+        }
+    }
+    if (summary.Total() == 0) return false;
+    box = AreaBox::From(summary.box.xMin, summary.box.yMin, summary.box.xMax, summary.box.yMax);
+    return true;
+}
+
+MarkSummary SummariseMark(const MarkSet& set, int mark) {
+    MarkSummary summary;
+    for (int x = 0; x < kMarkSize; ++x) {
+        for (int y = 0; y < kMarkSize; ++y) {
+            const int kind = set[std::size_t(mark)][std::size_t(x)][std::size_t(y)];
+            if (kind < kDotS || kind > kDotLL) continue;
+            ++summary.dots[std::size_t(kind)];
+            summary.box.xMin = std::min(summary.box.xMin, x);
+            summary.box.yMin = std::min(summary.box.yMin, y);
+            summary.box.xMax = std::max(summary.box.xMax, x);
+            summary.box.yMax = std::max(summary.box.yMax, y);
+        }
+    }
+    return summary;
+}
+
+}  // namespace vixo

@@ -1,0 +1,58 @@
+// TForm1: marks mode. The palette of the mark set, its tool button and menu item, and the
+// chosen mark handed to the paste placement of the area tools.
+#include <QMenu>
+#include <QToolButton>
+
+#include "AreaModes.h"
+#include "Dialogs.h"
+#include "Main.h"
+#include "Tenzukigou.h"
+#include "ToolPanel.h"
+#include "marks/Marks.h"
+#include "tools/ToolModes.h"
+
+using namespace vixo;
+
+void TForm1::CreateMarkTools() {
+    tenzuKigouForm_ = new TTenzuKigouForm(*session_, this);
+    ConnectToolWindow(*tenzuKigouForm_);
+    connect(tenzuKigouForm_, &TTenzuKigouForm::MarkChosen, this, [this] { LoadSelectedMark(); });
+    connect(tenzuKigouForm_, &TTenzuKigouForm::FinishWanted, this, &TForm1::ReturnToBasicMode);
+    if (toolPanel_) {
+        toolPanel_->AddModeButton(Code(ToolModeId::Marks), QStringLiteral("TenzuKigouSB"),
+                                  QStringLiteral("Designed marks"),
+                                  ToolModeIcon(Code(ToolModeId::Marks)),
+                                  [this] { TenzukigouKakikomiMClick(); });
+    }
+    if (QMenu* drawing = DrawingMenu()) {
+        QAction* marks = drawing->addAction(QStringLiteral("Marks(&H)"));
+        marks->setObjectName(QStringLiteral("TenzukigouKakikomiM"));
+        connect(marks, &QAction::triggered, this, [this] { TenzukigouKakikomiMClick(); });
+    }
+}
+
+void TForm1::TenzukigouKakikomiMClick() {
+    if (MarkSetIsEmpty(settings.marks)) {
+        AppDialogs().Attention(this, QString::fromLatin1(kNoMarkRegistered));
+    }
+    EnterToolMode(Code(ToolModeId::Marks));
+    if (!tenzuKigouForm_->isVisible()) {
+        tenzuKigouForm_->adjustSize();
+        PlaceToolWindow(*tenzuKigouForm_);
+        tenzuKigouForm_->show();
+    }
+    tenzuKigouForm_->Redraw();
+    LoadSelectedMark();
+    activateWindow();
+}
+
+void TForm1::LoadSelectedMark() {
+    if (session_->toolMode != ToolModeId::Marks) return;
+    auto* handler = dynamic_cast<AreaToolMode*>(toolModes_.Find(Code(ToolModeId::Marks)));
+    if (!handler) return;
+    // An empty mark leaves the list empty: clicks on the page place nothing.
+    AreaBox box;
+    LoadMark(*page_, settings.marks, tenzuKigouForm_->Selected(), box);
+    handler->StartPaste(box);
+    FlushPreview();
+}
