@@ -10,6 +10,7 @@
 #include "DotPage.h"
 #include "DrawScripts.h"
 #include "TempHome.h"
+#include "marks/Marks.h"
 #include "RunVixo.h"
 #include "TextFile.h"
 
@@ -217,6 +218,49 @@ TEST_F(VixoDrawClipboard, TheConvertersClipboardPastesWhole) {
         for (int y = 0; y < kPageRows; ++y) dots += page->Cell(x, y) != kNoDot;
     }
     EXPECT_EQ(dots, converted);
+}
+
+}  // namespace
+}  // namespace vixo
+
+namespace vixo {
+namespace {
+
+class VixoMarks : public test::DrawScripts {};
+
+TEST_F(VixoMarks, ListsTheMarksAndPlacesOneInAScript) {
+    MarkSet set{};
+    set[2][10][20] = kDotS;
+    set[2][12][24] = kDotLL;
+    const std::string path = PathOf("set.stzk");
+    ASSERT_TRUE(WriteMarkFile(path, set));
+    auto text = RunVixo({"marks", QString::fromStdString(path)});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("mark  2: S 1 LL 1  (10,20)-(12,24)"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("mark  0: empty"), std::string::npos) << text.out;
+    auto json = RunVixo({"marks", "--json", QString::fromStdString(path)});
+    ASSERT_EQ(json.exitCode, 0);
+    EXPECT_NE(json.out.find("{\"number\":2,\"dots\":{\"S\":1,\"M\":0,\"L\":0,\"hidden\":0,\"LL\":1},"
+                            "\"box\":[10,20,12,24]}"),
+              std::string::npos)
+        << json.out;
+    // Not a mark set: a document, a short file.
+    for (const std::string& bad : {Write("doc.svxo", "VIXOA4,0,0\r\n2AAAA"), Write("short.stzk", "1 2 3 ")}) {
+        auto run = RunVixo({"marks", QString::fromStdString(bad)});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("is not a mark set"), std::string::npos) << run.err;
+    }
+
+    const std::string script = Write("mark.vxs", "mark " + path + " 2 100 100\nmark " + path + " 0 5 5\n");
+    auto run = Draw(script, PathOf("marked.svxo"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("mark.vxs:2: warning: mark 0 is empty"), std::string::npos) << run.err;
+    auto page = std::make_unique<DotPage>();
+    ASSERT_TRUE(LoadDocument(*page, PathOf("marked.svxo")));
+    // The centre (11, 22) at (100, 100).
+    EXPECT_EQ(page->Cell(99, 98), kDotS);
+    EXPECT_EQ(page->Cell(101, 102), kDotLL);
+    ExpectStopsAt("dot 1 1\nmark " + path + " 20 5 5\n", 2, "mark 20 is outside 0..19");
 }
 
 }  // namespace

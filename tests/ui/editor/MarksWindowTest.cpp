@@ -1,0 +1,77 @@
+// Marks mode in the window: the palette opens a mark set, a click chooses a mark, clicks on the
+// page place it as a paste.
+#include <QLabel>
+#include <QPushButton>
+
+#include "Tenzukigou.h"
+#include "ToolTestSupport.h"
+#include "marks/Marks.h"
+
+using namespace vixo;
+using namespace vixo::test;
+
+class MarksWindowTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<EditorEnvironment> env;
+
+private slots:
+    void init() { env = std::make_unique<EditorEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    void AnEmptySetWarnsAndStillEntersTheMode() {
+        TForm1 form;
+        ShowForm(form, false);
+        form.TenzukigouKakikomiMClick();
+        QCOMPARE(env->dialogs->Messages(),
+                 QStringList{QStringLiteral(
+                     "No mark is registered. Click 'File' and select a sTZK-file.")});
+        QCOMPARE(form.ToolMode(), Code(ToolModeId::Marks));
+        QVERIFY(form.TenzuKigouForm()->isVisible());
+        // Clicks place nothing.
+        ClickAt(form, 200, 200);
+        QCOMPARE(DotsOf(form.Page()).size(), std::size_t(0));
+    }
+
+    void AMarkChosenInThePalettePlacedByClicks() {
+        MarkSet set{};
+        set[0][0][0] = kDotM;
+        set[11][0][0] = kDotL;  // mark 12: two L dots side by side
+        set[11][2][0] = kDotL;
+        const std::string path = env->Path("arrows.stzk");
+        QVERIFY(WriteMarkFile(path, set));
+
+        TForm1 form;
+        ShowForm(form, false);
+        form.TenzukigouKakikomiMClick();
+        TTenzuKigouForm* palette = form.TenzuKigouForm();
+        env->dialogs->Push(QString::fromStdString(path));
+        Find<QPushButton>(*palette, "Button1")->click();
+        QCOMPARE(palette->Selected(), 0);
+        // The second row's second cell.
+        QTest::mouseClick(Find<QLabel>(*palette, "Image1"), Qt::LeftButton, {}, QPoint(63 + 30, 63 + 30));
+        QCOMPARE(palette->Selected(), 11);
+        QCOMPARE(Find<QLabel>(form, "StatusPanel2")->text(),
+                 QStringLiteral("Specify the destination. (Right click : Exit)"));
+        const int before = form.UndoPosition();
+        ClickAt(form, 101, 300);
+        ClickAt(form, 201, 300);
+        QCOMPARE(form.UndoPosition(), before + 2);
+        QCOMPARE(form.Page().Cell(100, 300), kDotL);
+        QCOMPARE(form.Page().Cell(102, 300), kDotL);
+        QCOMPARE(form.Page().Cell(202, 300), kDotL);
+        // An empty cell says so and keeps the selection.
+        QTest::mouseClick(Find<QLabel>(*palette, "Image1"), Qt::LeftButton, {}, QPoint(3 * 63 + 30, 30));
+        QCOMPARE(env->dialogs->Messages().last(), QStringLiteral("No mark is registered in this box."));
+        QCOMPARE(palette->Selected(), 11);
+        // "Finish" ends marks mode and hides the palette.
+        Find<QPushButton>(*palette, "Button3")->click();
+        QCOMPARE(form.ToolMode(), form.settings.drawing.basicMode);
+        QVERIFY(!palette->isVisible());
+        const QByteArray shot = qgetenv("VIXO_MARKS_SHOT");
+        if (!shot.isEmpty()) palette->grab().save(QString::fromLocal8Bit(shot));
+    }
+};
+
+QTEST_MAIN(MarksWindowTest)
+#include "MarksWindowTest.moc"
