@@ -48,6 +48,7 @@ class TTenshuHenkouForm;
 class TToolWindow;
 class TVxoFilesForm;
 class TTenzuKigouForm;
+class TTenzuKigouSakuseiForm;
 class TZenikiShoukyoForm;
 class ToolPanel;
 
@@ -224,6 +225,9 @@ public:
     // "Marks(&H)" and TenzuKigouSB.
     void TenzukigouKakikomiMClick();
     TTenzuKigouForm* TenzuKigouForm() const { return tenzuKigouForm_; }
+    // Tools > "Make marks of dots(&1)": the mark editor.
+    void TenzukigouSakuseiMClick();
+    TTenzuKigouSakuseiForm* TenzuKigouSakuseiForm() const { return tenzuKigouSakuseiForm_; }
     // A double click in the thumbnail browser's open mode.
     void OpenFromBrowser(const QString& path);
     TVxoFilesForm* VxoFilesForm() const { return vxoFilesForm_; }
@@ -326,6 +330,7 @@ private:
     TZenikiShoukyoForm* zenikiShoukyoForm_ = nullptr;
     TVxoFilesForm* vxoFilesForm_ = nullptr;
     TTenzuKigouForm* tenzuKigouForm_ = nullptr;
+    TTenzuKigouSakuseiForm* tenzuKigouSakuseiForm_ = nullptr;
     // ChouhouSB, PolySB; SizeGenteiSB1..3; the "Target" menu's items in the same order.
     std::array<QToolButton*, 2> shapeButtons_{};
     std::array<QToolButton*, 3> filterButtons_{};

@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "Main.h"
 #include "Tenzukigou.h"
+#include "Tenzukigousakusei.h"
 #include "ToolPanel.h"
 #include "marks/Marks.h"
 #include "tools/ToolModes.h"
@@ -23,6 +24,19 @@ void TForm1::CreateMarkTools() {
                                   QStringLiteral("Designed marks"),
                                   ToolModeIcon(Code(ToolModeId::Marks)),
                                   [this] { TenzukigouKakikomiMClick(); });
+    }
+    tenzuKigouSakuseiForm_ = new TTenzuKigouSakuseiForm(*session_, this);
+    connect(tenzuKigouSakuseiForm_, &TTenzuKigouSakuseiForm::ApplyWanted, this,
+            [this](const MarkSet& set) {
+                settings.marks = set;
+                tenzuKigouForm_->Redraw();
+                LoadSelectedMark();
+            });
+    if (auto* tools = findChild<QMenu*>(QStringLiteral("ToolsM"))) {
+        QAction* editor = new QAction(QStringLiteral("Make marks of dots(&1)"), tools);
+        editor->setObjectName(QStringLiteral("TenzukigouSakuseiM"));
+        tools->insertAction(tools->actions().value(0), editor);
+        connect(editor, &QAction::triggered, this, [this] { TenzukigouSakuseiMClick(); });
     }
     if (QMenu* drawing = DrawingMenu()) {
         QAction* marks = drawing->addAction(QStringLiteral("Marks(&H)"));
@@ -44,6 +58,11 @@ void TForm1::TenzukigouKakikomiMClick() {
     tenzuKigouForm_->Redraw();
     LoadSelectedMark();
     activateWindow();
+}
+
+void TForm1::TenzukigouSakuseiMClick() {
+    tenzuKigouSakuseiForm_->Ask();
+    ReturnToBasicMode();
 }
 
 void TForm1::LoadSelectedMark() {

@@ -1,9 +1,13 @@
 // Marks mode in the window: the palette opens a mark set, a click chooses a mark, clicks on the
 // page place it as a paste.
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 
 #include "Tenzukigou.h"
+#include "Tenzukigousakusei.h"
 #include "ToolTestSupport.h"
 #include "marks/Marks.h"
 
@@ -70,6 +74,38 @@ private slots:
         QVERIFY(!palette->isVisible());
         const QByteArray shot = qgetenv("VIXO_MARKS_SHOT");
         if (!shot.isEmpty()) palette->grab().save(QString::fromLocal8Bit(shot));
+    }
+
+    void AMarkDrawnAndSavedInTheMarkEditor() {
+        TForm1 form;
+        TTenzuKigouSakuseiForm* editor = form.TenzuKigouSakuseiForm();
+        const QString named = QString::fromStdString(env->Path("drawn"));
+        env->dialogs->Push(int(Dialogs::Yes));  // "Overwrite save No.3 mark?"
+        env->dialogs->Push(named);               // "Save the sTZK-file"
+        QTimer::singleShot(0, editor, [&] {
+            QLabel* grid = Find<QLabel>(*editor, "Image1");
+            editor->Button3Click();  // Create
+            QVERIFY(editor->EditingAllowed());
+            QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(9, 9));  // cell (0, 0)
+            QTest::mouseClick(grid, Qt::RightButton, {}, QPoint(15, 15));
+            Find<QToolButton>(*editor, "TenSizeSB3")->click();
+            QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(25, 15));   // cell (1, 0)
+            QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(8, 8));     // outside: nothing
+            QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(505, 505)); // cell (49, 49)
+            Find<QComboBox>(*editor, "HozonCB")->setCurrentIndex(2);
+            editor->Button2Click();  // file it as mark 3
+            editor->Button6Click();  // save after naming: ".stzk" appended
+            Find<QPushButton>(*editor, "Button8")->click();
+        });
+        form.TenzukigouSakuseiMClick();
+        MarkSet saved{};
+        QVERIFY(ReadMarkFile((named + QStringLiteral(".stzk")).toStdString(), saved));
+        QCOMPARE(saved[2][0][0], 0);
+        QCOMPARE(saved[2][1][0], int(kDotL));
+        QCOMPARE(saved[2][49][49], int(kDotL));
+        QVERIFY(MarkIsEmpty(saved, 0));
+        const QByteArray shot = qgetenv("VIXO_MARK_EDITOR_SHOT");
+        if (!shot.isEmpty()) editor->grab().save(QString::fromLocal8Bit(shot));
     }
 };
 
