@@ -28,7 +28,8 @@ const QTemporaryDir& Folder() {
             ++placed;
         }
         for (int i = 0; i < 200; ++i) {
-            const std::string name = dir.path().toStdString() + "/doc" + std::to_string(i) + ".svxo";
+            const std::string name =
+                dir.path().toStdString() + "/doc" + std::to_string(i) + ".svxo";
             SaveDocument(page, name, false);
         }
         return true;

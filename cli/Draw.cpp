@@ -13,6 +13,7 @@
 #include "DotPage.h"
 #include "EditorSession.h"
 #include "InputFiles.h"
+#include "Paths.h"
 #include "TextFile.h"
 #include "braille/BrailleWriter.h"
 #include "figures/DotSpacing.h"
@@ -20,12 +21,11 @@
 #include "figures/FigureCommit.h"
 #include "figures/Spline.h"
 #include "figures/StraightFigures.h"
+#include "marks/Marks.h"
 #include "tools/AreaPick.h"
 #include "tools/AreaTool.h"
 #include "tools/AreaTransforms.h"
 #include "tools/ClipboardTools.h"
-#include "marks/Marks.h"
-#include "Paths.h"
 
 namespace vixo::cli {
 
@@ -583,8 +583,9 @@ std::string_view LeadingText(const Arguments& a, std::size_t words) {
 
 bool RunSaveComponent(Session& s, const Arguments& a) {
     const std::string path(a.rest);
-    if (path.empty()) return Fail(s, std::string("'save-component' takes a path: ") +
-                                         CommandNamed("save-component").usage);
+    if (path.empty())
+        return Fail(s, std::string("'save-component' takes a path: ") +
+                           CommandNamed("save-component").usage);
     if (!s.area) return Fail(s, kNothingToTreat);
     const PickedArea area = *s.area;
     s.area.reset();
@@ -597,7 +598,8 @@ bool RunSaveComponent(Session& s, const Arguments& a) {
 
 bool RunPasteComponent(Session& s, const Arguments& a) {
     const Command& command = CommandNamed("paste-component");
-    if (a.words.size() < 3) return Fail(s, std::string("'paste-component' takes a path and a point: ") + command.usage);
+    if (a.words.size() < 3)
+        return Fail(s, std::string("'paste-component' takes a path and a point: ") + command.usage);
     PagePoint p[1];
     const Arguments point{{a.words.end() - 2, a.words.end()}, {}};
     if (!Points(s, point, command, 1, p)) return false;
@@ -609,7 +611,8 @@ bool RunPasteComponent(Session& s, const Arguments& a) {
 
 bool RunMark(Session& s, const Arguments& a) {
     const Command& command = CommandNamed("mark");
-    if (a.words.size() < 4) return Fail(s, std::string("'mark' takes a file, a number and a point: ") + command.usage);
+    if (a.words.size() < 4)
+        return Fail(s, std::string("'mark' takes a file, a number and a point: ") + command.usage);
     int number = 0;
     if (!Number(s, a.words[a.words.size() - 3], 0, kMarkCount - 1, "mark", number)) return false;
     PagePoint p[1];

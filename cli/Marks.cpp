@@ -22,8 +22,8 @@ int RunMarks(int argc, char** argv) {
     MarkSet set{};
     const MarkReading reading = ReadMarkText(text, set);
     if (!reading.complete) {
-        return commandLine.Fail("'" + path + "' is not a mark set: " +
-                                std::to_string(reading.cells) +
+        return commandLine.Fail("'" + path +
+                                "' is not a mark set: " + std::to_string(reading.cells) +
                                 " dot kinds read where a sTZK-file holds 50000 (0..5)");
     }
     const bool json = commandLine.IsSet("json");
@@ -34,7 +34,8 @@ int RunMarks(int argc, char** argv) {
         if (json) {
             std::printf("%s{\"number\":%d,\"dots\":{", mark ? "," : "", mark);
             for (int kind = 1; kind <= 5; ++kind) {
-                std::printf("%s\"%s\":%d", kind > 1 ? "," : "", kNames[kind], s.dots[std::size_t(kind)]);
+                std::printf("%s\"%s\":%d", kind > 1 ? "," : "", kNames[kind],
+                            s.dots[std::size_t(kind)]);
             }
             if (s.Total() > 0) {
                 std::printf("},\"box\":[%d,%d,%d,%d]}", s.box.xMin, s.box.yMin, s.box.xMax,

@@ -11,15 +11,15 @@
 #include <QToolButton>
 
 #include "AreaModes.h"
+#include "Dialogs.h"
 #include "Main.h"
+#include "Paths.h"
 #include "StatusPanels.h"
 #include "Tenshuhenkou.h"
-#include "ToolPanel.h"
-#include "Zenikishoukyou.h"
-#include "Vxofiles.h"
-#include "Dialogs.h"
-#include "Paths.h"
 #include "TextFile.h"
+#include "ToolPanel.h"
+#include "Vxofiles.h"
+#include "Zenikishoukyou.h"
 #include "tools/ClipboardTools.h"
 #include "tools/ToolModes.h"
 
@@ -277,10 +277,10 @@ void TForm1::BuhinYobidasiMClick() {
     const QString folder = settings.folders.componentsValid != 0
                                ? QString::fromStdString(settings.folders.components)
                                : QString();
-    const QString chosen = AppDialogs().OpenFile(
-        this, QStringLiteral("Paste the component data"), folder,
-        QStringLiteral("Now open to thumbnaile sVXO-files."),
-        QStringLiteral("sVXO-file(*.svxo)|*.SVXO"));
+    const QString chosen =
+        AppDialogs().OpenFile(this, QStringLiteral("Paste the component data"), folder,
+                              QStringLiteral("Now open to thumbnaile sVXO-files."),
+                              QStringLiteral("sVXO-file(*.svxo)|*.SVXO"));
     std::string text;
     if (chosen.contains(QStringLiteral(".svxo"), Qt::CaseInsensitive)) {
         if (!ReadWholeFile(chosen.toStdString(), text)) text.clear();

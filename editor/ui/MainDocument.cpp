@@ -11,9 +11,9 @@
 #include "Dialogs.h"
 #include "DocumentFile.h"
 #include "Main.h"
-#include "Vxofiles.h"
 #include "RecentFiles.h"
 #include "TextFile.h"
+#include "Vxofiles.h"
 
 using namespace vixo;
 

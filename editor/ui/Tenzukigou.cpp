@@ -23,11 +23,20 @@ constexpr int kCell = 63;
 // position plus the mark cell; hidden dots are not shown.
 bool DotBox(int kind, int& a, int& b) {
     switch (kind) {
-        case kDotS: a = 7, b = 9; return true;
-        case kDotM: a = 6, b = 10; return true;
-        case kDotL: a = 5, b = 11; return true;
-        case kDotLL: a = 4, b = 12; return true;
-        default: return false;
+        case kDotS:
+            a = 7, b = 9;
+            return true;
+        case kDotM:
+            a = 6, b = 10;
+            return true;
+        case kDotL:
+            a = 5, b = 11;
+            return true;
+        case kDotLL:
+            a = 4, b = 12;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -118,9 +127,9 @@ void TTenzuKigouForm::Button1Click() {
     const QString folder = settings.folders.componentsValid != 0
                                ? QString::fromStdString(settings.folders.components)
                                : QString();
-    const QString path = AppDialogs().OpenFile(this, QStringLiteral("Open a sTZK-file"), folder,
-                                               QString(),
-                                               QStringLiteral("sTZK-file(*.stzk)|*.stzk"));
+    const QString path =
+        AppDialogs().OpenFile(this, QStringLiteral("Open a sTZK-file"), folder, QString(),
+                              QStringLiteral("sTZK-file(*.stzk)|*.stzk"));
     if (path.isEmpty()) return;
     // A file that cannot be read is passed over without a word.
     if (!ReadMarkFile(path.toStdString(), session_.settings.marks)) return;

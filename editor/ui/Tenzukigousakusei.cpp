@@ -34,22 +34,40 @@ const QString kSameName = QStringLiteral("STZK-file with the same name already e
 // The printed size of a dot on the enlarged grid: the box around its grid point.
 bool GridDotBox(int kind, int& from, int& to) {
     switch (kind) {
-        case kDotS: from = 3, to = 27; return true;
-        case kDotM: from = -11, to = 41; return true;
-        case kDotL: from = -25, to = 55; return true;
-        case kDotLL: from = -45, to = 75; return true;
-        default: return false;
+        case kDotS:
+            from = 3, to = 27;
+            return true;
+        case kDotM:
+            from = -11, to = 41;
+            return true;
+        case kDotL:
+            from = -25, to = 55;
+            return true;
+        case kDotLL:
+            from = -45, to = 75;
+            return true;
+        default:
+            return false;
     }
 }
 
 // The dot of a kind in a thumbnail cell, as (a, b) offsets.
 bool ThumbnailDotBox(int kind, int& a, int& b) {
     switch (kind) {
-        case kDotS: a = 7, b = 9; return true;
-        case kDotM: a = 5, b = 11; return true;
-        case kDotL: a = 4, b = 12; return true;
-        case kDotLL: a = 2, b = 14; return true;
-        default: return false;
+        case kDotS:
+            a = 7, b = 9;
+            return true;
+        case kDotM:
+            a = 5, b = 11;
+            return true;
+        case kDotL:
+            a = 4, b = 12;
+            return true;
+        case kDotLL:
+            a = 2, b = 14;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -94,7 +112,8 @@ TTenzuKigouSakuseiForm::TTenzuKigouSakuseiForm(EditorSession& session, QWidget* 
     grid->addWidget(hozonCB_, 1, 2);
     auto* pens = new QHBoxLayout;
     auto* penGroup = new QButtonGroup(this);
-    static const char* const kHints[] = {"点サイズ 小", "点サイズ 中", "点サイズ 大", "", "点サイズ 特大"};
+    static const char* const kHints[] = {"点サイズ 小", "点サイズ 中", "点サイズ 大", "",
+                                         "点サイズ 特大"};
     static const char* const kLabels[] = {"S", "M", "L", "", "LL"};
     for (int kind : {1, 2, 3, 5}) {
         auto* button = new QToolButton(panel);
@@ -187,7 +206,8 @@ void TTenzuKigouSakuseiForm::DrawGrid(bool withGrid) {
                 int from = 0;
                 int to = 0;
                 if (!GridDotBox(grid_[std::size_t(i)][std::size_t(j)], from, to)) continue;
-                const QColor colour = QColor::fromRgb(colours.OfCode(grid_[std::size_t(i)][std::size_t(j)]));
+                const QColor colour =
+                    QColor::fromRgb(colours.OfCode(grid_[std::size_t(i)][std::size_t(j)]));
                 p.setPen(colour);
                 p.setBrush(colour);
                 p.drawEllipse(QRect(QPoint(10 * i + from, 10 * j + from),
@@ -243,7 +263,8 @@ void TTenzuKigouSakuseiForm::OfferToFile(const QString& question) {
     if (!markModified_) return;
     if (AppDialogs().Message(this, question, QStringLiteral("Attention"), Dialogs::Icon::Question,
                              Dialogs::Yes | Dialogs::No) == Dialogs::Yes) {
-        for (int x = 0; x < kMarkSize; ++x) set_[std::size_t(current_)][std::size_t(x)] = grid_[std::size_t(x)];
+        for (int x = 0; x < kMarkSize; ++x)
+            set_[std::size_t(current_)][std::size_t(x)] = grid_[std::size_t(x)];
         setModified_ = true;
     }
     DrawThumbnails(true);
@@ -251,7 +272,8 @@ void TTenzuKigouSakuseiForm::OfferToFile(const QString& question) {
 
 void TTenzuKigouSakuseiForm::LoadMark(int number) {
     current_ = number;
-    for (int x = 0; x < kMarkSize; ++x) grid_[std::size_t(x)] = set_[std::size_t(number)][std::size_t(x)];
+    for (int x = 0; x < kMarkSize; ++x)
+        grid_[std::size_t(x)] = set_[std::size_t(number)][std::size_t(x)];
     DrawGrid();
     markModified_ = false;
     editing_ = true;
@@ -282,7 +304,8 @@ void TTenzuKigouSakuseiForm::Button2Click() {
                              Dialogs::Yes | Dialogs::No) != Dialogs::Yes) {
         return;
     }
-    for (int x = 0; x < kMarkSize; ++x) set_[std::size_t(number)][std::size_t(x)] = grid_[std::size_t(x)];
+    for (int x = 0; x < kMarkSize; ++x)
+        set_[std::size_t(number)][std::size_t(x)] = grid_[std::size_t(x)];
     setModified_ = true;
     DrawThumbnails(true);
     markModified_ = false;
@@ -336,9 +359,9 @@ bool TTenzuKigouSakuseiForm::WriteSet(const QString& path) {
 
 bool TTenzuKigouSakuseiForm::OfferToSaveSet() {
     if (!setModified_) return true;
-    const int answer = AppDialogs().Message(this, kSameName, QStringLiteral("Attention"),
-                                            Dialogs::Icon::Question,
-                                            Dialogs::Yes | Dialogs::No | Dialogs::Cancel);
+    const int answer =
+        AppDialogs().Message(this, kSameName, QStringLiteral("Attention"), Dialogs::Icon::Question,
+                             Dialogs::Yes | Dialogs::No | Dialogs::Cancel);
     if (answer == Dialogs::Cancel) return false;
     if (answer == Dialogs::Yes) WriteSet(fileName_);
     return true;
@@ -382,9 +405,9 @@ void TTenzuKigouSakuseiForm::Button6Click() {
         if (path.isEmpty()) return;
         if (!path.contains(QStringLiteral(".stzk"))) path += QStringLiteral(".stzk");
         if (QFileInfo::exists(path)) {
-            const int answer = AppDialogs().Message(
-                this, kSameName, QStringLiteral("Attention"), Dialogs::Icon::Question,
-                Dialogs::Yes | Dialogs::No | Dialogs::Cancel);
+            const int answer = AppDialogs().Message(this, kSameName, QStringLiteral("Attention"),
+                                                    Dialogs::Icon::Question,
+                                                    Dialogs::Yes | Dialogs::No | Dialogs::Cancel);
             if (answer == Dialogs::Cancel) return;
             if (answer == Dialogs::No) continue;
         }

@@ -71,8 +71,7 @@ QImage ThumbnailGrid::CellImage(int index) const {
     const QPoint namePlace(printList_ ? 25 : 4, 0);
     painter.fillRect(QRect(namePlace, nameBox.size()), background);
     painter.setPen(QColor::fromRgb(0xFFFFFF - (colours_.background & 0xFFFFFF)));
-    painter.drawText(QRect(namePlace, nameBox.size()), Qt::AlignLeft | Qt::AlignTop,
-                     names_[index]);
+    painter.drawText(QRect(namePlace, nameBox.size()), Qt::AlignLeft | Qt::AlignTop, names_[index]);
     if (thumbnail.readable) {
         const int top = printList_ ? 13 : 16;
         const int shorter = printList_ ? 7 : 0;

@@ -21,17 +21,27 @@ void RegisterToolModes(EditorToolHost& form, ToolModeRegistry& registry) {
     registry.Register({Code(ToolModeId::BrailleWriting)},
                       std::make_unique<BrailleWritingMode>(form));
     registry.Register({Code(ToolModeId::AreaDecode)}, std::make_unique<AreaDecodeMode>(form));
-    registry.Register(
-        {Code(ToolModeId::ExpandToHidden), Code(ToolModeId::ExpandKeepKind),
-         Code(ToolModeId::EraseArea), Code(ToolModeId::ChangeKind), Code(ToolModeId::Copy),
-         Code(ToolModeId::LineSymmetricCopy), Code(ToolModeId::PointSymmetricCopy),
-         Code(ToolModeId::RotateCopy), Code(ToolModeId::RotateCopyFree), Code(ToolModeId::Move),
-         Code(ToolModeId::LineSymmetricMove), Code(ToolModeId::PointSymmetricMove),
-         Code(ToolModeId::Rotate), Code(ToolModeId::RotateFree), Code(ToolModeId::CopyToClipboard),
-         Code(ToolModeId::CutToClipboard), Code(ToolModeId::SaveComponent),
-         Code(ToolModeId::PasteFromClipboard), Code(ToolModeId::PasteComponent),
-         Code(ToolModeId::Marks)},
-        std::make_unique<AreaToolMode>(form));
+    registry.Register({Code(ToolModeId::ExpandToHidden),
+                       Code(ToolModeId::ExpandKeepKind),
+                       Code(ToolModeId::EraseArea),
+                       Code(ToolModeId::ChangeKind),
+                       Code(ToolModeId::Copy),
+                       Code(ToolModeId::LineSymmetricCopy),
+                       Code(ToolModeId::PointSymmetricCopy),
+                       Code(ToolModeId::RotateCopy),
+                       Code(ToolModeId::RotateCopyFree),
+                       Code(ToolModeId::Move),
+                       Code(ToolModeId::LineSymmetricMove),
+                       Code(ToolModeId::PointSymmetricMove),
+                       Code(ToolModeId::Rotate),
+                       Code(ToolModeId::RotateFree),
+                       Code(ToolModeId::CopyToClipboard),
+                       Code(ToolModeId::CutToClipboard),
+                       Code(ToolModeId::SaveComponent),
+                       Code(ToolModeId::PasteFromClipboard),
+                       Code(ToolModeId::PasteComponent),
+                       Code(ToolModeId::Marks)},
+                      std::make_unique<AreaToolMode>(form));
     registry.Register({Code(ToolModeId::ChangeKindContinuous)},
                       std::make_unique<KindBrushMode>(form));
 }

@@ -18,8 +18,7 @@ public:
     // Open mode: shown without blocking the main window.
     void ShowToOpen(const QString& folder, const vixo::ViewColours& colours);
     // Choose mode: shown modally; the chosen file's path, or "" when closed without a choice.
-    QString Choose(const QString& folder, const QString& caption,
-                   const vixo::ViewColours& colours);
+    QString Choose(const QString& folder, const QString& caption, const vixo::ViewColours& colours);
     bool OpenMode() const { return mode_ == Mode::Open; }
     ThumbnailGrid* Grid() const { return grid_; }
 

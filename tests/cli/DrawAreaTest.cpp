@@ -9,10 +9,10 @@
 #include "DocumentFile.h"
 #include "DotPage.h"
 #include "DrawScripts.h"
-#include "TempHome.h"
-#include "marks/Marks.h"
 #include "RunVixo.h"
+#include "TempHome.h"
 #include "TextFile.h"
+#include "marks/Marks.h"
 
 namespace vixo {
 namespace {
@@ -171,11 +171,15 @@ TEST_F(VixoDrawClipboard, ClipboardAndComponentRoundTrips) {
                                      "paste 320 110\n"
                                      "paste 420 110\n"
                                      "area rect 95 95 145 125\n"
-                                     "save-component " + component + "\n"
-                                     "view landscape\n"
-                                     "paste-component " + component + " 120 400\n"
-                                     "area rect 95 95 145 125\n"
-                                     "cut-clipboard\n");
+                                     "save-component " +
+                                         component +
+                                         "\n"
+                                         "view landscape\n"
+                                         "paste-component " +
+                                         component +
+                                         " 120 400\n"
+                                         "area rect 95 95 145 125\n"
+                                         "cut-clipboard\n");
     const std::string out = PathOf("clip.svxo");
     auto run = Draw(script, out);
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -190,8 +194,8 @@ TEST_F(VixoDrawClipboard, ClipboardAndComponentRoundTrips) {
     EXPECT_EQ(page->Cell(130, 420), kDotL);
     EXPECT_TRUE(FileExists(component));
 
-    const std::string missing = Write("missing.vxs", "dot 5 5\npaste-component " +
-                                                         PathOf("none.svxo") + " 10 10\n");
+    const std::string missing =
+        Write("missing.vxs", "dot 5 5\npaste-component " + PathOf("none.svxo") + " 10 10\n");
     auto failed = Draw(missing, PathOf("m.svxo"));
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_NE(failed.err.find("missing.vxs:2: cannot read the component"), std::string::npos)
@@ -240,18 +244,21 @@ TEST_F(VixoMarks, ListsTheMarksAndPlacesOneInAScript) {
     EXPECT_NE(text.out.find("mark  0: empty"), std::string::npos) << text.out;
     auto json = RunVixo({"marks", "--json", QString::fromStdString(path)});
     ASSERT_EQ(json.exitCode, 0);
-    EXPECT_NE(json.out.find("{\"number\":2,\"dots\":{\"S\":1,\"M\":0,\"L\":0,\"hidden\":0,\"LL\":1},"
-                            "\"box\":[10,20,12,24]}"),
-              std::string::npos)
+    EXPECT_NE(
+        json.out.find("{\"number\":2,\"dots\":{\"S\":1,\"M\":0,\"L\":0,\"hidden\":0,\"LL\":1},"
+                      "\"box\":[10,20,12,24]}"),
+        std::string::npos)
         << json.out;
     // Not a mark set: a document, a short file.
-    for (const std::string& bad : {Write("doc.svxo", "VIXOA4,0,0\r\n2AAAA"), Write("short.stzk", "1 2 3 ")}) {
+    for (const std::string& bad :
+         {Write("doc.svxo", "VIXOA4,0,0\r\n2AAAA"), Write("short.stzk", "1 2 3 ")}) {
         auto run = RunVixo({"marks", QString::fromStdString(bad)});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.err.find("is not a mark set"), std::string::npos) << run.err;
     }
 
-    const std::string script = Write("mark.vxs", "mark " + path + " 2 100 100\nmark " + path + " 0 5 5\n");
+    const std::string script =
+        Write("mark.vxs", "mark " + path + " 2 100 100\nmark " + path + " 0 5 5\n");
     auto run = Draw(script, PathOf("marked.svxo"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("mark.vxs:2: warning: mark 0 is empty"), std::string::npos) << run.err;

@@ -1,11 +1,11 @@
 #include "tools/AreaTool.h"
 
-#include "Paths.h"
-#include "tools/ClipboardTools.h"
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "Paths.h"
+#include "tools/ClipboardTools.h"
 
 namespace vixo {
 

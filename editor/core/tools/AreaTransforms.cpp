@@ -116,7 +116,7 @@ PagePoint AreaTransform::Target(int x, int y) const {
         case Kind::Paste:
             // The file's first coordinate runs across the screen, the second down it.
             return landscape_ ? PagePoint{px + (y - cy), py - (x - cx)}
-                            : PagePoint{px + (x - cx), py + (y - cy)};
+                              : PagePoint{px + (x - cx), py + (y - cy)};
         case Kind::None:
             break;
     }

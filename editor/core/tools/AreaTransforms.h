@@ -28,8 +28,8 @@ class AreaTransform {
 public:
     enum class Kind { None, Translate, PointSymmetric, Mirror, Rotate, Scale, Paste };
 
-    // mode: 40..51, 13, 14 or a paste (17, 36). centre: the chosen centre of rotation (modes 45, 51).
-    // separateScale: the scale rule of modes 13 and 14.
+    // mode: 40..51, 13, 14 or a paste (17, 36). centre: the chosen centre of rotation (modes 45,
+    // 51). separateScale: the scale rule of modes 13 and 14.
     static AreaTransform For(int mode, const AreaBox& box, PagePoint pointer, bool landscape,
                              PagePoint centre = {}, bool separateScale = false);
 

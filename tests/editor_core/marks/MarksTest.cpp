@@ -46,7 +46,7 @@ TEST(MarkFile, DamagedTextsFillWhatTheyHoldAndNoKindAPageCannotHold) {
         {"", 0, 7},
         {"2 3", 2, 2},
         {"  1\n\t5  x 3", 2, 1},
-        {"9 1", 2, 0},           // no such kind: no dot
+        {"9 1", 2, 0},  // no such kind: no dot
         {"-1 1", 2, 0},
         {"99999999999999999999 2", 2, 0},
         {"+4 abc", 1, 4},

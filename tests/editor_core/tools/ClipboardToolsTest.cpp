@@ -54,8 +54,7 @@ protected:
         CommitContext context{target, [&] { ++snapshots; }, 1, {}};
         const int mode = Code(header ? ToolModeId::PasteComponent : ToolModeId::PasteFromClipboard);
         for (int i = 0; i < clicks; ++i) {
-            PlaceTransform(context,
-                           AreaTransform::For(mode, box, {p.x + 20 * i, p.y}, landscape),
+            PlaceTransform(context, AreaTransform::For(mode, box, {p.x + 20 * i, p.y}, landscape),
                            {box, false, false}, false);
         }
         return snapshots;
@@ -71,7 +70,8 @@ TEST_F(ClipboardTest, APartKeepsItsLookOnTheScreenInEitherView) {
     for (bool copiedInLandscape : {false, true}) {
         for (bool pastedInLandscape : {false, true}) {
             for (bool header : {false, true}) {
-                SCOPED_TRACE(testing::Message() << copiedInLandscape << pastedInLandscape << header);
+                SCOPED_TRACE(testing::Message()
+                             << copiedInLandscape << pastedInLandscape << header);
                 ASSERT_TRUE(WriteArea(source, area, kTargetSelected, kDotL, copiedInLandscape,
                                       header, Clip()));
                 std::string text;
@@ -89,7 +89,8 @@ TEST_F(ClipboardTest, APartKeepsItsLookOnTheScreenInEitherView) {
 
 TEST_F(ClipboardTest, APolygonPickWritesThePickedDotsAndEveryClickPastesAgain) {
     PolygonArea polygon;
-    for (PagePoint v : {PagePoint{95, 195}, PagePoint{115, 195}, PagePoint{95, 215}}) polygon.Click(v);
+    for (PagePoint v : {PagePoint{95, 195}, PagePoint{115, 195}, PagePoint{95, 215}})
+        polygon.Click(v);
     polygon.Close();
     ASSERT_GT(PickPolygon(source, polygon.Outline(), polygon.Box(), kDotM, kTargetAll), 0);
     const Bounds& b = polygon.Box();

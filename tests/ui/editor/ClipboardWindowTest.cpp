@@ -1,11 +1,12 @@
 // The clipboard, components and the thumbnail browser in the window: copy and paste by mouse,
 // a cut, a component saved and pasted through the file dialog and through the browser, and a
 // document opened from the browser.
+#include <unistd.h>
+
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
 #include <QTimer>
-#include <unistd.h>
 
 #include "DocumentFile.h"
 #include "Paths.h"
@@ -36,9 +37,7 @@ void PutRow(DotPage& page) {
 }
 
 // Waits until the browser has drawn every cell.
-void WaitDrawn(ThumbnailGrid* grid) {
-    QTRY_VERIFY(grid->Drawn());
-}
+void WaitDrawn(ThumbnailGrid* grid) { QTRY_VERIFY(grid->Drawn()); }
 
 }  // namespace
 
@@ -161,7 +160,8 @@ private slots:
         // The unreadable file is listed with an empty picture; opening it says so.
         QTest::mouseDClick(browser->Grid(), Qt::LeftButton, {}, QPoint(250 + 60, 100));
         if (::geteuid() != 0) {
-            QVERIFY(env->dialogs->Messages().contains(QStringLiteral("The sVXO-file failed to open.")));
+            QVERIFY(
+                env->dialogs->Messages().contains(QStringLiteral("The sVXO-file failed to open.")));
         }
         QCOMPARE(form.Page().GetPaper(), Paper::B5);
     }

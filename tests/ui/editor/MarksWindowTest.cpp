@@ -53,7 +53,8 @@ private slots:
         Find<QPushButton>(*palette, "Button1")->click();
         QCOMPARE(palette->Selected(), 0);
         // The second row's second cell.
-        QTest::mouseClick(Find<QLabel>(*palette, "Image1"), Qt::LeftButton, {}, QPoint(63 + 30, 63 + 30));
+        QTest::mouseClick(Find<QLabel>(*palette, "Image1"), Qt::LeftButton, {},
+                          QPoint(63 + 30, 63 + 30));
         QCOMPARE(palette->Selected(), 11);
         QCOMPARE(Find<QLabel>(form, "StatusPanel2")->text(),
                  QStringLiteral("Specify the destination. (Right click : Exit)"));
@@ -65,8 +66,10 @@ private slots:
         QCOMPARE(form.Page().Cell(102, 300), kDotL);
         QCOMPARE(form.Page().Cell(202, 300), kDotL);
         // An empty cell says so and keeps the selection.
-        QTest::mouseClick(Find<QLabel>(*palette, "Image1"), Qt::LeftButton, {}, QPoint(3 * 63 + 30, 30));
-        QCOMPARE(env->dialogs->Messages().last(), QStringLiteral("No mark is registered in this box."));
+        QTest::mouseClick(Find<QLabel>(*palette, "Image1"), Qt::LeftButton, {},
+                          QPoint(3 * 63 + 30, 30));
+        QCOMPARE(env->dialogs->Messages().last(),
+                 QStringLiteral("No mark is registered in this box."));
         QCOMPARE(palette->Selected(), 11);
         // "Finish" ends marks mode and hides the palette.
         Find<QPushButton>(*palette, "Button3")->click();
@@ -81,7 +84,7 @@ private slots:
         TTenzuKigouSakuseiForm* editor = form.TenzuKigouSakuseiForm();
         const QString named = QString::fromStdString(env->Path("drawn"));
         env->dialogs->Push(int(Dialogs::Yes));  // "Overwrite save No.3 mark?"
-        env->dialogs->Push(named);               // "Save the sTZK-file"
+        env->dialogs->Push(named);              // "Save the sTZK-file"
         QTimer::singleShot(0, editor, [&] {
             QLabel* grid = Find<QLabel>(*editor, "Image1");
             editor->Button3Click();  // Create
@@ -89,9 +92,9 @@ private slots:
             QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(9, 9));  // cell (0, 0)
             QTest::mouseClick(grid, Qt::RightButton, {}, QPoint(15, 15));
             Find<QToolButton>(*editor, "TenSizeSB3")->click();
-            QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(25, 15));   // cell (1, 0)
-            QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(8, 8));     // outside: nothing
-            QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(505, 505)); // cell (49, 49)
+            QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(25, 15));    // cell (1, 0)
+            QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(8, 8));      // outside: nothing
+            QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(505, 505));  // cell (49, 49)
             Find<QComboBox>(*editor, "HozonCB")->setCurrentIndex(2);
             editor->Button2Click();  // file it as mark 3
             editor->Button6Click();  // save after naming: ".stzk" appended
