@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "Dialogs.h"
+#include "MarkPictures.h"
 #include "EditorSession.h"
 #include "Named.h"
 #include "marks/Marks.h"
@@ -17,28 +18,8 @@ using namespace vixo;
 
 namespace {
 
-constexpr int kCell = 63;
-
-// The pixel box of a dot of a kind in a palette cell, as (a, b) offsets from the cell's
-// position plus the mark cell; hidden dots are not shown.
-bool DotBox(int kind, int& a, int& b) {
-    switch (kind) {
-        case kDotS:
-            a = 7, b = 9;
-            return true;
-        case kDotM:
-            a = 6, b = 10;
-            return true;
-        case kDotL:
-            a = 5, b = 11;
-            return true;
-        case kDotLL:
-            a = 4, b = 12;
-            return true;
-        default:
-            return false;
-    }
-}
+// The palette's dot sizes; hidden dots are not shown.
+constexpr MarkDotBoxes kPaletteDots = {{{0, 0}, {7, 9}, {6, 10}, {5, 11}, {0, 0}, {4, 12}}};
 
 }  // namespace
 
@@ -70,49 +51,23 @@ TTenzuKigouForm::TTenzuKigouForm(EditorSession& session, QWidget* parent)
 }
 
 void TTenzuKigouForm::Redraw() {
-    const ViewColours colours = ViewColoursFrom(session_.settings);
-    QPixmap picture(633, 128);
-    picture.fill(palette().color(QPalette::Button));
+    QPixmap picture = MarkSetPicture(session_.settings.marks, ViewColoursFrom(session_.settings),
+                                     palette().color(QPalette::Button), kPaletteDots, false);
+    // The chosen mark framed in yellow.
     QPainter p(&picture);
-    for (int c = 0; c < kMarkCount; ++c) {
-        const QPoint origin(kCell * (c % 10), kCell * (c / 10));
-        p.fillRect(QRect(origin + QPoint(3, 3), origin + QPoint(62, 62)),
-                   QColor::fromRgb(colours.background));
-    }
-    {
-        const QPoint o(kCell * (selected_ % 10), kCell * (selected_ / 10));
-        p.setPen(QPen(Qt::yellow, 3));
-        const QPoint corners[] = {o + QPoint(4, 4), o + QPoint(62, 4), o + QPoint(62, 62),
-                                  o + QPoint(4, 62), o + QPoint(4, 3)};
-        p.drawPolyline(corners, 5);
-    }
-    p.setRenderHint(QPainter::Antialiasing, false);
-    const MarkSet& marks = session_.settings.marks;
-    for (int c = 0; c < kMarkCount; ++c) {
-        const QPoint o(kCell * (c % 10), kCell * (c / 10));
-        for (int x = 0; x < kMarkSize; ++x) {
-            for (int y = 0; y < kMarkSize; ++y) {
-                const int kind = marks[std::size_t(c)][std::size_t(x)][std::size_t(y)];
-                int a = 0;
-                int b = 0;
-                if (!DotBox(kind, a, b)) continue;
-                const QColor colour = QColor::fromRgb(colours.OfCode(kind));
-                p.setPen(colour);
-                p.setBrush(colour);
-                p.drawEllipse(QRect(o + QPoint(x + a, y + a), o + QPoint(x + b - 1, y + b - 1)));
-            }
-        }
-    }
+    const QPoint o(kMarkCellPixels * (selected_ % 10), kMarkCellPixels * (selected_ / 10));
+    p.setPen(QPen(Qt::yellow, 3));
+    const QPoint corners[] = {o + QPoint(4, 4), o + QPoint(62, 4), o + QPoint(62, 62),
+                              o + QPoint(4, 62), o + QPoint(4, 3)};
+    p.drawPolyline(corners, 5);
     p.end();
     image1_->setPixmap(picture);
 }
 
 void TTenzuKigouForm::Image1Click(QPoint pixel) {
     // Divisions rounding toward zero: a click just left of the first cell still chooses it.
-    const int column = (pixel.x() - 3) / kCell;
-    const int row = (pixel.y() - 3) / kCell;
-    if (column < 0 || column > 9 || row < 0 || row > 1) return;
-    const int mark = 10 * row + column;
+    const int mark = MarkCellAt(pixel);
+    if (mark < 0) return;
     if (MarkIsEmpty(session_.settings.marks, mark)) {
         AppDialogs().Attention(this, QString::fromLatin1(kNoMarkInThisBox));
         return;

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "Dialogs.h"
+#include "MarkPictures.h"
 #include "EditorSession.h"
 #include "Named.h"
 #include "marks/Marks.h"
@@ -26,7 +27,6 @@ using namespace vixo;
 
 namespace {
 
-constexpr int kCell = 63;
 const QString kCaption = QStringLiteral("  Make marks of dots");
 const QString kFilter = QStringLiteral("sTZK-file (*.stzk)|*.stzk");
 const QString kSameName = QStringLiteral("STZK-file with the same name already exists. Overwrite?");
@@ -51,25 +51,8 @@ bool GridDotBox(int kind, int& from, int& to) {
     }
 }
 
-// The dot of a kind in a thumbnail cell, as (a, b) offsets.
-bool ThumbnailDotBox(int kind, int& a, int& b) {
-    switch (kind) {
-        case kDotS:
-            a = 7, b = 9;
-            return true;
-        case kDotM:
-            a = 5, b = 11;
-            return true;
-        case kDotL:
-            a = 4, b = 12;
-            return true;
-        case kDotLL:
-            a = 2, b = 14;
-            return true;
-        default:
-            return false;
-    }
-}
+// The thumbnails' dot sizes.
+constexpr MarkDotBoxes kThumbnailDots = {{{0, 0}, {7, 9}, {5, 11}, {4, 12}, {0, 0}, {2, 14}}};
 
 }  // namespace
 
@@ -221,42 +204,9 @@ void TTenzuKigouSakuseiForm::DrawGrid(bool withGrid) {
 }
 
 void TTenzuKigouSakuseiForm::DrawThumbnails(bool numbered) {
-    const ViewColours colours = ViewColoursFrom(session_.settings);
-    QPixmap picture(633, 128);
-    picture.fill(palette().color(QPalette::Button));
-    QPainter p(&picture);
-    QFont font = p.font();
-    font.setPointSize(7);
-    p.setFont(font);
-    for (int c = 0; c < 10; ++c) {
-        for (int row = 0; row < 2; ++row) {
-            const QPoint o(kCell * c, kCell * row);
-            p.fillRect(QRect(o + QPoint(3, 3), o + QPoint(62, 62)),
-                       QColor::fromRgb(colours.background));
-            if (numbered) {
-                p.setPen(Qt::yellow);
-                p.drawText(QRect(o + QPoint(5, 3), QSize(20, 12)), Qt::AlignLeft | Qt::AlignTop,
-                           QString::number(c + 1 + 10 * row));
-            }
-        }
-    }
-    for (int mark = 0; mark < kMarkCount; ++mark) {
-        const QPoint o(kCell * (mark % 10), kCell * (mark / 10));
-        for (int x = 0; x < kMarkSize; ++x) {
-            for (int y = 0; y < kMarkSize; ++y) {
-                const int kind = set_[std::size_t(mark)][std::size_t(x)][std::size_t(y)];
-                int a = 0;
-                int b = 0;
-                if (!ThumbnailDotBox(kind, a, b)) continue;
-                const QColor colour = QColor::fromRgb(colours.OfCode(kind));
-                p.setPen(colour);
-                p.setBrush(colour);
-                p.drawEllipse(QRect(o + QPoint(x + a, y + a), o + QPoint(x + b - 1, y + b - 1)));
-            }
-        }
-    }
-    p.end();
-    image20_->setPixmap(picture);
+    image20_->setPixmap(MarkSetPicture(set_, ViewColoursFrom(session_.settings),
+                                       palette().color(QPalette::Button), kThumbnailDots,
+                                       numbered));
 }
 
 void TTenzuKigouSakuseiForm::OfferToFile(const QString& question) {
@@ -288,10 +238,8 @@ void TTenzuKigouSakuseiForm::Button1Click() {
 void TTenzuKigouSakuseiForm::Image20Click(QPoint pixel) {
     OfferToFile(QStringLiteral("The data was modified. Overwrite save this data as No.%1 mark?")
                     .arg(current_ + 1));
-    const int column = (pixel.x() - 3) / kCell;
-    const int row = (pixel.y() - 3) / kCell;
-    if (column < 0 || column > 9 || row < 0 || row > 1) return;
-    const int number = 10 * row + column;
+    const int number = MarkCellAt(pixel);
+    if (number < 0) return;
     kzuCB_->setCurrentIndex(number);
     hozonCB_->setCurrentIndex(number);
     LoadMark(number);
