@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "paint/PaintTool.h"
+
 namespace vixo {
 
 namespace {
@@ -27,6 +29,7 @@ constexpr AreaToolDefinition kAreaTools[] = {
     {ToolModeId::ExpandKeepKind,       Transform,  true,  false,  false, false, false, true},
     {ToolModeId::EraseArea,            Erase,      false, false,  false, false, true,  false},
     {ToolModeId::ChangeKind,           ChangeKind, false, false,  false, false, true,  false},
+    {ToolModeId::Paint,                Paint,      false, false,  false, false, true,  false},
 };
 // clang-format on
 
@@ -274,6 +277,12 @@ void AreaController::ActOnRectangle(const AreaToolDefinition& tool, const AreaBo
             });
             page.MarkModified();
             break;
+        case Paint:
+            ChangePage([&] {
+                PaintRectangle(page, CurrentPattern(session_, host_.Landscape()),
+                               {box.x0, box.y0}, {box.x1, box.y1});
+            });
+            break;
     }
     // Erasing and the kind change are done at once; the next area may follow, except after
     // erasing the whole page.
@@ -290,6 +299,14 @@ void AreaController::ClosePolygon(const AreaToolDefinition& tool) {
     host_.AddOutlineEdge(polygon_.Last(), polygon_.First());
     DotPage& page = session_.Page();
     const Bounds& b = polygon_.Box();
+    if (tool.action == Paint) {
+        ChangePage([&] {
+            PaintPolygon(page, CurrentPattern(session_, host_.Landscape()), polygon_.Outline(), b);
+        });
+        session_.WriteSnapshot();
+        Finish();
+        return;
+    }
     // The kind change treats the dots of its before kind, whatever the target filter.
     const bool change = tool.action == ChangeKind;
     const int kind = change ? session_.tool.kindBefore : session_.drawing.dotKind;
@@ -310,6 +327,8 @@ void AreaController::ClosePolygon(const AreaToolDefinition& tool) {
             break;
         case ChangeKind:
             ChangePage([&] { ChangeKindOfListedDots(context, session_.tool.kindAfter); });
+            break;
+        case Paint:
             break;
     }
     Finish();

@@ -17,6 +17,7 @@ enum class AreaAction {
     Transform,   // copies, moves, symmetries, rotations and scaling: a destination phase
     Erase,       // the area's dots go at once
     ChangeKind,  // the area's dots of one kind become another kind at once
+    Paint,       // the painting pattern is stamped over the area at once
 };
 
 struct AreaToolDefinition {
