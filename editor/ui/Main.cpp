@@ -138,6 +138,7 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
             &TForm1::SetGridInterval);
     CreateBrailleWindows();
     CreateAreaTools();
+    CreateFigureTools();
 
     // Key preview: this window's key handler sees every key of its controls first.
     qApp->installEventFilter(this);

@@ -41,6 +41,8 @@ class TWakuSetteiForm;
 class TTenjiKakikomiForm;
 class TTenjiSetteiForm;
 class TNinniTenjiSentakuForm;
+class TPaintSetteiForm;
+class TZukeiHenkeiForm;
 class TTenshuHenkouForm;
 class TToolWindow;
 class TZenikiShoukyoForm;
@@ -206,6 +208,13 @@ public:
     // ZenikiShoukyoSB, "Clear the entire area(&5)".
     void ZenikiShoukyoSBClick();
 
+    // --- paint and figure editing (MainFigures.cpp) ---
+    TPaintSetteiForm* PaintSetteiForm() const override { return paintSetteiForm_; }
+    TZukeiHenkeiForm* ZukeiHenkeiForm() const { return zukeiHenkeiForm_; }
+    void ShowFigureEditButtons(int code) override;
+    // KakoZukeiSB and KakoHenkeiIdoM (tab 0), KakoZukeiShoukyoM (1), KakoZukeiTenshuM (2).
+    void KakoHenkeiIdoMClick(int tab);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -255,6 +264,7 @@ private:
     void BuildToolMenus();
     void CreateBrailleWindows();
     void CreateAreaTools();
+    void CreateFigureTools();
     // Esc, F10 and the placement of a tool window reach this window.
     void ConnectToolWindow(TToolWindow& window);
     // The filter buttons and the shape buttons show the session's state.
@@ -295,6 +305,9 @@ private:
     TNinniTenjiSentakuForm* ninniTenjiSentakuForm_ = nullptr;
     TTenshuHenkouForm* tenshuHenkouForm_ = nullptr;
     TZenikiShoukyoForm* zenikiShoukyoForm_ = nullptr;
+    TPaintSetteiForm* paintSetteiForm_ = nullptr;
+    TZukeiHenkeiForm* zukeiHenkeiForm_ = nullptr;
+    QToolButton* kakoZukeiSB_ = nullptr;
     // ChouhouSB, PolySB; SizeGenteiSB1..3; the "Target" menu's items in the same order.
     std::array<QToolButton*, 2> shapeButtons_{};
     std::array<QToolButton*, 3> filterButtons_{};

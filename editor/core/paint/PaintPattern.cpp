@@ -100,25 +100,28 @@ void StampPattern(DotPage& page, const PaintPattern& pattern, int x, int y) {
 }
 
 void BrushSquare(DotPage& page, const PaintPattern& pattern, BrushAction action, int x0, int y0,
-                 int x1, int y1, DotSink preview) {
+                 int x1, int y1) {
     for (int x = x0; x <= x1; ++x) {
         for (int y = y0; y <= y1; ++y) {
-            switch (action) {
-                case BrushAction::Preview:
-                    pattern.Stamp(x, y, [&](int px, int py) {
-                        if (page.IsInsidePage(px, py) && page.Cell(px, py) == kNoDot) {
-                            preview(px, py, kUnpatterned);
-                        }
-                    });
-                    break;
-                case BrushAction::Put:
-                    StampPattern(page, pattern, x, y);
-                    break;
-                case BrushAction::Remove:
-                    pattern.Stamp(x, y,
-                                  [&](int px, int py) { page.RemoveDot(px, py, pattern.Kind()); });
-                    break;
+            if (action == BrushAction::Put) {
+                StampPattern(page, pattern, x, y);
+            } else {
+                pattern.Stamp(x, y,
+                              [&](int px, int py) { page.RemoveDot(px, py, pattern.Kind()); });
             }
+        }
+    }
+}
+
+void PreviewBrushSquare(const DotPage& page, const PaintPattern& pattern, int x0, int y0, int x1,
+                        int y1, DotSink preview) {
+    for (int x = x0; x <= x1; ++x) {
+        for (int y = y0; y <= y1; ++y) {
+            pattern.Stamp(x, y, [&](int px, int py) {
+                if (page.IsInsidePage(px, py) && page.Cell(px, py) == kNoDot) {
+                    preview(px, py, kUnpatterned);
+                }
+            });
         }
     }
 }

@@ -45,11 +45,14 @@ private:
 // Puts the stamp of (x, y) on the page with the pattern's kind (plain mode).
 void StampPattern(DotPage& page, const PaintPattern& pattern, int x, int y);
 
-// The brush square (bounds inclusive): preview dots on empty page cells, put the stamps, or
-// remove the stamps' dots that hold the pattern's kind.
-enum class BrushAction { Preview, Put, Remove };
+// The brush square (bounds inclusive): put the stamps, or remove the stamps' dots that hold
+// the pattern's kind.
+enum class BrushAction { Put, Remove };
 void BrushSquare(DotPage& page, const PaintPattern& pattern, BrushAction action, int x0, int y0,
-                 int x1, int y1, DotSink preview = [](int, int) {});
+                 int x1, int y1);
+// The stamps' positions over empty page cells: the brush's preview dots.
+void PreviewBrushSquare(const DotPage& page, const PaintPattern& pattern, int x0, int y0, int x1,
+                        int y1, DotSink preview);
 
 // A rectangle area: corners in any order; the far row and column are not painted.
 void PaintRectangle(DotPage& page, const PaintPattern& pattern, PagePoint c0, PagePoint c1);
