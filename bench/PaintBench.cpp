@@ -4,25 +4,18 @@
 // includes the view's update of every painted dot.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
+#include "BenchPage.h"
 #include "paint/AutoFill.h"
 #include "paint/PaintPattern.h"
-#include "view/PageView.h"
 
 namespace {
 
 using namespace vixo;
 
-struct Fixture {
-    DotPage page;
-    PageView view{page, ZoomIndexOfPercent(100)};
-    std::vector<std::uint8_t> start;
+struct Fixture : BenchPage {
     int boundary = 0;
 
     explicit Fixture(bool typical) {
-        page.SetPaperSize(1);
-        page.SetObserver(&view);
         auto dot = [&](int x, int y) {
             if (page.Cell(x, y) == kNoDot) ++boundary;
             page.SetCellRaw(x, y, kDotM);
@@ -41,7 +34,8 @@ struct Fixture {
             };
             box(10, 10, 589, 899);
             for (int i = 0; i < 8; ++i) {
-                for (int j = 0; j < 10; ++j) box(30 + 70 * i, 30 + 86 * j, 80 + 70 * i, 100 + 86 * j);
+                for (int j = 0; j < 10; ++j)
+                    box(30 + 70 * i, 30 + 86 * j, 80 + 70 * i, 100 + 86 * j);
             }
             // Rows of braille-like dots in every box.
             for (int i = 0; i < 8; ++i) {
@@ -55,16 +49,7 @@ struct Fixture {
             dot(300, 450);
             dot(100, 100);
         }
-        start.assign(page.Cells(), page.Cells() + kPageCells);
-        view.RedrawBackground();
-        view.ComposePage();
-    }
-    void Restore() {
-        for (int x = 0; x < kPageColumns; ++x) {
-            for (int y = 0; y < kPageRows; ++y) {
-                page.SetCellRaw(x, y, start[std::size_t(x) * kPageRows + y]);
-            }
-        }
+        Ready();
     }
 };
 
@@ -78,7 +63,6 @@ void AutoFillClick(benchmark::State& state, bool typical, PagePoint click) {
         benchmark::DoNotOptimize(f.view.PageImage().constBits());
         state.PauseTiming();
         f.Restore();
-        f.view.ComposePage();
         state.ResumeTiming();
     }
     state.counters["boundary"] = f.boundary;
@@ -99,7 +83,6 @@ void BM_PaintFullPageRectangle(benchmark::State& state) {
         benchmark::DoNotOptimize(f.view.PageImage().constBits());
         state.PauseTiming();
         f.Restore();
-        f.view.ComposePage();
         state.ResumeTiming();
     }
 }

@@ -1,7 +1,5 @@
 #include "Draw.h"
 
-#include "DrawScript.h"
-
 #include <QFileInfo>
 #include <cstdio>
 #include <memory>
@@ -13,6 +11,7 @@
 #include "CommandLine.h"
 #include "DocumentFile.h"
 #include "DotPage.h"
+#include "DrawScript.h"
 #include "EditorSession.h"
 #include "InputFiles.h"
 #include "TextFile.h"

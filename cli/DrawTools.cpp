@@ -107,8 +107,8 @@ bool RunPickFigure(Session& s, const Arguments& a) {
     if (!Points(s, a, CommandNamed("pick-figure"), 1, p)) return false;
     if (!s.figures.PickNearest(p[0])) {
         return Fail(s, "no registered figure lies within " + std::to_string(kPickReach) +
-                           " dots of (" + std::to_string(p[0].x) + ", " +
-                           std::to_string(p[0].y) + ")");
+                           " dots of (" + std::to_string(p[0].x) + ", " + std::to_string(p[0].y) +
+                           ")");
     }
     return true;
 }
@@ -124,15 +124,16 @@ bool RunFigureRatio(Session& s, const Arguments& a) {
 
 bool RunFigureMove(Session& s, const Arguments& a) {
     const Command& command = CommandNamed("figure-move");
-    if (a.words.size() != 2) return Fail(s, std::string("'figure-move' takes two words: ") + command.usage);
+    if (a.words.size() != 2)
+        return Fail(s, std::string("'figure-move' takes two words: ") + command.usage);
     const std::string_view names[] = {"left", "right", "up", "down"};
     int direction = -1;
     for (int i = 0; i < 4; ++i) {
         if (a.words[0] == names[i]) direction = i;
     }
     if (direction < 0) {
-        return Fail(s, "unknown direction '" + std::string(a.words[0]) +
-                           "' (left, right, up or down)");
+        return Fail(
+            s, "unknown direction '" + std::string(a.words[0]) + "' (left, right, up or down)");
     }
     int step = 0;
     if (!Number(s, a.words[1], 1, 32, "step", step)) return false;

@@ -52,8 +52,9 @@ QString FigureEditMode::Name(int mode) const { return QString::fromLatin1(Figure
 QString FigureEditMode::Prompt(int mode, int) const {
     if (mode == kNoFigureChosen) return QString();
     if (missed_) {
-        return QStringLiteral("No registered figure lies near the click. Select the figure by "
-                              "clicking on it.");
+        return QStringLiteral(
+            "No registered figure lies near the click. Select the figure by "
+            "clicking on it.");
     }
     return QStringLiteral("Select the figure by clicking on it.");
 }
@@ -66,9 +67,7 @@ void FigureEditMode::Leave(int) {
     form_.ShowFigureEditButtons(0);
 }
 
-QRgb FigureEditMode::KindColour() const {
-    return form_.View().colours.OfCode(editor_.Copy()[1]);
-}
+QRgb FigureEditMode::KindColour() const { return form_.View().colours.OfCode(editor_.Copy()[1]); }
 
 void FigureEditMode::Attach(TZukeiHenkeiForm& window) {
     window_ = &window;

@@ -165,14 +165,7 @@ void FreehandMode::HideMarker() {
 void FreehandMode::MoveMarker(PagePoint p) {
     HideMarker();
     if (!MarkerWanted()) return;
-    if (form_.Page().IsInsidePage(p.x, p.y)) {
-        ShowMarker(p);
-        form_.Tool().marker = p;
-        form_.SetSystemCursorShown(false);
-    } else {
-        form_.Tool().marker = {-1001, -1001};
-        form_.SetSystemCursorShown(true);
-    }
+    if (MarkerFollows(p)) ShowMarker(p);
 }
 
 void FreehandMode::RedrawPreview(int) {

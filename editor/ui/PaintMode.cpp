@@ -69,14 +69,7 @@ void PaintMode::MouseMove(int mode, PagePoint p) {
     // Stamped dots must not lie under the marker when it comes off.
     HideMarker();
     if (form_.Tool().mouseButton != 0) brush_.Move(p);
-    if (form_.Page().IsInsidePage(p.x, p.y)) {
-        ShowMarker(p);
-        form_.Tool().marker = p;
-        form_.SetSystemCursorShown(false);
-    } else {
-        form_.Tool().marker = {-1001, -1001};
-        form_.SetSystemCursorShown(true);
-    }
+    if (MarkerFollows(p)) ShowMarker(p);
 }
 
 void PaintMode::LeftPress(int, PagePoint p) {

@@ -40,8 +40,8 @@ void DrawLines(QPainter& p, Lines lines, int step, int first = 2) {
 
 // The small marks of patterns 5, 6 and 7 at their five points.
 void DrawMarks(QPainter& p, int pattern) {
-    for (const QPoint c : {QPoint(9, 9), QPoint(29, 9), QPoint(19, 19), QPoint(9, 29),
-                           QPoint(29, 29)}) {
+    for (const QPoint c :
+         {QPoint(9, 9), QPoint(29, 9), QPoint(19, 19), QPoint(9, 29), QPoint(29, 29)}) {
         switch (pattern) {
             case 5:
                 p.drawLine(c.x() - 4, c.y(), c.x() + 4, c.y());

@@ -36,9 +36,9 @@ void RegisterToolModes(EditorToolHost& form, ToolModeRegistry& registry) {
     registry.Register({Code(ToolModeId::ChangeKindContinuous)},
                       std::make_unique<KindBrushMode>(form));
     registry.Register({Code(ToolModeId::Paint)}, std::make_unique<PaintMode>(form));
-    registry.Register({100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114,
-                       115},
-                      std::make_unique<FigureEditMode>(form));
+    registry.Register(
+        {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115},
+        std::make_unique<FigureEditMode>(form));
 }
 
 }  // namespace vixo

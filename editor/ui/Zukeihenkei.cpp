@@ -103,8 +103,8 @@ TZukeiHenkeiForm::TZukeiHenkeiForm(QWidget* parent) : TToolWindow(parent) {
                         "Triangle"});
     top->addWidget(zukeiCB_);
     top->addWidget(new QLabel(QStringLiteral("Target"), this));
-    taishouSB_ = SpeedButton(this, "TaishouSB", QStringLiteral("<"),
-                             QStringLiteral("Change the target."));
+    taishouSB_ =
+        SpeedButton(this, "TaishouSB", QStringLiteral("<"), QStringLiteral("Change the target."));
     speedButton1_ = SpeedButton(this, "SpeedButton1", QStringLiteral(">"),
                                 QStringLiteral("Change the target."));
     top->addWidget(taishouSB_);
@@ -180,8 +180,8 @@ TZukeiHenkeiForm::TZukeiHenkeiForm(QWidget* parent) : TToolWindow(parent) {
     const char* hints[4] = {"図形を左方向へ移動します。", "図形を右方向へ移動します。",
                             "図形を上方向へ移動します。", "図形を下方向へ移動します。"};
     for (int i = 0; i < 4; ++i) {
-        moveButtons_[i] = SpeedButton(tab4, names[i], QString::fromUtf8(arrows[i]),
-                                      QString::fromUtf8(hints[i]));
+        moveButtons_[i] =
+            SpeedButton(tab4, names[i], QString::fromUtf8(arrows[i]), QString::fromUtf8(hints[i]));
         row4->addWidget(moveButtons_[i]);
     }
     row4->addWidget(new QLabel(QStringLiteral("Step :"), tab4));
@@ -219,14 +219,13 @@ void TZukeiHenkeiForm::ShowWithTab(int tab) {
 void TZukeiHenkeiForm::SetFigureControlsEnabled(bool enabled) {
     for (QWidget* control : std::initializer_list<QWidget*>{
              taishouSB_, speedButton1_, kakudaiUD_, ketteiB_, kakoShoukyoB_, kakoSizeCB_,
-             dotIntervalUD_, senshuSB_, henkouB_, moveButtons_[0], moveButtons_[1],
-             moveButtons_[2], moveButtons_[3], button1_}) {
+             dotIntervalUD_, senshuSB_, henkouB_, moveButtons_[0], moveButtons_[1], moveButtons_[2],
+             moveButtons_[3], button1_}) {
         control->setEnabled(enabled);
     }
 }
 
-void TZukeiHenkeiForm::ShowFigure(const RegisteredFigure& copy, QRgb background,
-                                  QRgb kindColour) {
+void TZukeiHenkeiForm::ShowFigure(const RegisteredFigure& copy, QRgb background, QRgb kindColour) {
     const QSignalBlocker blockRatio(kakudaiUD_);
     const QSignalBlocker blockKind(kakoSizeCB_);
     const QSignalBlocker blockInterval(dotIntervalUD_);
@@ -241,8 +240,8 @@ void TZukeiHenkeiForm::ShowFigure(const RegisteredFigure& copy, QRgb background,
 
 void TZukeiHenkeiForm::ShowFigureIndicator(const RegisteredFigure& copy, QRgb background,
                                            QRgb kindColour) {
-    image5_->setPixmap(
-        QPixmap::fromImage(FigureIndicatorImage(copy[1], copy[2], copy[9], background, kindColour)));
+    image5_->setPixmap(QPixmap::fromImage(
+        FigureIndicatorImage(copy[1], copy[2], copy[9], background, kindColour)));
 }
 
 void TZukeiHenkeiForm::keyPressEvent(QKeyEvent* event) {

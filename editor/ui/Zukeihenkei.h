@@ -48,8 +48,7 @@ public:
     // The controls of a newly chosen figure: ratio 100, its kind, interval and line kind.
     void ShowFigure(const vixo::RegisteredFigure& copy, QRgb background, QRgb kindColour);
     // ShowFigureIndicator: Image5 from the copy's line kind, interval and kind.
-    void ShowFigureIndicator(const vixo::RegisteredFigure& copy, QRgb background,
-                             QRgb kindColour);
+    void ShowFigureIndicator(const vixo::RegisteredFigure& copy, QRgb background, QRgb kindColour);
     // The dot kind of the KakoSizeCB item (S, M, L, LL, hidden) and back.
     static int KindOfItem(int item);
     static int ItemOfKind(int kind);
@@ -83,5 +82,4 @@ private:
 
 // Image5's picture: the line kind's name, then a row of dots of the kind `interval` apart as
 // the line kind draws them.
-QImage FigureIndicatorImage(int kind, int interval, int lineKind, QRgb background,
-                            QRgb kindColour);
+QImage FigureIndicatorImage(int kind, int interval, int lineKind, QRgb background, QRgb kindColour);

@@ -38,17 +38,17 @@ protected:
 
 TEST_F(VixoDrawTools, GraphsAreTheToolsCommitsInTheScriptsView) {
     std::string err;
-    const auto page = Run(
-        "interval 6\n"
-        "parabola 300 200 240 100\n"
-        "hyperbola 300 400 400 420\n"
-        "view landscape\n"
-        "sqrt 300 600 250 640\n"
-        "sin 100 800 300 760\n"
-        "cos 100 700 300 660\n"
-        "tan 400 500 450 470\n"
-        "sin 100 100 110 200\n",
-        &err);
+    const auto page =
+        Run("interval 6\n"
+            "parabola 300 200 240 100\n"
+            "hyperbola 300 400 400 420\n"
+            "view landscape\n"
+            "sqrt 300 600 250 640\n"
+            "sin 100 800 300 760\n"
+            "cos 100 700 300 660\n"
+            "tan 400 500 450 470\n"
+            "sin 100 100 110 200\n",
+            &err);
     EXPECT_NE(err.find("tools.vxs:9: warning: Graph of Sin too small for interval 6"),
               std::string::npos)
         << err;
@@ -69,11 +69,10 @@ TEST_F(VixoDrawTools, GraphsAreTheToolsCommitsInTheScriptsView) {
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(page->Registry().Entry(i), expected[i].record) << i;
         CommitContext context{drawn, {}, 1, {}};
-        ASSERT_TRUE(CommitFigure(context, {kDotM, 6, 0},
-                                 GraphFigure(expected[i].record[0], {expected[i].record[3],
-                                                                     expected[i].record[4]},
-                                             {expected[i].record[5], expected[i].record[6]},
-                                             expected[i].landscape)));
+        ASSERT_TRUE(CommitFigure(
+            context, {kDotM, 6, 0},
+            GraphFigure(expected[i].record[0], {expected[i].record[3], expected[i].record[4]},
+                        {expected[i].record[5], expected[i].record[6]}, expected[i].landscape)));
     }
     EXPECT_TRUE(SameDots(*page, drawn));
 }

@@ -60,8 +60,42 @@ int Clamped(long long v) {
     return int(v);
 }
 
-void Put(DotSink sink, long long x, long long y, int index) {
-    sink(Clamped(x), Clamped(y), index);
+void Put(DotSink sink, long long x, long long y, int index) { sink(Clamped(x), Clamped(y), index); }
+
+}  // namespace
+
+namespace {
+
+// Half a parabola in (u, v) coordinates, v = v0 - k (u - u0)^2 through the point, walked
+// along u from the vertex while it is flat and then along v while it is steep; u1 > u0.
+// The parabola walks it as given, the irrational function with x and y exchanged.
+template <class Emit>
+void WalkHalfParabola(long long u0, long long v0, long long u1, long long v1, DotStyle style,
+                      Emit emit) {
+    const double k = double(v0 - v1) / double((u1 - u0) * (u1 - u0));
+    GraphWalker walk(style, false);
+    walk.Start(u0, v0, [&](long long u, long long v, int) { emit(u, v, 0, true); });
+    auto draw = [&](long long u, long long v, int index) { emit(u, v, index, false); };
+    for (long long u = u0 + 1; u <= u1; ++u) {
+        const long long du = u - u0;
+        const long long v = Trunc(double(v0) - k * double(du * du));
+        const long long uBefore = walk.O();
+        const long long vBefore = walk.P();
+        if (!walk.Step(u, v, draw)) continue;
+        // The slope from the last dot position, taken as an angle.
+        if (std::tan(double(vBefore - v) / double(u - uBefore)) > 1) break;
+    }
+    walk.SkipPattern();
+    const long long reach = std::llabs(v0 - v1);
+    if (k > 0) {
+        for (long long v = walk.P() - 1; v >= v0 - reach; --v) {
+            walk.Step(Trunc(std::sqrt(double(v0 - v) / k) + double(u0)), v, draw);
+        }
+    } else if (k < 0) {
+        for (long long v = walk.P() + 1; v <= v0 + reach; ++v) {
+            walk.Step(Trunc(double(u0) + std::sqrt(double(v0 - v) / k)), v, draw);
+        }
+    }
 }
 
 }  // namespace
@@ -69,82 +103,30 @@ void Put(DotSink sink, long long x, long long y, int index) {
 WalkResult WalkParabola(PagePoint vertex, PagePoint point, DotStyle style, DotSink sink) {
     if (style.interval < 1) return WalkResult::Nothing;
     const long long x0 = vertex.x;
-    const long long y0 = vertex.y;
     long long x1 = point.x;
-    const long long y1 = point.y;
     if (x1 == x0) return WalkResult::Nothing;
     // The right half is computed and mirrored.
     if (x1 < x0) x1 = 2 * x0 - x1;
-    const double k = double(y0 - y1) / double((x1 - x0) * (x1 - x0));
-    auto withMirror = [&](long long x, long long y, int index) {
-        Put(sink, x, y, index);
-        Put(sink, 2 * x0 - x, y, index);
-    };
-
-    GraphWalker walk(style, false);
-    walk.Start(x0, y0, [&](long long x, long long y, int index) { Put(sink, x, y, index); });
-    // Along the columns while the curve is flat.
-    for (long long x = x0 + 1; x <= x1; ++x) {
-        const long long dx = x - x0;
-        const long long y = Trunc(double(y0) - k * double(dx * dx));
-        const long long oBefore = walk.O();
-        const long long pBefore = walk.P();
-        if (!walk.Step(x, y, withMirror)) continue;
-        const double slope = double(pBefore - y) / double(x - oBefore);
-        if (std::tan(slope) > 1) break;
-    }
-    walk.SkipPattern();
-    // Along the rows where it is steep.
-    const long long height = std::llabs(y0 - y1);
-    if (k > 0) {
-        for (long long y = walk.P() - 1; y >= y0 - height; --y) {
-            walk.Step(Trunc(std::sqrt(double(y0 - y) / k) + double(x0)), y, withMirror);
-        }
-    } else if (k < 0) {
-        for (long long y = walk.P() + 1; y <= y0 + height; ++y) {
-            walk.Step(Trunc(double(x0) + std::sqrt(double(y0 - y) / k)), y, withMirror);
-        }
-    }
+    WalkHalfParabola(x0, vertex.y, x1, point.y, style,
+                     [&](long long x, long long y, int index, bool vertexDot) {
+                         Put(sink, x, y, index);
+                         if (!vertexDot) Put(sink, 2 * x0 - x, y, index);
+                     });
     return WalkResult::Drawn;
 }
 
 WalkResult WalkIrrational(PagePoint vertex, PagePoint point, DotStyle style, DotSink sink) {
     if (style.interval < 1) return WalkResult::Nothing;
-    const long long x0 = vertex.x;
     const long long y0 = vertex.y;
-    const long long x1 = point.x;
     long long y1 = point.y;
     if (y1 == y0) return WalkResult::Nothing;
     // Computed downward from the vertex, drawn flipped when the click lies above it.
     const bool flipped = y1 < y0;
     if (flipped) y1 = 2 * y0 - y1;
-    const double k = double(x0 - x1) / double((y1 - y0) * (y1 - y0));
-    auto draw = [&](long long x, long long y, int index) {
-        Put(sink, x, flipped ? 2 * y0 - y : y, index);
-    };
-
-    GraphWalker walk(style, false);
-    walk.Start(x0, y0, draw);
-    for (long long y = y0 + 1; y <= y1; ++y) {
-        const long long dy = y - y0;
-        const long long x = Trunc(double(x0) - k * double(dy * dy));
-        const long long oBefore = walk.O();
-        const long long pBefore = walk.P();
-        if (!walk.Step(x, y, draw)) continue;
-        const double slope = double(oBefore - x) / double(y - pBefore);
-        if (std::tan(slope) > 1) break;
-    }
-    walk.SkipPattern();
-    const long long width = std::llabs(x0 - x1);
-    if (k > 0) {
-        for (long long x = walk.O() - 1; x >= x0 - width; --x) {
-            walk.Step(x, Trunc(std::sqrt(double(x0 - x) / k) + double(y0)), draw);
-        }
-    } else if (k < 0) {
-        for (long long x = walk.O() + 1; x <= x0 + width; ++x) {
-            walk.Step(x, Trunc(double(y0) + std::sqrt(double(x0 - x) / k)), draw);
-        }
-    }
+    WalkHalfParabola(y0, vertex.x, y1, point.x, style,
+                     [&](long long y, long long x, int index, bool) {
+                         Put(sink, x, flipped ? 2 * y0 - y : y, index);
+                     });
     return WalkResult::Drawn;
 }
 
@@ -205,10 +187,8 @@ WalkResult WalkTrigonometric(Trigonometric function, PagePoint origin, PagePoint
     const long long quarterAmplitude = amplitude / 4;
 
     GraphWalker walk(style, false);
-    walk.Start(x0, function == Trigonometric::Cos ? point.y : y0, [&](long long x, long long y,
-                                                                      int index) {
-        Put(sink, x, y, index);
-    });
+    walk.Start(x0, function == Trigonometric::Cos ? point.y : y0,
+               [&](long long x, long long y, int index) { Put(sink, x, y, index); });
     for (double r = 0; r <= w; r += 0.01) {
         const long long x = Trunc(double(x0) + r * direction + 0.5);
         double y = 0;

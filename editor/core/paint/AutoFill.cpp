@@ -58,8 +58,8 @@ void AutoFill::Bridge(const DotPage& page, PagePoint from, int sx, int sy, int r
             const int cell = page.Cell(to.x, to.y);
             if (cell == kNoDot || cell == excludedKind_) continue;
             // A wall of three cells' width: the line shifted by one cell each way.
-            for (const PagePoint shift : {PagePoint{-1, 0}, PagePoint{1, 0}, PagePoint{0, -1},
-                                          PagePoint{0, 1}}) {
+            for (const PagePoint shift :
+                 {PagePoint{-1, 0}, PagePoint{1, 0}, PagePoint{0, -1}, PagePoint{0, 1}}) {
                 grid_.RasteriseEdge(kWall, {from.x + shift.x, from.y + shift.y},
                                     {to.x + shift.x, to.y + shift.y});
             }

@@ -18,7 +18,8 @@ bool PaintPattern::Passes(int x, int y) const {
     const bool l = landscape_;
     // Patterns 1, 2, 9 and 10 turn with the view; the diagonals change direction.
     auto grid = [&](int along, int across) {
-        return l ? Multiple(x, across) && Multiple(y, along) : Multiple(x, along) && Multiple(y, across);
+        return l ? Multiple(x, across) && Multiple(y, along)
+                 : Multiple(x, along) && Multiple(y, across);
     };
     auto diagonal = [&](bool rising, int period) {
         const bool sum = rising != l;

@@ -279,8 +279,8 @@ void AreaController::ActOnRectangle(const AreaToolDefinition& tool, const AreaBo
             break;
         case Paint:
             ChangePage([&] {
-                PaintRectangle(page, CurrentPattern(session_, host_.Landscape()),
-                               {box.x0, box.y0}, {box.x1, box.y1});
+                PaintRectangle(page, CurrentPattern(session_, host_.Landscape()), {box.x0, box.y0},
+                               {box.x1, box.y1});
             });
             break;
     }

@@ -33,8 +33,16 @@ TEST(Graphs, NothingIsDrawnForDegenerateClicks) {
         int interval;
     };
     const Case cases[] = {
-        {"parabola, second click in the vertex's column", kFigureParabola, {100, 100}, {100, 40}, 6},
-        {"irrational, second click in the vertex's row", kFigureIrrational, {100, 100}, {40, 100}, 6},
+        {"parabola, second click in the vertex's column",
+         kFigureParabola,
+         {100, 100},
+         {100, 40},
+         6},
+        {"irrational, second click in the vertex's row",
+         kFigureIrrational,
+         {100, 100},
+         {40, 100},
+         6},
         {"hyperbola on the origin's row", kFigureHyperbola, {100, 100}, {160, 100}, 6},
         {"hyperbola on the origin's column", kFigureHyperbola, {100, 100}, {100, 160}, 6},
         {"sin narrower than 2d", kFigureSin, {100, 100}, {111, 112}, 6},
@@ -99,15 +107,25 @@ TEST(Graphs, ParabolaCoefficientOfTheCoordinatePanel) {
         const char* text;
     };
     const Case cases[] = {
-        {"one column right, below", {101, 130}, false, " Vertex=( 100 , 100 )  Coefficient=-25000.00"},
+        {"one column right, below",
+         {101, 130},
+         false,
+         " Vertex=( 100 , 100 )  Coefficient=-25000.00"},
         {"one column left, above", {99, 70}, false, " Vertex=( 100 , 100 )  Coefficient=25000.00"},
-        {"same row counts as above", {101, 100}, false, " Vertex=( 100 , 100 )  Coefficient=25000.00"},
+        {"same row counts as above",
+         {101, 100},
+         false,
+         " Vertex=( 100 , 100 )  Coefficient=25000.00"},
         {"ordinary: 25 * 40 / 400", {120, 60}, false, " Vertex=( 100 , 100 )  Coefficient=2.50"},
-        {"landscape uses the rows", {130, 101}, true, " Vertex=( 100 , 100 )  Coefficient=-25000.00"},
+        {"landscape uses the rows",
+         {130, 101},
+         true,
+         " Vertex=( 100 , 100 )  Coefficient=-25000.00"},
         {"landscape, ordinary", {60, 120}, true, " Vertex=( 100 , 100 )  Coefficient=2.50"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GraphPanelText(GraphFigure(kFigureParabola, {100, 100}, c.b, c.landscape)), c.text)
+        EXPECT_EQ(GraphPanelText(GraphFigure(kFigureParabola, {100, 100}, c.b, c.landscape)),
+                  c.text)
             << c.name;
     }
 }
@@ -197,8 +215,8 @@ TEST(Graphs, SinAndCosRunOnePeriodFromTheOrigin) {
 TEST(Graphs, TanStaysInItsBandAndIsReflectedThroughTheOrigin) {
     const PagePoint origin{300, 450};
     // The last two reach about 1e9 times their quarter amplitude near the quarter turn.
-    for (const PagePoint point : {PagePoint{400, 410}, PagePoint{590, 430}, PagePoint{330, 9450},
-                                  PagePoint{9300, -9500}}) {
+    for (const PagePoint point :
+         {PagePoint{400, 410}, PagePoint{590, 430}, PagePoint{330, 9450}, PagePoint{9300, -9500}}) {
         const int band = std::abs(point.y - origin.y);
         const WalkRecorder walk = Walk(kFigureTan, origin, point, {7, 0});
         ASSERT_FALSE(walk.points.empty()) << point;
@@ -283,14 +301,17 @@ TEST_F(GraphCommitTest, RegistersTheClicksAsGivenWithOneSnapshot) {
         std::set<std::pair<int, int>> rendered;
         RenderRegisteredFigure(
             *page, RenderMode::Highlight, page->Registry().Entry(page->Registry().NextIndex() - 1),
-            [&](int x, int y) { rendered.insert({x, y}); }, c.landscape);
+            [&](int x, int y) {
+                rendered.insert({x, y});
+            },
+            c.landscape);
         EXPECT_EQ(rendered, drawn) << c.code;
     }
 }
 
 TEST_F(GraphCommitTest, NothingDrawnLeavesPageRegistryAndUndoAlone) {
-    EXPECT_FALSE(CommitFigure(context, parameters,
-                              GraphFigure(kFigureSin, {100, 100}, {111, 160}, false)));
+    EXPECT_FALSE(
+        CommitFigure(context, parameters, GraphFigure(kFigureSin, {100, 100}, {111, 160}, false)));
     EXPECT_FALSE(CommitFigure(context, parameters,
                               GraphFigure(kFigureHyperbola, {100, 100}, {200, 100}, false)));
     EXPECT_EQ(snapshots, 0);

@@ -41,34 +41,34 @@ TEST(PaintPattern, RulesInBothViews) {
     };
     // M dots (k = 2) unless said otherwise; c = round(6 / 1.414) = 4.
     const Case cases[] = {
-        {0, kDotM, false, 6, 12, true},      {0, kDotM, false, 6, 13, false},
-        {0, kDotM, true, -6, 0, true},       {0, kDotLL, false, 9, 9, true},
-        {0, kDotLL, false, 6, 6, false},     {0, kDotHidden, false, 8, 16, true},
-        {1, kDotM, false, 9, 6, true},       {1, kDotM, false, 6, 9, false},
-        {1, kDotM, true, 6, 9, true},        {1, kDotM, true, 9, 6, false},
-        {2, kDotM, false, 6, 9, true},       {2, kDotM, true, 9, 6, true},
-        {2, kDotM, true, 6, 9, false},       {3, kDotM, false, 4, 10, true},
-        {3, kDotM, false, 4, -4, true},      {3, kDotM, true, 4, -10, true},
-        {3, kDotM, true, 4, 10, false},      {3, kDotM, false, 5, 9, false},
-        {4, kDotM, false, 4, -10, true},     {4, kDotM, true, 4, 10, true},
-        {4, kDotM, false, 4, 10, false},     {5, kDotM, false, 22, 22, true},
-        {5, kDotM, false, 22, 0, false},     {6, kDotM, true, 0, 0, true},
-        {7, kDotM, false, -22, -22, true},   {8, kDotM, false, 9, 18, true},
-        {8, kDotM, false, 6, 18, false},     {9, kDotM, false, 13, 6, true},
-        {9, kDotM, true, 6, 13, true},       {9, kDotM, true, 13, 6, false},
-        {10, kDotM, false, 6, 13, true},     {10, kDotM, true, 13, 6, true},
-        {11, kDotM, false, 4, 14, true},     {11, kDotM, true, 4, -14, true},
-        {11, kDotM, true, 4, 14, false},     {12, kDotM, false, 4, -14, true},
-        {12, kDotM, true, 4, 14, true},      {13, kDotM, false, 4, 4, true},
-        {13, kDotM, false, 8, 0, true},      {13, kDotM, false, 2, 2, false},
-        {14, kDotM, false, 6, 6, true},      {14, kDotM, false, 4, 4, false},
-        {15, kDotM, false, 3, 6, true},      {15, kDotS, false, 2, 4, true},
+        {0, kDotM, false, 6, 12, true},    {0, kDotM, false, 6, 13, false},
+        {0, kDotM, true, -6, 0, true},     {0, kDotLL, false, 9, 9, true},
+        {0, kDotLL, false, 6, 6, false},   {0, kDotHidden, false, 8, 16, true},
+        {1, kDotM, false, 9, 6, true},     {1, kDotM, false, 6, 9, false},
+        {1, kDotM, true, 6, 9, true},      {1, kDotM, true, 9, 6, false},
+        {2, kDotM, false, 6, 9, true},     {2, kDotM, true, 9, 6, true},
+        {2, kDotM, true, 6, 9, false},     {3, kDotM, false, 4, 10, true},
+        {3, kDotM, false, 4, -4, true},    {3, kDotM, true, 4, -10, true},
+        {3, kDotM, true, 4, 10, false},    {3, kDotM, false, 5, 9, false},
+        {4, kDotM, false, 4, -10, true},   {4, kDotM, true, 4, 10, true},
+        {4, kDotM, false, 4, 10, false},   {5, kDotM, false, 22, 22, true},
+        {5, kDotM, false, 22, 0, false},   {6, kDotM, true, 0, 0, true},
+        {7, kDotM, false, -22, -22, true}, {8, kDotM, false, 9, 18, true},
+        {8, kDotM, false, 6, 18, false},   {9, kDotM, false, 13, 6, true},
+        {9, kDotM, true, 6, 13, true},     {9, kDotM, true, 13, 6, false},
+        {10, kDotM, false, 6, 13, true},   {10, kDotM, true, 13, 6, true},
+        {11, kDotM, false, 4, 14, true},   {11, kDotM, true, 4, -14, true},
+        {11, kDotM, true, 4, 14, false},   {12, kDotM, false, 4, -14, true},
+        {12, kDotM, true, 4, 14, true},    {13, kDotM, false, 4, 4, true},
+        {13, kDotM, false, 8, 0, true},    {13, kDotM, false, 2, 2, false},
+        {14, kDotM, false, 6, 6, true},    {14, kDotM, false, 4, 4, false},
+        {15, kDotM, false, 3, 6, true},    {15, kDotS, false, 2, 4, true},
         {15, kDotS, false, 3, 4, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PaintPattern(c.pattern, c.kind, c.landscape).Passes(c.x, c.y), c.passes)
-            << "pattern " << c.pattern << " kind " << c.kind << (c.landscape ? " L " : " ")
-            << c.x << "," << c.y;
+            << "pattern " << c.pattern << " kind " << c.kind << (c.landscape ? " L " : " ") << c.x
+            << "," << c.y;
     }
 }
 

@@ -63,8 +63,8 @@ TEST(FigureEditing, MovesFollowTheScreenAndATableKeepsItsCounts) {
             << int(c.direction) << c.landscape;
     }
     // Any other figure moves its third point too.
-    EXPECT_EQ(MovedFigure(Record(kFigurePie, 100, 100, 150, 100, 100, 150), MoveDirection::Down,
-                          32, false),
+    EXPECT_EQ(MovedFigure(Record(kFigurePie, 100, 100, 150, 100, 100, 150), MoveDirection::Down, 32,
+                          false),
               Record(kFigurePie, 100, 132, 150, 132, 100, 182));
 }
 
@@ -85,23 +85,21 @@ protected:
 };
 
 TEST_F(FigureEditorTest, PicksByRimCentroidMidpointAndTheLowerEntryOnATie) {
-    Register(Record(kFigureLine, 100, 300, 200, 300));        // 0: midpoint (150, 300)
-    Register(Record(kFigureCircle, 400, 400, 500, 400));      // 1: rim 100 about (400, 400)
-    Register(Record(kFigureLine, 100, 340, 200, 340));        // 2: midpoint (150, 340)
-    Register(Record(kFigureTriangle, 0, 0, 60, 0, 30, 90));   // 3: centroid (30, 30)
-    Register(Record(kFigureParabola, 300, 100, 350, 60));     // 4: the vertex
-    Register(Record(kFigureLine, 440, 440, 480, 440));        // 5: midpoint (460, 440)
+    Register(Record(kFigureLine, 100, 300, 200, 300));       // 0: midpoint (150, 300)
+    Register(Record(kFigureCircle, 400, 400, 500, 400));     // 1: rim 100 about (400, 400)
+    Register(Record(kFigureLine, 100, 340, 200, 340));       // 2: midpoint (150, 340)
+    Register(Record(kFigureTriangle, 0, 0, 60, 0, 30, 90));  // 3: centroid (30, 30)
+    Register(Record(kFigureParabola, 300, 100, 350, 60));    // 4: the vertex
+    Register(Record(kFigureLine, 440, 440, 480, 440));       // 5: midpoint (460, 440)
     struct Case {
         PagePoint click;
         int entry;
     };
     const Case cases[] = {
-        {{150, 320}, 0},  // 20 from both lines: the lower entry
-        {{150, 321}, 2},
-        {{400, 305}, 1},  // near the rim, far from the centre
+        {{150, 320}, 0},                   // 20 from both lines: the lower entry
+        {{150, 321}, 2}, {{400, 305}, 1},  // near the rim, far from the centre
         {{400, 400}, 5},  // the circle's centre is a radius from its rim: the line is nearer
-        {{32, 31}, 3},
-        {{301, 101}, 4},
+        {{32, 31}, 3},   {{301, 101}, 4},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(NearestFigure(registry, c.click)) << c.click.x;
@@ -139,7 +137,8 @@ TEST_F(FigureEditorTest, ApplyRedrawsFromTheRecordAndStoresTheCopy) {
     const int before = session.SnapshotsWritten();
     editor.Apply(false);
     EXPECT_EQ(session.SnapshotsWritten(), before + 1);
-    EXPECT_EQ(registry.Entry(0), (RegisteredFigure{kFigureLine, kDotL, 7, 100, 100, 200, 140, 0, 0, 0, 0}));
+    EXPECT_EQ(registry.Entry(0),
+              (RegisteredFigure{kFigureLine, kDotL, 7, 100, 100, 200, 140, 0, 0, 0, 0}));
     EXPECT_EQ(page.Cell(100, 100), kDotL);
     EXPECT_EQ(page.Cell(200, 140), kDotL);
     // No M dot of the old line is left.

@@ -74,9 +74,8 @@ private slots:
         MoveTo(form, 150, 240);
         ClickAt(form, 150, 240);
         QCOMPARE(form.ClickState(), 0);
-        const auto expected =
-            CoreDots(GraphFigure(kFigureParabola, {200, 300}, {150, 240}, landscape),
-                     {kDotM, 5, 0});
+        const auto expected = CoreDots(
+            GraphFigure(kFigureParabola, {200, 300}, {150, 240}, landscape), {kDotM, 5, 0});
         QVERIFY(expected.size() > 10);
         QCOMPARE(DotsOf(form.Page()), expected);
         QCOMPARE(form.Page().Registry().Entry(0),
@@ -221,7 +220,8 @@ private slots:
         TZukeiHenkeiForm& window = *form.ZukeiHenkeiForm();
         window.ZukeiCB()->setCurrentIndex(4);
         emit window.ZukeiCB()->activated(4);
-        QCOMPARE(env->dialogs->Messages().last(), QStringLiteral("Registered Circle does not exist."));
+        QCOMPARE(env->dialogs->Messages().last(),
+                 QStringLiteral("Registered Circle does not exist."));
         QCOMPARE(form.ToolMode(), kNoFigureChosen);
         QCOMPARE(window.ZukeiCB()->currentIndex(), -1);
         QVERIFY(window.isVisible());
