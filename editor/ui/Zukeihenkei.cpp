@@ -117,6 +117,8 @@ TZukeiHenkeiForm::TZukeiHenkeiForm(QWidget* parent) : TToolWindow(parent) {
 
     pageControl1_ = new QTabWidget(this);
     pageControl1_->setObjectName(QStringLiteral("PageControl1"));
+    // All four tabs stay in sight.
+    pageControl1_->setUsesScrollButtons(false);
     column->addWidget(pageControl1_);
 
     auto* tab1 = new QWidget(pageControl1_);
