@@ -3,36 +3,21 @@
 // (source erased, targets put, view updated).
 #include <benchmark/benchmark.h>
 
+#include "BenchPage.h"
 #include "tools/AreaPick.h"
 #include "tools/AreaTransforms.h"
-#include "view/PageView.h"
 
 namespace {
 
 using namespace vixo;
 
-struct Fixture {
-    DotPage page;
-    PageView view{page, ZoomIndexOfPercent(100)};
-    std::vector<std::uint8_t> start;
-
+struct Fixture : BenchPage {
     Fixture(int x0, int y0, int x1, int y1) {
-        page.SetPaperSize(1);
-        page.SetObserver(&view);
         const int kinds[] = {kDotS, kDotM, kDotL, kDotHidden, kDotLL};
         for (int x = x0; x <= x1; ++x) {
             for (int y = y0; y <= y1; ++y) page.SetCellRaw(x, y, kinds[(x / 7 + y / 3) % 5]);
         }
-        start.assign(page.Cells(), page.Cells() + kPageCells);
-        view.RedrawBackground();
-        view.ComposePage();
-    }
-    void Restore() {
-        for (int x = 0; x < kPageColumns; ++x) {
-            for (int y = 0; y < kPageRows; ++y) {
-                page.SetCellRaw(x, y, start[std::size_t(x) * kPageRows + y]);
-            }
-        }
+        Ready();
     }
 };
 
@@ -52,7 +37,6 @@ void RotateArea(benchmark::State& state, int x0, int y0, int x1, int y1) {
         benchmark::DoNotOptimize(f.view.PageImage().constBits());
         state.PauseTiming();
         f.Restore();
-        f.view.ComposePage();
         state.ResumeTiming();
     }
     state.counters["dots"] = picked;

@@ -11,6 +11,7 @@
 #include "CommandLine.h"
 #include "DocumentFile.h"
 #include "DotPage.h"
+#include "DrawScript.h"
 #include "EditorSession.h"
 #include "InputFiles.h"
 #include "Paths.h"
@@ -29,42 +30,7 @@
 
 namespace vixo::cli {
 
-namespace {
-
-// Clicks far outside the page are still dispatched by the editor, but nothing a user can
-// point at lies this far out.
-constexpr int kCoordinateLimit = 10000;
-
-// A script drives the editor's own session with a fresh editor's defaults (A4, M dots, the
-// default interval, "1,0"); its snapshots are only counted.
-struct Session {
-    EditorSession editor{DefaultSettings({})};
-    DotPage& page = editor.Page();
-    DrawingParameters& parameters = editor.drawing;
-    CommitContext context = editor.FigureCommitContext();
-    std::string error;    // set by a command that fails
-    std::string warning;  // set by a command that drew nothing
-    // The view the area commands turn with, as the window's orientation does.
-    bool landscape = false;
-    // The area of the last "area" line while copies may still be placed from it.
-    std::optional<PickedArea> area;
-    PolygonArea polygon;
-};
-
-// One script line after its command name.
-struct Arguments {
-    std::vector<std::string_view> words;
-    std::string_view rest;  // the text after the command name, for commands that take text
-};
-
-struct Command {
-    const char* name;
-    const char* usage;
-    bool (*run)(Session& session, const Arguments& arguments);
-    // The area picked before stays for the next line (else the command ends it, as choosing
-    // another tool does in the window).
-    bool keepsArea = false;
-};
+namespace draw {
 
 bool Fail(Session& session, std::string message) {
     session.error = std::move(message);
@@ -349,10 +315,10 @@ bool KindWord(Session& s, std::string_view word, int& kind) {
     return Fail(s, "unknown dot kind '" + std::string(word) + "' (S, M, L, LL or hidden)");
 }
 
-bool PickPolygonArea(Session& s, const Arguments& a, const Command& command) {
+bool ReadPolygon(Session& s, const Arguments& a, const Command& command, const char* what) {
     std::vector<std::string_view> words(a.words.begin() + 1, a.words.end());
     if (words.size() % 2 != 0 || words.size() < 6) {
-        return Fail(s, std::string("'area polygon' takes at least three points: ") + command.usage);
+        return Fail(s, std::string("'") + what + "' takes at least three points: " + command.usage);
     }
     s.polygon.Reset();
     const std::size_t points = words.size() / 2;
@@ -377,6 +343,11 @@ bool PickPolygonArea(Session& s, const Arguments& a, const Command& command) {
     }
     if (s.polygon.Count() < 3) return Fail(s, "a polygon area needs three points apart");
     s.polygon.Close();
+    return true;
+}
+
+bool PickPolygonArea(Session& s, const Arguments& a, const Command& command) {
+    if (!ReadPolygon(s, a, command, "area polygon")) return false;
     const Bounds& b = s.polygon.Box();
     if (PickPolygon(s.page, s.polygon.Outline(), b, s.parameters.dotKind,
                     s.editor.tool.targetFilter) == 0) {
@@ -689,6 +660,26 @@ constexpr Command kCommandTable[] = {
      RunSaveComponent, true},
     {"paste-component", "paste-component PATH X Y", RunPasteComponent},
     {"mark", "mark FILE.stzk N X Y (mark N, 0..19, its centre at the point)", RunMark},
+    {"parabola", "parabola X0 Y0 X1 Y1 (the vertex, then the point fixing the shape)", RunParabola},
+    {"hyperbola", "hyperbola X0 Y0 X1 Y1 (the origin, then a point on the curve)", RunHyperbola},
+    {"sqrt", "sqrt X0 Y0 X1 Y1 (the irrational function: the vertex, then the shape)", RunSqrt},
+    {"sin", "sin X0 Y0 X1 Y1 (the origin, then the width and height of the period)", RunSin},
+    {"cos", "cos X0 Y0 X1 Y1", RunCos},
+    {"tan", "tan X0 Y0 X1 Y1", RunTan},
+    {"pattern", "pattern 0..15 (the painting pattern of the paint commands)", RunPattern, true},
+    {"paint", "paint rect X0 Y0 X1 Y1 | paint polygon X1 Y1 X2 Y2 X3 Y3 ...", RunPaint},
+    {"brush", "brush X Y (one left press of the paint brush)", RunBrush},
+    {"unbrush", "unbrush X Y (one right press: erases the pattern under the brush)", RunUnbrush},
+    {"autofill", "autofill X Y [hidden-is-boundary]", RunAutoFill},
+    {"pick-figure", "pick-figure X Y (the registered figure nearest to the click)", RunPickFigure,
+     true},
+    {"figure-ratio", "figure-ratio 50..200 (percent of the stored figure)", RunFigureRatio, true},
+    {"figure-move", "figure-move left|right|up|down 1|2|4|8|16|32", RunFigureMove, true},
+    {"figure-style", "figure-style KIND INTERVAL LINEKIND", RunFigureStyle, true},
+    {"figure-apply", "figure-apply (draws the edited figure in place of the stored one)",
+     RunFigureApply, true},
+    {"figure-erase", "figure-erase (erases the chosen figure's dots; its record stays)",
+     RunFigureErase, true},
 };
 
 const Command* FindCommand(std::string_view name) {
@@ -755,9 +746,10 @@ std::string CommandList() {
     return list;
 }
 
-}  // namespace
+}  // namespace draw
 
 int RunDraw(int argc, char** argv) {
+    using namespace draw;
     CommandLine commandLine(
         {"draw", "SCRIPT -o OUT.svxo", "SCRIPT", false,
          "Draws a document from a script of figure commands, committing each figure as the\n"
@@ -812,7 +804,13 @@ int RunDraw(int argc, char** argv) {
         }
         session.error.clear();
         session.warning.clear();
-        if (!command->keepsArea) session.area.reset();
+        if (!command->keepsArea) {
+            // Choosing another tool ends an area and the choice of a figure to edit.
+            session.area.reset();
+            if (IsFigureEditMode(session.editor.toolMode)) {
+                session.editor.toolMode = Code(ToolModeId::Freehand);
+            }
+        }
         if (!command->run(session, arguments)) {
             std::fprintf(stderr, "%s:%d: %s\n", scriptPath.c_str(), lineNumber,
                          session.error.c_str());

@@ -19,6 +19,7 @@
 #include "braille/TranslateText.h"
 #include "figures/DotSpacing.h"
 #include "figures/FigureCommit.h"
+#include "paint/PaintPattern.h"
 #include "tools/ToolModes.h"
 #include "tools/ToolState.h"
 
@@ -57,6 +58,8 @@ public:
 
     Settings settings;
     DrawingParameters drawing;
+    // The painting pattern window's choices (mode 27).
+    PaintSettings paint;
     ToolState tool;
     int toolMode = Code(ToolModeId::Freehand);
     int previousToolMode = Code(ToolModeId::Freehand);

@@ -188,14 +188,7 @@ void KindBrushMode::MouseMove(int, PagePoint p) {
     form_.Preview().Hide(square_);
     shown_ = false;
     if (form_.Tool().mouseButton != 0) brush_.Move(p);
-    if (form_.Page().IsInsidePage(p.x, p.y)) {
-        ShowSquare(p);
-        form_.Tool().marker = p;
-        form_.SetSystemCursorShown(false);
-    } else {
-        form_.Tool().marker = {-1001, -1001};
-        form_.SetSystemCursorShown(true);
-    }
+    if (MarkerFollows(p)) ShowSquare(p);
 }
 
 void KindBrushMode::LeftPress(int, PagePoint p) {

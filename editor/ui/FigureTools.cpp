@@ -76,6 +76,12 @@ void FigureToolMode::ShowPreview(const FigurePreview& preview) {
         if (auto figure = PreviewedFigure(preview)) {
             PreviewFigure(page, preview.drawing, *figure, dot);
         }
+        if (preview.mode == Code(ToolModeId::Hyperbola)) {
+            // The axes through the origin.
+            const PagePoint o = preview.a;
+            pen.Line({o.x - 50, o.y}, {o.x + 50, o.y});
+            pen.Line({o.x, o.y - 50}, {o.x, o.y + 50});
+        }
     });
 }
 
@@ -93,7 +99,8 @@ void FigureToolMode::SetCoordinateText(const std::string& text) {
 DrawingParameters FigureToolMode::Drawing() const { return form_.Drawing(); }
 
 ShapeContext FigureToolMode::Shapes() const {
-    return {DivisionsForView(form_.WakuSetteiForm()->Counts(), form_.Landscape())};
+    return {DivisionsForView(form_.WakuSetteiForm()->Counts(), form_.Landscape()),
+            form_.Landscape()};
 }
 
 bool FigureToolMode::IsOnPage(PagePoint p) const { return form_.Page().IsInsidePage(p.x, p.y); }
@@ -158,14 +165,7 @@ void FreehandMode::HideMarker() {
 void FreehandMode::MoveMarker(PagePoint p) {
     HideMarker();
     if (!MarkerWanted()) return;
-    if (form_.Page().IsInsidePage(p.x, p.y)) {
-        ShowMarker(p);
-        form_.Tool().marker = p;
-        form_.SetSystemCursorShown(false);
-    } else {
-        form_.Tool().marker = {-1001, -1001};
-        form_.SetSystemCursorShown(true);
-    }
+    if (MarkerFollows(p)) ShowMarker(p);
 }
 
 void FreehandMode::RedrawPreview(int) {

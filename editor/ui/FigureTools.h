@@ -1,5 +1,6 @@
 // The drawing tools' modes: the figure tools (Line 2, H/V line 3, Polyline 4, Arc 5, Polyarc 6,
-// Rectangle 7, Lattice 8, Circle 9, Ellipse 10, Pie 11, Table 12, Triangle 20), Freehand (1),
+// Rectangle 7, Lattice 8, Circle 9, Ellipse 10, Pie 11, Table 12, Triangle 20, the graphs
+// Parabola 21, Hyperbola 22, Irrational function 23, Sin 24, Cos 25, Tan 26), Freehand (1),
 // Spline curve (19) and the neutral basic mode (31). Each turns clicks into points (the click
 // state machine), hands the points to the figure walks of the core and shows the walks'
 // positions as preview dots or commits them to the page.

@@ -140,6 +140,7 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
     CreateBrailleWindows();
     CreateAreaTools();
     CreateMarkTools();
+    CreateFigureTools();
 
     // Key preview: this window's key handler sees every key of its controls first.
     qApp->installEventFilter(this);

@@ -44,6 +44,8 @@ class TWakuSetteiForm;
 class TTenjiKakikomiForm;
 class TTenjiSetteiForm;
 class TNinniTenjiSentakuForm;
+class TPaintSetteiForm;
+class TZukeiHenkeiForm;
 class TTenshuHenkouForm;
 class TToolWindow;
 class TVxoFilesForm;
@@ -232,6 +234,13 @@ public:
     void OpenFromBrowser(const QString& path);
     TVxoFilesForm* VxoFilesForm() const { return vxoFilesForm_; }
 
+    // --- paint and figure editing (MainFigures.cpp) ---
+    TPaintSetteiForm* PaintSetteiForm() const override { return paintSetteiForm_; }
+    TZukeiHenkeiForm* ZukeiHenkeiForm() const { return zukeiHenkeiForm_; }
+    void ShowFigureEditButtons(int code) override;
+    // KakoZukeiSB and KakoHenkeiIdoM (tab 0), KakoZukeiShoukyoM (1), KakoZukeiTenshuM (2).
+    void KakoHenkeiIdoMClick(int tab);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -286,6 +295,7 @@ private:
     void CreateMarkTools();
     // The palette's mark becomes the paste source of marks mode.
     void LoadSelectedMark();
+    void CreateFigureTools();
     // Esc, F10 and the placement of a tool window reach this window.
     void ConnectToolWindow(TToolWindow& window);
     // The filter buttons and the shape buttons show the session's state.
@@ -331,6 +341,9 @@ private:
     TVxoFilesForm* vxoFilesForm_ = nullptr;
     TTenzuKigouForm* tenzuKigouForm_ = nullptr;
     TTenzuKigouSakuseiForm* tenzuKigouSakuseiForm_ = nullptr;
+    TPaintSetteiForm* paintSetteiForm_ = nullptr;
+    TZukeiHenkeiForm* zukeiHenkeiForm_ = nullptr;
+    QToolButton* kakoZukeiSB_ = nullptr;
     // ChouhouSB, PolySB; SizeGenteiSB1..3; the "Target" menu's items in the same order.
     std::array<QToolButton*, 2> shapeButtons_{};
     std::array<QToolButton*, 3> filterButtons_{};

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "Main.h"
+#include "Paintsettei.h"
 #include "Preferences.h"
 #include "StatusPanels.h"
 #include "Tenjikakikomi.h"
@@ -104,6 +105,7 @@ std::vector<QWidget*> TForm1::ToolWindows() const {
     if (tenjiKakikomiForm_) windows.push_back(tenjiKakikomiForm_);
     if (tenshuHenkouForm_) windows.push_back(tenshuHenkouForm_);
     if (tenzuKigouForm_) windows.push_back(tenzuKigouForm_);
+    if (paintSetteiForm_) windows.push_back(paintSetteiForm_);
     return windows;
 }
 

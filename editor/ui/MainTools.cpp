@@ -238,6 +238,13 @@ constexpr ToolEntry kDrawingTools[] = {
     {ToolModeId::Polyarc, "RenzokuYumiSB", "RenzokuYumisen", "Polyarc(&C)"},
     {ToolModeId::Pie, "EnkoSB", "Ennko", "Pie(&D)"},
     {ToolModeId::Spline, "SplineSB", "SplineKyokusenn", "Spline curve(&E)"},
+    {ToolModeId::Parabola, "HoubutusenSB", "Houbutusen", "Parabola(&F)"},
+    {ToolModeId::Hyperbola, "SoukyokusenSB", "Soukyokusen", "Hyperbola(&G)"},
+    {ToolModeId::Irrational, "MurikansuSB", "Murikansu", "Irrational function(&H)"},
+    {ToolModeId::Sin, "SinSB", "SinM", "Sin(&I)"},
+    {ToolModeId::Cos, "CosSB", "CosM", "Cos(&J)"},
+    {ToolModeId::Tan, "TanSB", "TanM", "Tan(&K)"},
+    {ToolModeId::Paint, "PaintSB", "Paint", "Paint(&L)"},
 };
 
 }  // namespace

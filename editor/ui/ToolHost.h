@@ -9,6 +9,7 @@
 
 class PageImageWidget;
 class QWidget;
+class TPaintSetteiForm;
 class TTenjiKakikomiForm;
 class TTenshuHenkouForm;
 class TWakuSetteiForm;
@@ -58,6 +59,10 @@ public:
     virtual TWakuSetteiForm* WakuSetteiForm() const = 0;
     virtual TTenjiKakikomiForm* TenjiKakikomiForm() const = 0;
     virtual TTenshuHenkouForm* TenshuHenkouForm() const = 0;
+    virtual TPaintSetteiForm* PaintSetteiForm() const = 0;
+    // Figure editing: code 101..115 presses the drawing tool button of the chosen figure's
+    // kind and KakoZukeiSB; anything else releases KakoZukeiSB.
+    virtual void ShowFigureEditButtons(int code) = 0;
 
     // The session's parts the tools use most.
     DotPage& Page() { return Session().Page(); }

@@ -12,6 +12,13 @@ void ToolModeHandler::ShowRubberBand(int mode, PagePoint a, PagePoint b) {
 
 void ToolModeHandler::HideRubberBand() { form_.Preview().Hide(rubberBand_); }
 
+bool ToolModeHandler::MarkerFollows(PagePoint p) {
+    const bool onPage = form_.Page().IsInsidePage(p.x, p.y);
+    form_.Tool().marker = onPage ? p : PagePoint{-1001, -1001};
+    form_.SetSystemCursorShown(!onPage);
+    return onPage;
+}
+
 void ToolModeHandler::MouseMove(int mode, PagePoint p) {
     // The rubber band of click state 1 follows the pointer.
     ToolState& tool = form_.Tool();

@@ -90,6 +90,9 @@ protected:
     // The rubber band of DrawPreview from a to b replaces the one shown.
     void ShowRubberBand(int mode, PagePoint a, PagePoint b);
     void HideRubberBand();
+    // A pointer marker's bookkeeping: on the page the marker is at p and the system cursor is
+    // hidden (true: the mode draws its marker there); off it the cursor shows again.
+    bool MarkerFollows(PagePoint p);
 
     EditorToolHost& form_;
 

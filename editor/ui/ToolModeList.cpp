@@ -2,7 +2,9 @@
 // mode plugs in by adding its line here (see ToolMode.h).
 #include "AreaModes.h"
 #include "BrailleModes.h"
+#include "FigureEditing.h"
 #include "FigureTools.h"
+#include "PaintMode.h"
 #include "ToolMode.h"
 #include "tools/ToolModes.h"
 
@@ -14,7 +16,9 @@ void RegisterToolModes(EditorToolHost& form, ToolModeRegistry& registry) {
         {Code(ToolModeId::Line), Code(ToolModeId::HVLine), Code(ToolModeId::Polyline),
          Code(ToolModeId::Arc), Code(ToolModeId::Polyarc), Code(ToolModeId::Rectangle),
          Code(ToolModeId::Lattice), Code(ToolModeId::Circle), Code(ToolModeId::Ellipse),
-         Code(ToolModeId::Pie), Code(ToolModeId::Table), Code(ToolModeId::Triangle)},
+         Code(ToolModeId::Pie), Code(ToolModeId::Table), Code(ToolModeId::Triangle),
+         Code(ToolModeId::Parabola), Code(ToolModeId::Hyperbola), Code(ToolModeId::Irrational),
+         Code(ToolModeId::Sin), Code(ToolModeId::Cos), Code(ToolModeId::Tan)},
         std::make_unique<FigureToolMode>(form));
     registry.Register({Code(ToolModeId::Spline)}, std::make_unique<SplineMode>(form));
     registry.Register({Code(ToolModeId::Neutral)}, std::make_unique<NeutralMode>(form));
@@ -44,6 +48,10 @@ void RegisterToolModes(EditorToolHost& form, ToolModeRegistry& registry) {
                       std::make_unique<AreaToolMode>(form));
     registry.Register({Code(ToolModeId::ChangeKindContinuous)},
                       std::make_unique<KindBrushMode>(form));
+    registry.Register({Code(ToolModeId::Paint)}, std::make_unique<PaintMode>(form));
+    registry.Register(
+        {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115},
+        std::make_unique<FigureEditMode>(form));
 }
 
 }  // namespace vixo

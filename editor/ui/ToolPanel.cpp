@@ -106,6 +106,31 @@ void Expansion(QPainter& p, bool toHidden) {
     }
 }
 
+// The thin axes under a graph.
+void Axes(QPainter& p) {
+    p.save();
+    p.setPen(QPen(QColor(90, 110, 170), 0.8));
+    p.drawLine(QPointF(1, 10), QPointF(19, 10));
+    p.drawLine(QPointF(10, 1), QPointF(10, 19));
+    p.restore();
+}
+
+// One period of a sine shifted by phase.
+void Wave(QPainter& p, double phase) {
+    Axes(p);
+    QPainterPath path;
+    for (int i = 0; i <= 32; ++i) {
+        const double x = 2 + i * 0.5;
+        const double y = 10 - 7 * std::sin(i * 6.2831853 / 32 + phase);
+        if (i == 0) {
+            path.moveTo(x, y);
+        } else {
+            path.lineTo(x, y);
+        }
+    }
+    p.drawPath(path);
+}
+
 // The pictogram of each tool button: one row a tool.
 struct ModeIcon {
     ToolModeId mode;
@@ -192,6 +217,49 @@ const ModeIcon kModeIcons[] = {
      [](QPainter& p) {
          const QPointF pts[] = {{10, 3}, {17, 16}, {3, 16}};
          p.drawPolygon(pts, 3);
+     }},
+    // The graphs: each curve over a thin axis.
+    {ToolModeId::Parabola,
+     [](QPainter& p) {
+         Axes(p);
+         QPainterPath path(QPointF(3, 3));
+         path.quadTo(10, 27, 17, 3);
+         p.drawPath(path);
+     }},
+    {ToolModeId::Hyperbola,
+     [](QPainter& p) {
+         Axes(p);
+         QPainterPath right(QPointF(11.5, 3));
+         right.quadTo(12, 8.5, 18, 9);
+         p.drawPath(right);
+         QPainterPath left(QPointF(8.5, 17));
+         left.quadTo(8, 11.5, 2, 11);
+         p.drawPath(left);
+     }},
+    {ToolModeId::Irrational,
+     [](QPainter& p) {
+         Axes(p);
+         QPainterPath path(QPointF(4, 10));
+         path.quadTo(5, 4, 17, 3);
+         p.drawPath(path);
+     }},
+    {ToolModeId::Sin, [](QPainter& p) { Wave(p, 0.0); }},
+    {ToolModeId::Cos, [](QPainter& p) { Wave(p, 1.5707963); }},
+    {ToolModeId::Tan,
+     [](QPainter& p) {
+         Axes(p);
+         for (double offset : {-7.0, 0.0, 7.0}) {
+             QPainterPath path(QPointF(10 + offset - 3, 18));
+             path.cubicTo(10 + offset - 1, 11, 10 + offset + 1, 9, 10 + offset + 3, 2);
+             p.drawPath(path);
+         }
+     }},
+    {ToolModeId::Paint,  // a textured patch
+     [](QPainter& p) {
+         p.drawRect(QRectF(2.5, 2.5, 15, 15));
+         for (int i = 0; i < 4; ++i) {
+             for (int j = 0; j < 4; ++j) Dot(p, 5 + 3.3 * i, 5 + 3.3 * j, 0.9);
+         }
      }},
     // The area tools: the source square (dashed) and where its dots go.
     {ToolModeId::Copy, [](QPainter& p) { AreaPair(p, false, 0); }},

@@ -100,3 +100,58 @@ std::string PieSweepPanelText(PagePoint centre, PagePoint start, PagePoint end) 
 }
 
 }  // namespace vixo
+
+namespace vixo {
+
+namespace {
+
+// The page coefficient of a curve along `along` rising by `rise`: rise / along^2, or +-1000
+// when along is 0 or 1 (the sign that of rise).
+double PageCoefficient(int along, int rise) {
+    const double e = double(along) * along;
+    if (e > 1) return rise / e;
+    return rise > 0 ? 1000.0 : -1000.0;
+}
+
+}  // namespace
+
+double ParabolaCoefficient(PagePoint vertex, PagePoint point, bool landscape) {
+    const int dx = point.x - vertex.x;
+    const int dy = point.y - vertex.y;
+    return -25 * (landscape ? PageCoefficient(dy, dx) : PageCoefficient(dx, dy));
+}
+
+std::optional<double> IrrationalCoefficient(PagePoint vertex, PagePoint point, bool landscape) {
+    const int dx = point.x - vertex.x;
+    const int dy = point.y - vertex.y;
+    const double c = landscape ? PageCoefficient(dx, dy) : PageCoefficient(dy, dx);
+    if (c == 0) return std::nullopt;
+    return std::sqrt(1 / std::fabs(c)) / 5;
+}
+
+std::string GraphPanelText(const Figure& graph) {
+    const PagePoint a = graph.p0;
+    const PagePoint b = graph.p1;
+    switch (graph.code) {
+        case kFigureParabola:
+            return Format(" Vertex=( %3d , %3d )  Coefficient=%3.2f", a.x, a.y,
+                          ParabolaCoefficient(a, b, graph.landscape));
+        case kFigureIrrational: {
+            const auto coefficient = IrrationalCoefficient(a, b, graph.landscape);
+            if (!coefficient) return {};
+            return Format(" Vertex=( %3d , %3d )  Coefficient=%3.2f", a.x, a.y, *coefficient);
+        }
+        case kFigureHyperbola:
+            return Format(" Vertex=( %3d , %3d )  Coefficient=%3d", a.x, a.y,
+                          int((long long)(b.x - a.x) * (b.y - a.y) / -100));
+        case kFigureSin:
+        case kFigureCos:
+        case kFigureTan:
+            return Format(" Origin=( %3d , %3d )  W=%3d x H=%3d", a.x, a.y, 2 * std::abs(b.x - a.x),
+                          std::abs(b.y - a.y));
+        default:
+            return {};
+    }
+}
+
+}  // namespace vixo

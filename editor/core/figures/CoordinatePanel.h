@@ -2,9 +2,11 @@
 // pointer (the status bar's second panel).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "figures/DotSink.h"
+#include "figures/Figure.h"
 #include "figures/StraightFigures.h"
 
 namespace vixo {
@@ -31,5 +33,11 @@ std::string ArcWidthPanelText(PagePoint p0, PagePoint p1, PagePoint p2);
 // Pie in click state 1 (the radius line) and in click state 2 (the sweep).
 std::string PieRadiusPanelText(PagePoint pointer, PagePoint centre);
 std::string PieSweepPanelText(PagePoint centre, PagePoint start, PagePoint end);
+// A graph from its first click to the second: vertex and coefficient, or origin and size.
+std::string GraphPanelText(const Figure& graph);
+// The parabola's coefficient as shown (the page coefficient times -25), and the irrational
+// function's (sqrt(1 / |c|) / 5; empty when c is 0). Near-vertical clicks give +-1000 as c.
+double ParabolaCoefficient(PagePoint vertex, PagePoint point, bool landscape);
+std::optional<double> IrrationalCoefficient(PagePoint vertex, PagePoint point, bool landscape);
 
 }  // namespace vixo

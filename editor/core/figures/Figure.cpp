@@ -1,6 +1,7 @@
 #include "figures/Figure.h"
 
 #include "figures/CurvedFigures.h"
+#include "figures/Graphs.h"
 
 namespace vixo {
 
@@ -71,7 +72,49 @@ Figure PieFigure(PagePoint centre, PagePoint start, PagePoint end) {
     return {kFigurePie, centre, start, end, {}};
 }
 
+Figure GraphFigure(int code, PagePoint first, PagePoint second, bool landscape) {
+    Figure figure{code, first, second, {}, {}};
+    figure.landscape = landscape;
+    return figure;
+}
+
+bool IsGraphCode(int code) { return code >= kFigureParabola && code <= kFigureTan; }
+
+namespace {
+
+WalkResult WalkGraph(int code, PagePoint a, PagePoint b, DotStyle style, DotSink sink) {
+    switch (code) {
+        case kFigureParabola:
+            return WalkParabola(a, b, style, sink);
+        case kFigureHyperbola:
+            return WalkHyperbola(a, b, style, sink);
+        case kFigureIrrational:
+            return WalkIrrational(a, b, style, sink);
+        case kFigureSin:
+            return WalkTrigonometric(Trigonometric::Sin, a, b, style, sink);
+        case kFigureCos:
+            return WalkTrigonometric(Trigonometric::Cos, a, b, style, sink);
+        case kFigureTan:
+            return WalkTrigonometric(Trigonometric::Tan, a, b, style, sink);
+        default:
+            return WalkResult::Nothing;
+    }
+}
+
+// The landscape exchange: the graph is computed on the exchanged clicks and every position
+// is exchanged back. The hyperbola is symmetric under it and is computed as clicked.
+WalkResult WalkGraphInView(const Figure& graph, DotStyle style, DotSink sink) {
+    if (!graph.landscape || graph.code == kFigureHyperbola) {
+        return WalkGraph(graph.code, graph.p0, graph.p1, style, sink);
+    }
+    return WalkGraph(graph.code, {graph.p0.y, graph.p0.x}, {graph.p1.y, graph.p1.x}, style,
+                     [&sink](int x, int y, int index) { sink(y, x, index); });
+}
+
+}  // namespace
+
 WalkResult WalkFigure(const Figure& figure, DotStyle style, WalkPurpose purpose, DotSink sink) {
+    if (IsGraphCode(figure.code)) return WalkGraphInView(figure, style, sink);
     const bool preview = purpose == WalkPurpose::Preview;
     switch (figure.code) {
         case kFigureLine:
@@ -114,9 +157,10 @@ RegisteredFigure RecordOf(const Figure& figure, const DrawingParameters& paramet
             0};
 }
 
-Figure FigureFromRecord(const RegisteredFigure& record) {
+Figure FigureFromRecord(const RegisteredFigure& record, bool landscape) {
     Figure figure;
     figure.code = record[0];
+    figure.landscape = landscape;
     figure.p0 = {record[3], record[4]};
     figure.p1 = {record[5], record[6]};
     if (figure.code == kFigureTable) {
@@ -129,7 +173,7 @@ Figure FigureFromRecord(const RegisteredFigure& record) {
 
 DotStyle StyleOfRecord(const RegisteredFigure& record) { return {record[2], record[9]}; }
 
-WalkResult WalkRegisteredFigure(const RegisteredFigure& record, DotSink sink) {
+WalkResult WalkRegisteredFigure(const RegisteredFigure& record, DotSink sink, bool landscape) {
     if (!IsFigureCode(record[0])) return WalkResult::Nothing;
     if (record[2] < kMinInterval || record[2] > kMaxInterval) return WalkResult::Nothing;
     const int coordinateSlots = record[0] == kFigureTable ? 7 : 9;
@@ -142,8 +186,8 @@ WalkResult WalkRegisteredFigure(const RegisteredFigure& record, DotSink sink) {
         (record[7] > TableSettings::kMax || record[8] > TableSettings::kMax)) {
         return WalkResult::Nothing;
     }
-    return WalkFigure(FigureFromRecord(record), StyleOfRecord(record), WalkPurpose::Registered,
-                      sink);
+    return WalkFigure(FigureFromRecord(record, landscape), StyleOfRecord(record),
+                      WalkPurpose::Registered, sink);
 }
 
 bool HasCentre(int code) {

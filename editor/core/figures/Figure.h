@@ -40,10 +40,15 @@ struct Figure {
     //   rectangle, lattice, table: two corners      triangle: the three vertices
     //   circle: centre, point on the circle          ellipse: centre, corner
     //   pie: centre, start point, end-direction point
+    //   graphs: the first click (vertex or origin) and the second click, in page coordinates
     PagePoint p0;
     PagePoint p1;
     PagePoint p2;
     TableDivisions divisions;  // table only: slots [7] and [8]
+    // Graphs other than the hyperbola are computed with x and y exchanged in the landscape
+    // view, so that they look the same on the screen in both views. Not part of the record:
+    // a registered graph follows the view it is rendered in.
+    bool landscape = false;
 };
 
 Figure LineFigure(PagePoint start, PagePoint end);
@@ -57,6 +62,9 @@ Figure CircleFigure(PagePoint centre, PagePoint point);
 Figure EllipseFigure(PagePoint centre, PagePoint corner);
 Figure ArcFigure(PagePoint p0, PagePoint p1, PagePoint p2);
 Figure PieFigure(PagePoint centre, PagePoint start, PagePoint end);
+// code 109..114: the graph of the two clicks as drawn in the given view.
+Figure GraphFigure(int code, PagePoint first, PagePoint second, bool landscape);
+bool IsGraphCode(int code);
 
 enum class WalkPurpose {
     Commit,      // the dots of the final click
@@ -67,19 +75,21 @@ enum class WalkPurpose {
 };
 
 // Walks the figure's dot positions with the dot interval and line kind of style (a lattice
-// ignores the line kind). Codes 109..114 (the function graphs) are not walked here.
+// ignores the line kind).
 WalkResult WalkFigure(const Figure& figure, DotStyle style, WalkPurpose purpose, DotSink sink);
 
 // The record a commit registers: code, dot kind, interval, geometry slots, line kind (0 for a
 // lattice), 0.
 RegisteredFigure RecordOf(const Figure& figure, const DrawingParameters& parameters);
-Figure FigureFromRecord(const RegisteredFigure& record);
+// landscape: the view a graph is rendered in.
+Figure FigureFromRecord(const RegisteredFigure& record, bool landscape = false);
 // The style stored in a record.
 DotStyle StyleOfRecord(const RegisteredFigure& record);
 // Walks a stored record for the figure editor (highlight, erase, redraw). A record that no
 // tool could have written (interval outside 1..19, coordinates beyond +-10000, an unknown
 // code) renders nothing, so a damaged figure file cannot stall the editor.
-WalkResult WalkRegisteredFigure(const RegisteredFigure& record, DotSink sink);
+WalkResult WalkRegisteredFigure(const RegisteredFigure& record, DotSink sink,
+                                bool landscape = false);
 
 // Circle, ellipse and pie may put a hidden dot at their centre (p0).
 bool HasCentre(int code);

@@ -93,20 +93,24 @@ WalkResult PreviewSpline(const DotPage& page, const DrawingParameters& parameter
 }
 
 WalkResult RenderRegisteredFigure(DotPage& page, RenderMode mode, const RegisteredFigure& record,
-                                  const PreviewDot& highlight) {
+                                  const PreviewDot& highlight, bool landscape) {
     const int kind = record[1];
     // A damaged figure file must not put a value into the page that is no dot kind.
     if (!IsDotKind(kind)) return WalkResult::Nothing;
     switch (mode) {
         case RenderMode::Highlight:
-            return WalkRegisteredFigure(record, [&](int x, int y) {
-                if (page.IsInsidePage(x, y) && highlight) highlight(x, y);
-            });
+            return WalkRegisteredFigure(
+                record,
+                [&](int x, int y) {
+                    if (page.IsInsidePage(x, y) && highlight) highlight(x, y);
+                },
+                landscape);
         case RenderMode::Erase:
-            return WalkRegisteredFigure(record, [&](int x, int y) { page.RemoveDot(x, y, kind); });
+            return WalkRegisteredFigure(
+                record, [&](int x, int y) { page.RemoveDot(x, y, kind); }, landscape);
         case RenderMode::Draw:
-            return WalkRegisteredFigure(record,
-                                        [&](int x, int y) { page.PutDot(x, y, kPutRecord, kind); });
+            return WalkRegisteredFigure(
+                record, [&](int x, int y) { page.PutDot(x, y, kPutRecord, kind); }, landscape);
     }
     return WalkResult::Nothing;
 }

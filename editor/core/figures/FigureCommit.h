@@ -56,9 +56,9 @@ WalkResult PreviewSpline(const DotPage& page, const DrawingParameters& parameter
 // The figure editor's renderings of a stored record, in its own kind, interval and line kind:
 // Highlight calls highlight for every position on the page whatever the cell holds; Erase
 // removes the dots that hold exactly the figure's kind; Draw puts dots in record mode. The
-// hidden centre dot is never rendered.
+// hidden centre dot is never rendered. A graph follows the view it is rendered in.
 enum class RenderMode { Highlight = 0, Erase = 1, Draw = 2 };
 WalkResult RenderRegisteredFigure(DotPage& page, RenderMode mode, const RegisteredFigure& record,
-                                  const PreviewDot& highlight = {});
+                                  const PreviewDot& highlight = {}, bool landscape = false);
 
 }  // namespace vixo

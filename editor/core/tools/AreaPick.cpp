@@ -76,9 +76,7 @@ int PickPolygon(DotPage& page, const OutlineGrid& outline, const Bounds& box, in
         for (int y = area.yMin; y <= area.yMax; ++y) {
             const int cell = page.Cell(x, y);
             if (!PassesTarget(cell, selectedKind, filter)) continue;
-            if (outline.At(x, y) == 1 || outline.IsInsideOutline(x, y, box)) {
-                list.Append(cell, x, y);
-            }
+            if (outline.Covers(x, y, box)) list.Append(cell, x, y);
         }
     }
     return list.Count();

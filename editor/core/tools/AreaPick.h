@@ -59,6 +59,11 @@ public:
 
     OutlineGrid() { Clear(); }
     void Clear() { cells_.fill(0); }
+    void Fill(std::uint8_t value) { cells_.fill(value); }
+    static bool Contains(int x, int y) {
+        return x + kMargin >= 0 && x + kMargin < kColumns && y + kMargin >= 0 &&
+               y + kMargin < kRows;
+    }
     // 0 outside the grid.
     int At(int x, int y) const {
         const int gx = x + kMargin;
@@ -68,13 +73,17 @@ public:
     }
     // Writes value (0 or 1) along the segment from a to b.
     void RasteriseEdge(int value, PagePoint a, PagePoint b);
+    // Nothing outside the grid.
+    void Set(int x, int y, int value);
     // Whether a cell off the outline lies inside it, by the runs crossed on four rays to the
     // box and, when they split two and two, on the diagonal ray toward the upper left.
     bool IsInsideOutline(int x, int y, const Bounds& box) const;
+    // On the outline or inside it: the cells a polygon area holds.
+    bool Covers(int x, int y, const Bounds& box) const {
+        return At(x, y) == 1 || IsInsideOutline(x, y, box);
+    }
 
 private:
-    void Set(int x, int y, int value);
-
     std::array<std::uint8_t, std::size_t(kColumns) * kRows> cells_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "Paths.h"
 #include "tools/ClipboardTools.h"
+#include "paint/PaintTool.h"
 
 namespace vixo {
 
@@ -36,6 +37,7 @@ constexpr AreaToolDefinition kAreaTools[] = {
     {ToolModeId::PasteFromClipboard,   Transform,  false, true,   false, false, false, false, true},
     {ToolModeId::PasteComponent,       Transform,  false, true,   false, false, false, false, true},
     {ToolModeId::Marks,                Transform,  false, true,   false, false, false, false, true},
+    {ToolModeId::Paint,                Paint,      false, false,  false, false, true,  false},
 };
 // clang-format on
 
@@ -292,6 +294,12 @@ void AreaController::ActOnRectangle(const AreaToolDefinition& tool, const AreaBo
             });
             page.MarkModified();
             break;
+        case Paint:
+            ChangePage([&] {
+                PaintRectangle(page, CurrentPattern(session_, host_.Landscape()), {box.x0, box.y0},
+                               {box.x1, box.y1});
+            });
+            break;
     }
     // Erasing and the kind change are done at once; the next area may follow, except after
     // erasing the whole page.
@@ -308,6 +316,14 @@ void AreaController::ClosePolygon(const AreaToolDefinition& tool) {
     host_.AddOutlineEdge(polygon_.Last(), polygon_.First());
     DotPage& page = session_.Page();
     const Bounds& b = polygon_.Box();
+    if (tool.action == Paint) {
+        ChangePage([&] {
+            PaintPolygon(page, CurrentPattern(session_, host_.Landscape()), polygon_.Outline(), b);
+        });
+        session_.WriteSnapshot();
+        Finish();
+        return;
+    }
     // The kind change treats the dots of its before kind, whatever the target filter.
     const bool change = tool.action == ChangeKind;
     const int kind = change ? session_.tool.kindBefore : session_.drawing.dotKind;
@@ -334,6 +350,8 @@ void AreaController::ClosePolygon(const AreaToolDefinition& tool) {
         case SaveComponent:
             ToClipboardOrComponent(tool, area);
             return;
+        case Paint:
+            break;
     }
     Finish();
 }

@@ -20,6 +20,7 @@ enum class AreaAction {
     Copy,           // to the clipboard, then the basic mode
     Cut,            // to the clipboard and off the page, then the basic mode
     SaveComponent,  // to a component file of the user's choice, then the basic mode
+    Paint,          // the painting pattern is stamped over the area at once
 };
 
 struct AreaToolDefinition {

@@ -19,6 +19,10 @@ Figure Ellipse(PagePoint a, PagePoint b, const ShapeContext&) { return EllipseFi
 Figure Table(PagePoint a, PagePoint b, const ShapeContext& context) {
     return TableFigure(a, b, context.divisions);
 }
+template <int Code>
+Figure Graph(PagePoint a, PagePoint b, const ShapeContext& context) {
+    return GraphFigure(Code, a, b, context.landscape);
+}
 
 constexpr const char* kStartPoint = "Fix a starting point.";
 constexpr const char* kVertex = "Fix a vertex.";
@@ -28,6 +32,8 @@ constexpr const char* kEndPoint = "Fix the end point.";
 constexpr const char* kRelay = "Fix the relay point. (Right click : Exit)";
 constexpr const char* kSize = "Fix the size or the shape.";
 constexpr const char* kArcWidth = "Fix the width of arc.";
+constexpr const char* kTheVertex = "Fix the vertex.";
+constexpr const char* kOrigin = "Specify the origin.";
 
 using enum ClickController;
 
@@ -62,6 +68,18 @@ constexpr FigureToolDefinition kFigureTools[] = {
     {ToolModeId::Triangle,   ThreeClicks, {kVertex, "Fix another vertex.",
                                            "Fix the size or the shape. Ctrl-key : Equilateral triangle"},
         Line, TriangleFigure, true, PointerLead::None, true, false},
+    {ToolModeId::Parabola,   TwoClicks,   {kTheVertex, kSize, ""},
+        Graph<kFigureParabola>, nullptr, false, PointerLead::None, true, false},
+    {ToolModeId::Hyperbola,  TwoClicks,   {kOrigin, kSize, ""},
+        Graph<kFigureHyperbola>, nullptr, false, PointerLead::None, true, false},
+    {ToolModeId::Irrational, TwoClicks,   {kTheVertex, kSize, ""},
+        Graph<kFigureIrrational>, nullptr, false, PointerLead::None, true, false},
+    {ToolModeId::Sin,        TwoClicks,   {kOrigin, kSize, ""},
+        Graph<kFigureSin>, nullptr, false, PointerLead::None, true, false},
+    {ToolModeId::Cos,        TwoClicks,   {kOrigin, kSize, ""},
+        Graph<kFigureCos>, nullptr, false, PointerLead::None, true, false},
+    {ToolModeId::Tan,        TwoClicks,   {kOrigin, kSize, ""},
+        Graph<kFigureTan>, nullptr, false, PointerLead::None, true, false},
 };
 // clang-format on
 
@@ -120,6 +138,13 @@ std::string FigurePanelText(const FigurePreview& s, bool onPage) {
             return prefix + EllipsePanelText(s.a, s.b);
         case ToolModeId::Pie:
             return PieRadiusPanelText(s.b, s.a);
+        case ToolModeId::Parabola:
+        case ToolModeId::Hyperbola:
+        case ToolModeId::Irrational:
+        case ToolModeId::Sin:
+        case ToolModeId::Cos:
+        case ToolModeId::Tan:
+            return GraphPanelText(*PreviewedFigure(s));
         default:
             return LinePanelText(s.a, s.b);
     }

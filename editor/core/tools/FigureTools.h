@@ -27,6 +27,7 @@ enum class PointerLead { None, Arc, Pie };
 // What a shape needs beyond the clicks.
 struct ShapeContext {
     TableDivisions divisions;  // the table's counts, already turned for the view
+    bool landscape = false;    // the view the graphs are computed in
     friend bool operator==(const ShapeContext&, const ShapeContext&) = default;
 };
 

@@ -260,7 +260,7 @@ TEST_F(FigureCommitTest, DamagedRecordsRenderNothing) {
         {101, 2, 1, 0, 0, 2000000000, 0, 0, 0, 0, 0},   // a line of two billion steps
         {108, 2, 7, 0, 0, 100, 100, 0, 5, 0, 0},        // table without columns
         {108, 2, 7, 0, 0, 100, 100, 1000000, 5, 0, 0},  // table of a million columns
-        {109, 2, 7, 0, 0, 100, 100, 0, 0, 0, 0},        // a graph: not a walk of these tools
+        {112, 2, 7, 0, 0, 100, 20000, 0, 0, 0, 0},      // a graph beyond any page
         {0, 2, 7, 0, 0, 100, 100, 0, 0, 0, 0},          // empty entry
         {102, 2, 7, 0, 100, 100, 100, 50, 100, 0, 0},   // arc with its width point on the chord
     };

@@ -1,0 +1,97 @@
+// TForm1: the painting pattern window of the paint tool and the figure editor: its button
+// KakoZukeiSB, its three menu items and its window.
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QToolButton>
+
+#include "FigureEditing.h"
+#include "Main.h"
+#include "PaintMode.h"
+#include "Paintsettei.h"
+#include "ToolPanel.h"
+#include "Zukeihenkei.h"
+#include "figures/Figure.h"
+#include "tools/FigureEditor.h"
+
+using namespace vixo;
+
+namespace {
+
+// A circle with the four handles of a figure being edited.
+QIcon FigureEditIcon() {
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(20, 40, 120), 1.2));
+    p.drawEllipse(QPointF(10, 10), 6, 6);
+    p.setBrush(QColor(20, 40, 120));
+    for (const QPointF c : {QPointF(3, 3), QPointF(17, 3), QPointF(3, 17), QPointF(17, 17)}) {
+        p.drawRect(QRectF(c.x() - 1.5, c.y() - 1.5, 3, 3));
+    }
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+void TForm1::CreateFigureTools() {
+    paintSetteiForm_ = new TPaintSetteiForm(*session_, this);
+    ConnectToolWindow(*paintSetteiForm_);
+    connect(paintSetteiForm_, &TPaintSetteiForm::WayChosen, this, [this] {
+        EnterToolMode(Code(ToolModeId::Paint));
+        FocusMemo();
+    });
+    connect(paintSetteiForm_, &TPaintSetteiForm::PatternChosen, this, [this] {
+        if (auto* paint = dynamic_cast<PaintMode*>(toolModes_.Find(Code(ToolModeId::Paint)))) {
+            paint->PatternChanged();
+        }
+        FlushPreview();
+    });
+
+    zukeiHenkeiForm_ = new TZukeiHenkeiForm(this);
+    ConnectToolWindow(*zukeiHenkeiForm_);
+    if (auto* editing = dynamic_cast<FigureEditMode*>(toolModes_.Find(kNoFigureChosen))) {
+        editing->Attach(*zukeiHenkeiForm_);
+    }
+
+    if (toolPanel_) {
+        kakoZukeiSB_ = toolPanel_->AddActionButton(
+            QStringLiteral("KakoZukeiSB"),
+            QStringLiteral("Choose one figure to expand, contract, move, erase and change the "
+                           "kind of line"),
+            FigureEditIcon(), [this] { KakoHenkeiIdoMClick(0); });
+        kakoZukeiSB_->setCheckable(true);
+    }
+    if (auto* modification = menuBar()->findChild<QMenu*>(QStringLiteral("ModificationM"))) {
+        modification->addSeparator();
+        const struct {
+            const char* name;
+            const char* caption;
+        } items[3] = {
+            {"KakoHenkeiIdoM", "Choose one figure and expand/contract/move(&E)"},
+            {"KakoZukeiShoukyoM", "Specify each figure to erase(&4)"},
+            {"KakoZukeiTenshuM", "Choose one figure to convert its kind of line(&C)"},
+        };
+        for (int tab = 0; tab < 3; ++tab) {
+            QAction* item = modification->addAction(QString::fromLatin1(items[tab].caption));
+            item->setObjectName(QString::fromLatin1(items[tab].name));
+            connect(item, &QAction::triggered, this, [this, tab] { KakoHenkeiIdoMClick(tab); });
+        }
+    }
+}
+
+void TForm1::KakoHenkeiIdoMClick(int tab) {
+    // "Specify the point of dot" shares its button group: choosing a figure releases it.
+    SetPointOfDot(false);
+    if (auto* editing = dynamic_cast<FigureEditMode*>(toolModes_.Find(kNoFigureChosen))) {
+        editing->Open(tab);
+    }
+    FlushPreview();
+}
+
+void TForm1::ShowFigureEditButtons(int code) {
+    const int toolMode = ToolModeOfFigure(code);
+    if (kakoZukeiSB_) kakoZukeiSB_->setChecked(toolMode != 0);
+    if (toolPanel_ && toolMode != 0) toolPanel_->PressModeButton(toolMode);
+}
