@@ -7,6 +7,7 @@
 #include "Convert.h"
 #include "Draw.h"
 #include "Info.h"
+#include "Print.h"
 #include "Render.h"
 
 namespace {
@@ -24,6 +25,7 @@ constexpr const char kUsage[] =
     "  decode [--landscape] FILE  the braille of a document read back as text\n"
     "  draw SCRIPT -o OUT.svxo  a document drawn from a script of figure commands\n"
     "  render FILE -o OUT.png [options]  the page as the editor shows it\n"
+    "  print FILE... -o OUT.pdf [options]  the tactile print of documents to a PDF file\n"
     "\n"
     "vixo COMMAND --help shows the options of a command.\n"
     "\n"
@@ -40,6 +42,7 @@ constexpr Subcommand kSubcommands[] = {
     {"info", vixo::cli::RunInfo},       {"render", vixo::cli::RunRender},
     {"convert", vixo::cli::RunConvert}, {"braille", vixo::cli::RunBraille},
     {"decode", vixo::cli::RunDecode},   {"draw", vixo::cli::RunDraw},
+    {"print", vixo::cli::RunPrint},
 };
 
 }  // namespace

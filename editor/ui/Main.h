@@ -50,6 +50,9 @@ class TVxoFilesForm;
 class TZenikiShoukyoForm;
 class ToolPanel;
 
+class TPrintJikkouForm;
+class TFromFolderForm;
+
 class TForm1 : public QMainWindow,
                public vixo::EditorToolHost,
                private vixo::PageViewListener,
@@ -223,6 +226,14 @@ public:
     void OpenFromBrowser(const QString& path);
     TVxoFilesForm* VxoFilesForm() const { return vxoFilesForm_; }
 
+    // --- tactile printing (MainPrint.cpp) ---
+    // "3D-print(&8)": the open document.
+    void PrintJikkouMClick();
+    // "3D-print continuausly(&3)": a folder's documents in the print list.
+    void Renzoku3DPrintMClick();
+    TPrintJikkouForm* PrintJikkouForm() const { return printJikkouForm_; }
+    TFromFolderForm* FromFolderForm() const { return fromFolderForm_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -272,6 +283,7 @@ private:
     void StepThroughSnapshots(bool redo);
     void BuildToolPanel();
     void BuildToolMenus();
+    void BuildPrintMenus();
     void CreateBrailleWindows();
     void CreateAreaTools();
     // Esc, F10 and the placement of a tool window reach this window.
@@ -317,6 +329,8 @@ private:
     TTenshuHenkouForm* tenshuHenkouForm_ = nullptr;
     TZenikiShoukyoForm* zenikiShoukyoForm_ = nullptr;
     TVxoFilesForm* vxoFilesForm_ = nullptr;
+    TPrintJikkouForm* printJikkouForm_ = nullptr;
+    TFromFolderForm* fromFolderForm_ = nullptr;
     // ChouhouSB, PolySB; SizeGenteiSB1..3; the "Target" menu's items in the same order.
     std::array<QToolButton*, 2> shapeButtons_{};
     std::array<QToolButton*, 3> filterButtons_{};

@@ -12,19 +12,13 @@
 #include "Ninnitenjisentaku.h"
 #include "Tenjikakikomi.h"
 #include "Tenjisettei.h"
+#include "MenuTitled.h"
 #include "ToolPanel.h"
 #include "tools/ToolModes.h"
 
 using namespace vixo;
 
 namespace {
-
-QMenu* MenuTitled(QMenuBar* bar, const QString& title) {
-    for (QAction* action : bar->actions()) {
-        if (action->text() == title) return action->menu();
-    }
-    return nullptr;
-}
 
 // Six dots of a braille cell (the writing tool) or a letter over a cell (the area decode).
 QIcon BrailleIcon(bool decode) {

@@ -93,7 +93,8 @@ TEST(TactilePrint, CopiesArePagesAndHiddenDotsNeverPrint) {
     (*grid)[599][899] = kDotM;
     (*grid)[10][10] = kDotHidden;
     RecordingCanvas canvas;
-    PrintConverterGrid(*grid, 600, 2, canvas);
+    TactileSheets sheets(canvas, 600);
+    PrintConverterGrid(*grid, 2, sheets);
     ASSERT_EQ(canvas.discs.size(), 4u);
     EXPECT_EQ(canvas.pages, std::vector<int>{2});
     EXPECT_EQ(canvas.discs[0], canvas.discs[2]);
