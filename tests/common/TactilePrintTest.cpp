@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "PrintJob.h"
 #include "RecordingCanvas.h"
 #include "TactilePrint.h"
 
@@ -33,6 +34,33 @@ TEST(TactilePrint, SheetsBreakBetweenCopiesAndNeverAfterTheLast) {
     EXPECT_EQ(canvas.sheets[0], canvas.sheets[1]);
     EXPECT_EQ(canvas.sheets[0], (std::vector<TactileDisc>{{552, 581, 568, 597}}));
     EXPECT_TRUE(canvas.sheets[2].empty());
+}
+
+TEST(TactilePrint, DiscStampsAreSymmetricDiscsFillingTheirBox) {
+    for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(107, 106), QSize(6, 6)}) {
+        const QImage stamp = PainterPrintCanvas::DiscStamp(size.width(), size.height());
+        ASSERT_EQ(stamp.size(), size);
+        const int w = size.width();
+        const int h = size.height();
+        int asymmetric = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const int at = stamp.pixelIndex(x, y);
+                asymmetric += at != stamp.pixelIndex(w - 1 - x, y);
+                asymmetric += at != stamp.pixelIndex(x, h - 1 - y);
+            }
+        }
+        EXPECT_EQ(asymmetric, 0) << w;
+        // Black at the centre and at the middle of each side, clear in the corners.
+        EXPECT_EQ(stamp.pixelIndex(w / 2, h / 2), 1);
+        EXPECT_EQ(stamp.pixelIndex(0, h / 2), 1);
+        EXPECT_EQ(stamp.pixelIndex(w / 2, 0), 1);
+        EXPECT_EQ(stamp.pixelIndex(0, 0), 0);
+        EXPECT_EQ(stamp.pixelIndex(w - 1, h - 1), 0);
+        // Clear around the disc: a disc printed over another never whitens it.
+        EXPECT_EQ(qAlpha(stamp.color(0)), 0);
+        EXPECT_EQ(stamp.color(1), qRgb(0, 0, 0));
+    }
 }
 
 }  // namespace
