@@ -9,10 +9,10 @@
 #include "AreaModes.h"
 #include "BrailleModes.h"
 #include "Main.h"
+#include "MenuTitled.h"
 #include "Ninnitenjisentaku.h"
 #include "Tenjikakikomi.h"
 #include "Tenjisettei.h"
-#include "MenuTitled.h"
 #include "ToolPanel.h"
 #include "tools/ToolModes.h"
 
