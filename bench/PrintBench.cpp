@@ -7,22 +7,16 @@
 #include <QTemporaryDir>
 
 #include "DocumentPrint.h"
+#include "FullPage.h"
 #include "PrintJob.h"
 
 namespace {
 
 using namespace vixo;
 
+// Every cell a printed dot.
 const DotPage& FullPage() {
-    static DotPage page = [] {
-        DotPage p;
-        p.SetPaperSize(1);
-        const int kinds[] = {kDotS, kDotM, kDotL, kDotLL};
-        for (int x = 0; x < kPageColumns; ++x) {
-            for (int y = 0; y < kPageRows; ++y) p.SetCellRaw(x, y, kinds[(x / 7 + y / 3) % 4]);
-        }
-        return p;
-    }();
+    static const DotPage page = bench::FullPage({kDotS, kDotM, kDotL, kDotLL});
     return page;
 }
 
