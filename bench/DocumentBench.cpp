@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "DocumentFile.h"
+#include "FullPage.h"
 #include "TextFile.h"
 #include "UndoStore.h"
 
@@ -16,15 +17,7 @@ using namespace vixo;
 
 // 600 x 910 = 546 000 dots, kinds mixed so that the line layout changes often.
 const DotPage& FullPage() {
-    static DotPage page = [] {
-        DotPage p;
-        p.SetPaperSize(1);
-        const int kinds[] = {kDotS, kDotM, kDotL, kDotHidden, kDotLL};
-        for (int x = 0; x < kPageColumns; ++x) {
-            for (int y = 0; y < kPageRows; ++y) p.SetCellRaw(x, y, kinds[(x / 7 + y / 3) % 5]);
-        }
-        return p;
-    }();
+    static const DotPage page = bench::FullPage({kDotS, kDotM, kDotL, kDotHidden, kDotLL});
     return page;
 }
 

@@ -8,6 +8,7 @@
 #include "Draw.h"
 #include "Info.h"
 #include "Marks.h"
+#include "Print.h"
 #include "Render.h"
 
 namespace {
@@ -26,6 +27,7 @@ constexpr const char kUsage[] =
     "  draw SCRIPT -o OUT.svxo  a document drawn from a script of figure commands\n"
     "  render FILE -o OUT.png [options]  the page as the editor shows it\n"
     "  marks [--json] FILE.stzk  the twenty marks of a mark set\n"
+    "  print FILE... -o OUT.pdf [options]  the tactile print of documents to a PDF file\n"
     "\n"
     "vixo COMMAND --help shows the options of a command.\n"
     "\n"
@@ -43,6 +45,7 @@ constexpr Subcommand kSubcommands[] = {
     {"convert", vixo::cli::RunConvert}, {"braille", vixo::cli::RunBraille},
     {"decode", vixo::cli::RunDecode},   {"draw", vixo::cli::RunDraw},
     {"marks", vixo::cli::RunMarks},
+    {"print", vixo::cli::RunPrint},
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "Allimage.h"
 #include "Dialogs.h"
 #include "Foldersettei.h"
+#include "Fromfolder.h"
 #include "Irosettei.h"
 #include "PageImageWidget.h"
 #include "Paths.h"
@@ -87,6 +88,7 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
     BuildLayout();
     BuildMenus();
     BuildToolMenus();
+    BuildPrintMenus();
     ApplySettingsToView();
     preview_ = std::make_unique<ToolPreview>(*view_);
     RegisterToolModes(*this, toolModes_);
@@ -525,6 +527,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     session_->CloseUndo();
     allImageForm_->hide();
     if (vxoFilesForm_) vxoFilesForm_->hide();
+    if (fromFolderForm_) fromFolderForm_->hide();
     event->accept();
 }
 

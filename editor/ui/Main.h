@@ -54,6 +54,9 @@ class TTenzuKigouSakuseiForm;
 class TZenikiShoukyoForm;
 class ToolPanel;
 
+class TPrintJikkouForm;
+class TFromFolderForm;
+
 class TForm1 : public QMainWindow,
                public vixo::EditorToolHost,
                private vixo::PageViewListener,
@@ -240,6 +243,13 @@ public:
     void ShowFigureEditButtons(int code) override;
     // KakoZukeiSB and KakoHenkeiIdoM (tab 0), KakoZukeiShoukyoM (1), KakoZukeiTenshuM (2).
     void KakoHenkeiIdoMClick(int tab);
+    // --- tactile printing (MainPrint.cpp) ---
+    // "3D-print(&8)": the open document.
+    void PrintJikkouMClick();
+    // "3D-print continuausly(&3)": a folder's documents in the print list.
+    void Renzoku3DPrintMClick();
+    TPrintJikkouForm* PrintJikkouForm() const { return printJikkouForm_; }
+    TFromFolderForm* FromFolderForm() const { return fromFolderForm_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -290,6 +300,7 @@ private:
     void StepThroughSnapshots(bool redo);
     void BuildToolPanel();
     void BuildToolMenus();
+    void BuildPrintMenus();
     void CreateBrailleWindows();
     void CreateAreaTools();
     void CreateMarkTools();
@@ -344,6 +355,8 @@ private:
     TPaintSetteiForm* paintSetteiForm_ = nullptr;
     TZukeiHenkeiForm* zukeiHenkeiForm_ = nullptr;
     QToolButton* kakoZukeiSB_ = nullptr;
+    TPrintJikkouForm* printJikkouForm_ = nullptr;
+    TFromFolderForm* fromFolderForm_ = nullptr;
     // ChouhouSB, PolySB; SizeGenteiSB1..3; the "Target" menu's items in the same order.
     std::array<QToolButton*, 2> shapeButtons_{};
     std::array<QToolButton*, 3> filterButtons_{};

@@ -9,6 +9,7 @@
 #include "AreaModes.h"
 #include "BrailleModes.h"
 #include "Main.h"
+#include "MenuTitled.h"
 #include "Ninnitenjisentaku.h"
 #include "Tenjikakikomi.h"
 #include "Tenjisettei.h"
@@ -18,13 +19,6 @@
 using namespace vixo;
 
 namespace {
-
-QMenu* MenuTitled(QMenuBar* bar, const QString& title) {
-    for (QAction* action : bar->actions()) {
-        if (action->text() == title) return action->menu();
-    }
-    return nullptr;
-}
 
 // Six dots of a braille cell (the writing tool) or a letter over a cell (the area decode).
 QIcon BrailleIcon(bool decode) {

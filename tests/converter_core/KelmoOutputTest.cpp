@@ -7,6 +7,7 @@
 
 #include "KelmoOutput.h"
 #include "KelmoPicture.h"
+#include "RecordingCanvas.h"
 #include "TactilePrint.h"
 #include "TextFile.h"
 
@@ -68,36 +69,20 @@ TEST(KelmoOutput, EmptyGridIsTheHeaderOnly) {
     EXPECT_EQ(ConverterDocument(*grid, KelmoSettings{}), "VIXOA4,0,899");
 }
 
-class RecordingCanvas : public PrintCanvas {
-public:
-    void Disc(const TactileDisc& box) override { discs.push_back(box); }
-    void NewPage() override { pages.push_back(int(discs.size())); }
-    std::vector<TactileDisc> discs;
-    std::vector<int> pages;  // disc count at each page break
-};
-
-TEST(TactilePrint, DiscGeometryAt600Dpi) {
-    EXPECT_EQ(TactileDiscAt(0, 0, kDotS, 600), (TactileDisc{552, 581, 568, 597}));
-    // LL at (599, 899): cx = 420 + 2875.2, cy = 442 + 4315.2, radius 30.
-    EXPECT_EQ(TactileDiscAt(599, 899, kDotLL, 450), (TactileDisc{3265, 4727, 3325, 4787}));
-    EXPECT_FALSE(TactileDiscAt(3, 3, kDotHidden, 600));
-    EXPECT_FALSE(TactileDiscAt(3, 3, kNoDot, 600));
-    EXPECT_EQ(TactileRadius(kDotM), 12);
-    EXPECT_EQ(TactileRadius(kDotL), 20);
-}
-
-TEST(TactilePrint, CopiesArePagesAndHiddenDotsNeverPrint) {
+TEST(TactilePrint, ConverterPrintsItsWholeGridOncePerCopy) {
     auto grid = std::make_unique<ConverterGrid>();
     for (auto& column : *grid) column.fill(0);
     (*grid)[0][0] = kDotS;
     (*grid)[599][899] = kDotM;
     (*grid)[10][10] = kDotHidden;
-    RecordingCanvas canvas;
-    PrintConverterGrid(*grid, 600, 2, canvas);
-    ASSERT_EQ(canvas.discs.size(), 4u);
-    EXPECT_EQ(canvas.pages, std::vector<int>{2});
-    EXPECT_EQ(canvas.discs[0], canvas.discs[2]);
-    EXPECT_EQ(canvas.discs[0], (TactileDisc{552, 581, 568, 597}));
+    test::RecordingCanvas canvas;
+    TactileSheets sheets(canvas, 600);
+    PrintConverterGrid(*grid, 2, sheets);
+    // The last cell of the grid prints whatever the paper; hidden dots never do.
+    const std::vector<TactileDisc> sheet{{552, 581, 568, 597},
+                                         TactileDiscAt(599, 899, kDotM, 600).value()};
+    EXPECT_EQ(canvas.pageBreaks, 1);
+    EXPECT_EQ(canvas.sheets, (std::vector<std::vector<TactileDisc>>{sheet, sheet}));
 }
 
 class PictureFiles : public ::testing::Test {

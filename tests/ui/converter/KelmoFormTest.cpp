@@ -22,6 +22,7 @@
 #include "KelmoTestSupport.h"
 #include "Kelmomain.h"
 #include "OffscreenScreen.h"
+#include "PdfContent.h"
 #include "RunVixo.h"
 #include "ScriptedDialogs.h"
 #include "StatusPanels.h"
@@ -508,12 +509,10 @@ private slots:
         QCOMPARE(Control<QSpinBox>(print, "BusuUD")->value(), 1);
         Control<QSpinBox>(print, "BusuUD")->setValue(2);
         Control<QPushButton>(print, "PrintB")->click();
-        QFile file(pdf);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray data = file.readAll();
-        QCOMPARE(data.count("/Type /Page\n") + data.count("/Type /Page\r") +
-                     data.count("/Type /Page ") + data.count("/Type /Page/"),
-                 2);
+        const test::PdfFile printed = test::ReadPdf(pdf);
+        QCOMPARE(printed.Pages(), 2);
+        // Measured from the sheet's corner: only the scale to points, no printer margin.
+        QVERIFY(printed.Content().contains("0.060000000 0 0 -0.060000000 0 729 cm\n"));
         QCOMPARE(print->Printed(), QStringLiteral("Printed 2 pages to print.pdf."));
         QCOMPARE(TTenjiPrintForm::PaperName(QPageSize(QPageSize::Letter)),
                  QStringLiteral("Others"));

@@ -30,13 +30,9 @@ std::optional<TactileDisc> TactileDiscAt(int x, int y, int kind, int dpi) {
                        TactileToDevice(cx + r, dpi), TactileToDevice(cy + r, dpi)};
 }
 
-void PrintConverterGrid(const ConverterGrid& grid, int dpi, int copies, PrintCanvas& canvas) {
-    for (int copy = 1; copy <= copies; ++copy) {
-        PrintTactilePage(
-            kConverterColumns, kConverterRows, [&grid](int x, int y) { return grid[x][y]; }, dpi,
-            canvas);
-        if (copy < copies) canvas.NewPage();
-    }
+void PrintConverterGrid(const ConverterGrid& grid, int copies, TactileSheets& sheets) {
+    sheets.PrintCopies(
+        kConverterColumns, kConverterRows, [&grid](int x, int y) { return grid[x][y]; }, copies);
 }
 
 }  // namespace vixo

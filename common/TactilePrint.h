@@ -1,7 +1,8 @@
 // Tactile print geometry: every dot becomes a filled black disc whose diameter tells the
-// printer which dot size to raise. Positions are in units of 1/450 inch and converted to
-// printer pixels at the end; the discs go to a PrintCanvas (QPainter on a QPrinter in the
-// program, a recording canvas in tests).
+// printer which dot size to raise. Positions are in units of 1/450 inch from the sheet's
+// top-left corner and converted to printer pixels at the end; the discs go to a PrintCanvas
+// (QPainter on a printer or a PDF file in the programs, a recording canvas in tests). Both
+// programs print through this one module.
 #pragma once
 
 #include <optional>
@@ -49,8 +50,31 @@ void PrintTactilePage(int columns, int rows, KindAt&& kindAt, int dpi, PrintCanv
     }
 }
 
-// The converter's print: the whole 600 x 900 grid, whatever the paper, once per copy with a
-// new page between copies (not after the last).
-void PrintConverterGrid(const ConverterGrid& grid, int dpi, int copies, PrintCanvas& canvas);
+// The sheets of one print job: a page break before every sheet but the first, so a job never
+// ends with a blank sheet, even when some of its documents could not be read.
+class TactileSheets {
+public:
+    TactileSheets(PrintCanvas& canvas, int dpi) : canvas_(canvas), dpi_(dpi) {}
+
+    // `copies` sheets of one page of columns x rows cells.
+    template <class KindAt>
+    void PrintCopies(int columns, int rows, KindAt&& kindAt, int copies) {
+        for (int copy = 0; copy < copies; ++copy) {
+            if (sheets_ > 0) canvas_.NewPage();
+            PrintTactilePage(columns, rows, kindAt, dpi_, canvas_);
+            ++sheets_;
+        }
+    }
+    int Sheets() const { return sheets_; }
+    int Dpi() const { return dpi_; }
+
+private:
+    PrintCanvas& canvas_;
+    int dpi_;
+    int sheets_ = 0;
+};
+
+// The converter's print: the whole 600 x 900 grid, whatever the paper, once per copy.
+void PrintConverterGrid(const ConverterGrid& grid, int copies, TactileSheets& sheets);
 
 }  // namespace vixo

@@ -1,0 +1,116 @@
+#include "TactilePrintDialog.h"
+
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "Dialogs.h"
+#include "Named.h"
+#include "PrintJob.h"
+
+using namespace vixo;
+
+// The printer at its own resolution: the discs are converted to its pixels, and at the
+// screen's resolution their diameters would be rounded too coarsely for the dot sizes.
+TactilePrintDialog::TactilePrintDialog(const QString& caption, const QString& printCaption,
+                                       QWidget* parent)
+    : QDialog(parent), printer_(QPrinter::HighResolution) {
+    setWindowTitle(caption);
+    form_ = new QFormLayout;
+    busuUD_ = Named(new QSpinBox(this), "BusuUD");
+    busuUD_->setRange(1, 999);
+    busuUD_->setValue(1);
+    form_->addRow(QStringLiteral("Number of copies :"), busuUD_);
+    printerMeiE_ = InsertField(1, QStringLiteral("Printer name :"), "PrinterMeiE");
+    yousiE_ = InsertField(2, QStringLiteral("Paper size :"), "YousiE");
+    printMukiE_ = InsertField(3, QStringLiteral("Orientation :"), "PrintMukiE");
+    printB_ = Named(new QPushButton(printCaption, this), "PrintB");
+    button1_ = Named(new QPushButton(QStringLiteral("Setup the printer"), this), "Button1");
+    button1_->setToolTip(QString::fromUtf8("プリンタの選択、プロパティの設定をおこないます"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(printB_);
+    buttons->addWidget(button1_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form_);
+    layout->addLayout(buttons);
+    printerMeiE_->setMinimumWidth(260);
+    connect(button1_, &QPushButton::clicked, this, &TactilePrintDialog::Button1Click);
+}
+
+QLineEdit* TactilePrintDialog::InsertField(int row, const QString& label, const char* name) {
+    auto* edit = Named(new QLineEdit(this), name);
+    edit->setReadOnly(true);
+    form_->insertRow(row, label, edit);
+    return edit;
+}
+
+int TactilePrintDialog::Copies() const { return busuUD_->value(); }
+
+QString TactilePrintDialog::PaperName(const QPageSize& size) {
+    switch (size.id()) {
+        case QPageSize::A3:
+            return QStringLiteral("A3");
+        case QPageSize::A4:
+            return QStringLiteral("A4");
+        case QPageSize::B4:
+        case QPageSize::JisB4:
+            return QStringLiteral("B4");
+        case QPageSize::B5:
+        case QPageSize::JisB5:
+            return QStringLiteral("B5");
+        default:
+            return QStringLiteral("Others");
+    }
+}
+
+void TactilePrintDialog::FormActivate() {
+    QString name = printer_.printerName();
+    if (name.isEmpty() && printer_.outputFormat() == QPrinter::PdfFormat) {
+        name = printer_.outputFileName().isEmpty()
+                   ? QStringLiteral("(none)")
+                   : QStringLiteral("PDF: ") + printer_.outputFileName();
+    }
+    printerMeiE_->setText(name);
+    yousiE_->setText(PaperName(printer_.pageLayout().pageSize()));
+    printMukiE_->setText(printer_.pageLayout().orientation() == QPageLayout::Landscape
+                             ? QStringLiteral("Landscape")
+                             : QStringLiteral("Portrait"));
+}
+
+void TactilePrintDialog::showEvent(QShowEvent* event) {
+    FormActivate();
+    QDialog::showEvent(event);
+}
+
+void TactilePrintDialog::Button1Click() {
+    if (AppDialogs().SetupPrinter(this, printer_)) FormActivate();
+}
+
+QString TactilePrintDialog::Target(bool& toFile) const {
+    toFile = printer_.outputFormat() == QPrinter::PdfFormat;
+    return toFile ? QFileInfo(printer_.outputFileName()).fileName() : printer_.printerName();
+}
+
+std::optional<int> TactilePrintDialog::Print(const std::function<void(TactileSheets&)>& print) {
+    const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat;
+    if (toFile && printer_.outputFileName().isEmpty()) {
+        AppDialogs().Attention(this, QStringLiteral("No printer is chosen. Choose one with "
+                                                    "'Setup the printer'."));
+        return std::nullopt;
+    }
+    // The positions are measured from the sheet's corner: no printer margin is added.
+    printer_.setFullPage(true);
+    PrintJobResult result = RunTactilePrintJob(printer_, print);
+    if (result.Ok() && toFile && QFileInfo(printer_.outputFileName()).size() == 0) {
+        result.error = QStringLiteral("The PDF file could not be written.");
+    }
+    if (!result.Ok()) {
+        AppDialogs().Attention(this, result.error);
+        return std::nullopt;
+    }
+    return result.sheets;
+}

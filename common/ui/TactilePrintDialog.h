@@ -1,0 +1,54 @@
+// What the tactile print dialogs of both programs share: the number of copies, the current
+// printer's name, paper and orientation, the printer set-up, and the print job itself on the
+// printer's full page (the geometry is measured from the sheet's corner, not from a margin) at
+// the printer's own resolution.
+#pragma once
+
+#include <QDialog>
+#include <QPrinter>
+#include <functional>
+#include <optional>
+
+#include "TactilePrint.h"
+
+class QFormLayout;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+class TactilePrintDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The printer is one for the run: what "Setup the printer" chooses stays chosen.
+    TactilePrintDialog(const QString& caption, const QString& printCaption, QWidget* parent);
+
+    QPrinter& Printer() { return printer_; }
+    // Refreshes the printer fields from the current printer.
+    void FormActivate();
+    // "Setup the printer".
+    void Button1Click();
+    // The platform's paper codes 8, 9, 12, 13 by name, "Others" for any other paper.
+    static QString PaperName(const QPageSize& size);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // A read-only field, inserted at `row` of the fields.
+    QLineEdit* InsertField(int row, const QString& label, const char* name);
+    int Copies() const;
+    // Runs the job; a failure is reported in an "Attention" message and gives nothing, success
+    // the number of sheets printed.
+    std::optional<int> Print(const std::function<void(vixo::TactileSheets&)>& print);
+    // Where the job went: the PDF file's name, or the printer's name.
+    QString Target(bool& toFile) const;
+
+    QPushButton* printB_;
+
+private:
+    QFormLayout* form_;
+    QSpinBox* busuUD_;
+    QLineEdit* printerMeiE_;
+    QLineEdit* yousiE_;
+    QLineEdit* printMukiE_;
+    QPushButton* button1_;
+    QPrinter printer_;
+};

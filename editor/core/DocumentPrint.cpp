@@ -1,0 +1,46 @@
+#include "DocumentPrint.h"
+
+#include <QFileInfo>
+#include <memory>
+
+#include "DocumentFile.h"
+#include "TextFile.h"
+
+namespace vixo {
+
+void PrintDocumentPage(const DotPage& page, int copies, TactileSheets& sheets) {
+    sheets.PrintCopies(
+        page.Width(), page.Height(), [&page](int x, int y) { return page.Cell(x, y); }, copies);
+}
+
+std::vector<std::string> ReadableDocuments(const std::vector<std::string>& paths,
+                                           std::vector<std::string>& unreadable) {
+    std::vector<std::string> readable;
+    for (const std::string& path : paths) {
+        const QFileInfo info(QString::fromStdString(path));
+        (info.isFile() && info.isReadable() ? readable : unreadable).push_back(path);
+    }
+    return readable;
+}
+
+ContinuousPrintResult PrintDocumentFiles(
+    const std::vector<std::string>& paths, int copies, TactileSheets& sheets,
+    const std::function<void(const std::string&, const DotPage&)>& beforeFile) {
+    ContinuousPrintResult result;
+    auto page = std::make_unique<DotPage>();
+    std::string text;
+    for (const std::string& path : paths) {
+        if (!ReadWholeFile(path, text)) {
+            result.skipped.push_back(path);
+            continue;
+        }
+        page->ClearPage();
+        ReadDocumentText(*page, text);
+        if (beforeFile) beforeFile(path, *page);
+        PrintDocumentPage(*page, copies, sheets);
+        ++result.printedFiles;
+    }
+    return result;
+}
+
+}  // namespace vixo

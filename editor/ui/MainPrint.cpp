@@ -1,0 +1,67 @@
+// TForm1: the tactile print of the open document ("3D-print(&8)") and the continuous print of
+// documents marked in the print list ("3D-print continuausly(&3)").
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+
+#include "Dialogs.h"
+#include "Fromfolder.h"
+#include "Main.h"
+#include "MenuTitled.h"
+#include "Printjikkou.h"
+#include "Vxofiles.h"
+
+using namespace vixo;
+
+void TForm1::BuildPrintMenus() {
+    printJikkouForm_ = new TPrintJikkouForm(*session_, this);
+    fromFolderForm_ = new TFromFolderForm(this);
+    connect(fromFolderForm_, &TFromFolderForm::PrintWanted, this,
+            [this](const QStringList& paths) { printJikkouForm_->ShowContinuous(paths); });
+
+    QMenuBar* bar = menuBar();
+    // In the File menu after the two saves.
+    if (QMenu* file = MenuTitled(bar, QStringLiteral("  File(&1) "))) {
+        QAction* before = nullptr;
+        for (QAction* action : file->actions()) {
+            if (action->text() == QStringLiteral("Exit after overwrite save(&A)")) before = action;
+        }
+        auto* print = new QAction(QStringLiteral("3D-print(&8)"), file);
+        print->setObjectName(QStringLiteral("PrintJikkouM"));
+        file->insertAction(before, print);
+        if (before) file->insertSeparator(before);
+        connect(print, &QAction::triggered, this, &TForm1::PrintJikkouMClick);
+    }
+    if (QMenu* tools = bar->findChild<QMenu*>(QStringLiteral("ToolsM"))) {
+        QAction* renzoku = tools->addAction(QStringLiteral("3D-print continuausly(&3)"));
+        renzoku->setObjectName(QStringLiteral("Renzoku3DPrintM"));
+        connect(renzoku, &QAction::triggered, this, &TForm1::Renzoku3DPrintMClick);
+    }
+}
+
+void TForm1::PrintJikkouMClick() { printJikkouForm_->ShowSingle(); }
+
+void TForm1::Renzoku3DPrintMClick() {
+    if (!AskSaveQuestion()) return;
+    if (vxoFilesForm_ && vxoFilesForm_->isVisible()) vxoFilesForm_->hide();
+    QString folder = settings.folders.documentsValid == 1
+                         ? QString::fromStdString(settings.folders.documents)
+                         : QString();
+    for (;;) {
+        const QString chosen =
+            AppDialogs().OpenFile(this, QStringLiteral("Select a sVXO-file folder"), folder,
+                                  QStringLiteral("Now open to thumbnaile sVXO-files"),
+                                  QStringLiteral("sVXO-file(*.svxo)|*.SVXO"));
+        if (chosen.isEmpty()) return;
+        const QDir dir = QFileInfo(chosen).dir();
+        if (!dir.entryList({QStringLiteral("*.svxo")}, QDir::Files, QDir::IgnoreCase).isEmpty()) {
+            fromFolderForm_->ShowFor3DPrint(dir.absolutePath(), view_->colours);
+            return;
+        }
+        const int answer = AppDialogs().Message(
+            this, QStringLiteral("Can not find any sVXO-file. Search another folder?"),
+            QStringLiteral("Attention"), Dialogs::Icon::Question, Dialogs::Yes | Dialogs::No);
+        if (answer != Dialogs::Yes) return;
+        folder = dir.absolutePath();
+    }
+}

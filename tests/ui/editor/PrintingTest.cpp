@@ -1,0 +1,209 @@
+// Tactile printing: the "3D-print" dialog printing the open document to a PDF file, and the
+// print list handing marked documents to it for a continuous print.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <functional>
+
+#include "EditorTestSupport.h"
+#include "Fromfolder.h"
+#include "PdfContent.h"
+#include "Printjikkou.h"
+#include "ThumbnailGrid.h"
+
+using namespace vixo;
+using namespace vixo::test;
+
+class PrintingTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<EditorEnvironment> env;
+
+    std::unique_ptr<TForm1> OpenWindow(const std::string& path) {
+        auto form = std::make_unique<TForm1>(QStringList{QString::fromStdString(path)});
+        form->FormActivate();
+        return form;
+    }
+    // The printer of the dialog writes this PDF file on an A4 sheet.
+    static void PrintTo(TPrintJikkouForm& dialog, const QString& pdf) {
+        dialog.Printer().setOutputFormat(QPrinter::PdfFormat);
+        dialog.Printer().setOutputFileName(pdf);
+        dialog.Printer().setPageSize(QPageSize(QPageSize::A4));
+    }
+    // Runs `show` (which shows the modal dialog) with `act` done from the dialog's own event
+    // loop; the dialog is closed after act if it is still open, so nothing waits.
+    static void WhileShown(QDialog& dialog, const std::function<void()>& show,
+                           const std::function<void()>& act) {
+        QTimer::singleShot(0, &dialog, [&dialog, act] {
+            act();
+            if (dialog.isVisible()) dialog.reject();
+        });
+        show();
+    }
+
+private slots:
+    void init() { env = std::make_unique<EditorEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    void printDialogPrintsTheOpenDocumentFromTheSheetCorner() {
+        // S at (0, 0), a hidden dot, and an M dot beyond a B5 page (printed on A4).
+        const std::string doc = env->WriteFile("doc.svxo", "VIXOA4,0,0\r\n1@@@@\r\n4@A@A\r\n2SA@@");
+        auto form = OpenWindow(doc);
+        TPrintJikkouForm* dialog = form->PrintJikkouForm();
+        const QString pdf = QString::fromStdString(env->Path("doc.pdf"));
+        PrintTo(*dialog, pdf);
+        WhileShown(
+            *dialog, [&] { form->PrintJikkouMClick(); },
+            [&] {
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("3D-print"));
+                QCOMPARE(Find<QLineEdit>(*dialog, "FileMeiE")->text(), QStringLiteral("doc.svxo"));
+                QCOMPARE(Find<QLineEdit>(*dialog, "YousiSizeE")->text(), QStringLiteral("A4"));
+                QCOMPARE(Find<QLineEdit>(*dialog, "PrinterMeiE")->text(),
+                         QStringLiteral("PDF: ") + pdf);
+                QCOMPARE(Find<QLineEdit>(*dialog, "YousiE")->text(), QStringLiteral("A4"));
+                QCOMPARE(Find<QLineEdit>(*dialog, "PrintMukiE")->text(),
+                         QStringLiteral("Portrait"));
+                // "Setup the printer" refreshes the fields from what was chosen.
+                dialog->Printer().setPageSize(QPageSize(QPageSize::JisB5));
+                env->dialogs->Push(true);
+                Find<QPushButton>(*dialog, "Button1")->click();
+                QCOMPARE(Find<QLineEdit>(*dialog, "YousiE")->text(), QStringLiteral("B5"));
+                dialog->Printer().setPageSize(QPageSize(QPageSize::A4));
+                Find<QSpinBox>(*dialog, "BusuUD")->setValue(2);
+                Find<QPushButton>(*dialog, "PrintB")->click();
+                QVERIFY(!dialog->isVisible());
+            });
+        QCOMPARE(dialog->PrintedSheets(), 2);
+        const PdfFile printed = ReadPdf(pdf);
+        QCOMPARE(printed.Pages(), 2);
+        const QByteArray content = printed.Content();
+        // At the printer's 1200 dpi the S disc is (1104, 1162)-(1136, 1194), placed from the
+        // sheet's corner: nothing but the scale to points stands before it.
+        QVERIFY(content.contains("0.060000000 0 0 -0.060000000 0 842 cm\n"));
+        QCOMPARE(content.count("\n1 0 0 1 1104 1162 cm\n"), 2);
+        QCOMPARE(content.count("\n32 0 0 -32 0 32 cm /Im"), 2);
+        // Two discs a sheet: the hidden dot is not printed.
+        QCOMPARE(content.count(" Do\n"), 4);
+        QCOMPARE(env->dialogs->unexpected, 0);
+    }
+
+    void printJobFailuresAreReportedAndNothingCountsAsPrinted_data() {
+        QTest::addColumn<QString>("pdf");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no printer") << QString()
+                                    << QStringLiteral(
+                                           "No printer is chosen. Choose one with "
+                                           "'Setup the printer'.");
+        QTest::newRow("unwritable") << QStringLiteral("/no/such/folder/out.pdf")
+                                    << QStringLiteral("The printer could not start printing.");
+    }
+    void printJobFailuresAreReportedAndNothingCountsAsPrinted() {
+        QFETCH(QString, pdf);
+        QFETCH(QString, message);
+        auto form = OpenWindow(env->WriteFile("doc.svxo", kSampleDocument));
+        TPrintJikkouForm* dialog = form->PrintJikkouForm();
+        PrintTo(*dialog, pdf);
+        bool stayed = false;
+        WhileShown(
+            *dialog, [&] { form->PrintJikkouMClick(); },
+            [&] {
+                Find<QPushButton>(*dialog, "PrintB")->click();
+                // Left open, so that another printer can be chosen.
+                stayed = dialog->isVisible();
+            });
+        QVERIFY(stayed);
+        QCOMPARE(env->dialogs->Messages(), QStringList{message});
+        QCOMPARE(dialog->PrintedSheets(), 0);
+        if (!pdf.isEmpty()) QVERIFY(!QFile::exists(pdf));
+    }
+
+    void printListPrintsMarkedFilesAndKeepsTheOpenDocument() {
+        const std::string folder = env->Path("prints");
+        QDir().mkpath(QString::fromStdString(folder));
+        env->WriteFile("prints/b.svxo", "VIXOB5,0,0\r\n2@A@B");
+        env->WriteFile("prints/a.vxo", "VIXOA4,0,0\r\n1@@@@");
+        env->WriteFile("prints/c.svxo", "VIXOA4,0,0\r\n3@@@@");
+        const std::string doc = env->WriteFile("doc.svxo", kSampleDocument);
+        auto form = OpenWindow(doc);
+        form->Page().PutDot(10, 10, kPutPlain, kDotL);
+        form->Page().MarkModified();
+
+        env->dialogs->Push(int(Dialogs::No));  // do not save
+        env->dialogs->Push(QString::fromStdString(folder + "/Now open to thumbnaile sVXO-files"));
+        form->Renzoku3DPrintMClick();
+        TFromFolderForm* list = form->FromFolderForm();
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->windowTitle(), QStringLiteral("List sVXO-files to print by 3D-printer"));
+        QCOMPARE(Find<QPushButton>(*list, "Button1")->text(),
+                 QStringLiteral("Execute to 3D-print"));
+        QCOMPARE(Find<QLabel>(*list, "Label1")->text(),
+                 QStringLiteral("Choose files to print by left clicking on them. Can cancel too "
+                                "by left clicking."));
+        QCOMPARE(list->Grid()->Count(), 3);
+        QCOMPARE(list->height(), 250);
+
+        // Nothing marked: the list stays.
+        Find<QPushButton>(*list, "Button1")->click();
+        QCOMPARE(env->dialogs->Messages().last(), QStringLiteral("No VXO-file is selected."));
+        QVERIFY(list->isVisible());
+
+        // Marks toggle; the files go in list order, whatever the order of the clicks.
+        list->Image1MouseUp(2);
+        list->Image1MouseUp(1);
+        list->Image1MouseUp(0);
+        list->Image1MouseUp(1);
+        list->Image1MouseUp(3);  // beyond the listed cells
+        const QString dir = QString::fromStdString(folder);
+        QCOMPARE(list->MarkedPaths(), (QStringList{dir + "/a.vxo", dir + "/c.svxo"}));
+        Find<QPushButton>(*list, "Button2")->click();
+        QCOMPARE(list->MarkedPaths(),
+                 (QStringList{dir + "/a.vxo", dir + "/b.svxo", dir + "/c.svxo"}));
+
+        // c.svxo goes away before the print: skipped, and said so.
+        QFile::remove(dir + "/c.svxo");
+        TPrintJikkouForm* dialog = form->PrintJikkouForm();
+        const QString pdf = dir + "/list.pdf";
+        PrintTo(*dialog, pdf);
+        WhileShown(
+            *dialog, [&] { Find<QPushButton>(*list, "Button1")->click(); },
+            [&] {
+                Find<QSpinBox>(*dialog, "BusuUD")->setValue(2);
+                Find<QPushButton>(*dialog, "PrintB")->click();
+            });
+        QCOMPARE(dialog->PrintedSheets(), 4);
+        QCOMPARE(ReadPdf(pdf).Pages(), 4);
+        QVERIFY(env->dialogs->Messages().last().endsWith(QStringLiteral("not printed:\nc.svxo")));
+        QVERIFY(!list->isVisible());
+
+        // The open document is as it was, edits and all.
+        QCOMPARE(form->DocumentPath(), doc);
+        QCOMPARE(form->Page().Cell(10, 10), int(kDotL));
+        QCOMPARE(form->Page().Cell(37, 415), int(kDotM));
+        QCOMPARE(form->Page().Cell(0, 0), 0);
+        QVERIFY(form->Page().Modified());
+        QCOMPARE(env->dialogs->unexpected, 0);
+    }
+
+    void folderWithoutDocumentsAsksForAnother() {
+        const std::string empty = env->Path("empty");
+        QDir().mkpath(QString::fromStdString(empty));
+        auto form = OpenWindow(env->WriteFile("doc.svxo", kSampleDocument));
+        env->dialogs->Push(QString::fromStdString(empty + "/x.svxo"));
+        env->dialogs->Push(int(Dialogs::Yes));
+        env->dialogs->Push(QString());  // the second folder dialog cancelled
+        form->Renzoku3DPrintMClick();
+        QCOMPARE(env->dialogs->Messages(),
+                 QStringList{QStringLiteral("Can not find any sVXO-file. Search another folder?")});
+        QCOMPARE(env->dialogs->asked.back().kind, QStringLiteral("open"));
+        QCOMPARE(env->dialogs->asked.back().text, QStringLiteral("Select a sVXO-file folder"));
+        QVERIFY(!form->FromFolderForm()->isVisible());
+        QCOMPARE(env->dialogs->unexpected, 0);
+    }
+};
+
+QTEST_MAIN(PrintingTest)
+#include "PrintingTest.moc"
