@@ -150,7 +150,7 @@ TEST(BackgroundPlacement, DrawnUnderTheDotsOfTheView) {
     picture.x = 100, picture.y = 200, picture.scale = 200;
     picture.ApplyTone(false);
     picture.Compose(page.Width(), page.Height(), kBackground);
-    page.SetCellRaw(101, 201, kDotLL);
+    page.SetCellRaw(101, 201, kDotM);
     for (int zoom : {0, 10, 17, 30}) {
         for (bool landscape : {false, true}) {
             PageView view(page, zoom, landscape);
@@ -171,7 +171,7 @@ TEST(BackgroundPlacement, DrawnUnderTheDotsOfTheView) {
             }
             // The dot lies over the picture.
             EXPECT_EQ(Pixel(view.PageImage(), view.ScreenX(101, 201), view.ScreenY(101, 201)),
-                      view.colours.dotLL)
+                      view.colours.dotM)
                 << zoom << " " << landscape;
             picture.state = kBackgroundHidden;
             view.RedrawBackground();
