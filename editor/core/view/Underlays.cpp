@@ -206,10 +206,14 @@ void RestoreBackground(const Settings::Background& saved, BackgroundPicture& pic
     picture.path = saved.path;
 }
 
-QPoint CharacterUnderlay::TextOrigin(float viewScale, bool landscape, int pageHeight) const {
-    const int cx = landscape ? pageHeight - y + 9 : x + 10;
-    const int cy = landscape ? x + 10 : y + 10;
-    return QPoint(int(float(cx - size / 2) * viewScale), int(float(cy - size / 2) * viewScale));
+QRect CharacterUnderlay::TextSquare(float viewScale, bool landscape, int pageHeight) const {
+    // The cell's pixel, as ScreenX and ScreenY place it.
+    const float cx = float(landscape ? pageHeight - 1 - y + 15 : x + 15);
+    const float cy = float(landscape ? x + 15 : y + 15);
+    const float half = float(size / 2);
+    const QPoint topLeft(int((cx - half) * viewScale), int((cy - half) * viewScale));
+    const int side = int(float(size) * viewScale);
+    return QRect(topLeft, QSize(side, side));
 }
 
 int CharacterUnderlay::PointSize(float viewScale) const {
@@ -224,9 +228,8 @@ void CharacterUnderlay::DrawOnView(QImage& buffer, float viewScale, bool landsca
     f.setPointSize(PointSize(viewScale));
     painter.setFont(f);
     painter.setPen(QColor::fromRgb(colour));
-    const QPoint origin = TextOrigin(viewScale, landscape, pageHeight);
-    painter.drawText(QRect(origin, QSize(buffer.width(), buffer.height())),
-                     Qt::AlignLeft | Qt::AlignTop, text);
+    // Centred in the square the pointer showed, whatever the font's own margins.
+    painter.drawText(TextSquare(viewScale, landscape, pageHeight), Qt::AlignCenter, text);
 }
 
 }  // namespace vixo

@@ -96,8 +96,9 @@ struct CharacterUnderlay {
     QString font;
     QString text;
 
-    // The text's top-left pixel in a view, and its point size.
-    QPoint TextOrigin(float viewScale, bool landscape, int pageHeight) const;
+    // The square in a view's pixels that the text is centred in (on the pixel of its centre
+    // cell), and the text's point size: 0.65 s points is about 0.87 s pixels at 96 dpi.
+    QRect TextSquare(float viewScale, bool landscape, int pageHeight) const;
     int PointSize(float viewScale) const;
     // Writes the text into a view's background layer (only when shown; needs fonts, so a
     // program without a GUI application leaves it out).

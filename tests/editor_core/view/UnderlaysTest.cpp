@@ -241,10 +241,11 @@ TEST(BackgroundSettings, ValuesOutOfRangeAreBroughtIntoRange) {
 TEST(CharacterUnderlay, OriginAndSizeInBothViews) {
     CharacterUnderlay character;
     character.x = 300, character.y = 400, character.size = 200;
-    EXPECT_EQ(character.TextOrigin(1.0f, false, 910), QPoint(210, 310));
-    EXPECT_EQ(character.TextOrigin(2.0f, false, 910), QPoint(420, 620));
-    // Landscape: the centre is at (H - y + 9, x + 10).
-    EXPECT_EQ(character.TextOrigin(1.0f, true, 910), QPoint(419, 210));
+    // Centred on the pixel of cell (300, 400): (315, 415) at 100 %.
+    EXPECT_EQ(character.TextSquare(1.0f, false, 910), QRect(215, 315, 200, 200));
+    EXPECT_EQ(character.TextSquare(2.0f, false, 910), QRect(430, 630, 400, 400));
+    // Landscape: the cell's pixel is (H - 1 - y + 15, x + 15).
+    EXPECT_EQ(character.TextSquare(1.0f, true, 910), QRect(424, 215, 200, 200));
     EXPECT_EQ(character.PointSize(1.0f), 130);
     EXPECT_EQ(character.PointSize(0.5f), 65);
 }
@@ -276,8 +277,15 @@ TEST(CharacterUnderlay, WrittenInTheUnderlayColourUnderTheDots) {
         character.shown = false;
         EXPECT_EQ(underlayPixels(), 0);
         character.shown = true;
-        // A filled square of about 250 pixels a side.
+        // A filled square of about 250 pixels a side, centred on the cell.
         EXPECT_GT(underlayPixels(), 100 * 100) << landscape;
+        const int px = view.ScreenX(300, 400);
+        const int py = view.ScreenY(300, 400);
+        for (QPoint offset : {QPoint(-45, -45), QPoint(45, -45), QPoint(-45, 45), QPoint(45, 45)}) {
+            EXPECT_EQ(Pixel(view.BackBuffer(), px + offset.x(), py + offset.y()),
+                      view.colours.underlay)
+                << landscape << " " << offset.x() << "," << offset.y();
+        }
         view.ComposePage();
         EXPECT_EQ(Pixel(view.PageImage(), view.ScreenX(300, 400), view.ScreenY(300, 400)),
                   view.colours.dotL);
