@@ -143,6 +143,7 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
     CreateAreaTools();
     CreateMarkTools();
     CreateFigureTools();
+    CreateUnderlayTools();
 
     // Key preview: this window's key handler sees every key of its controls first.
     qApp->installEventFilter(this);
@@ -155,6 +156,7 @@ TForm1::~TForm1() {
     if (page_) page_->SetObserver(nullptr);
     if (view_) {
         view_->listener = nullptr;
+        view_->underlays = nullptr;
         view_->ClearWholePage();
     }
 }
@@ -480,6 +482,9 @@ bool TForm1::FormKeyDown(QKeyEvent* event) {
             AllImageMClick();
             RefreshView();
             return true;
+        case Qt::Key_Insert:
+            UnderlayInsertKey();
+            return true;
         case Qt::Key_S:
             if (!(mods & Qt::ControlModifier)) return false;
             session_->OverwriteSave();
@@ -521,6 +526,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     settings.view.zoomIndex = view_->ZoomIndex();
     settings.drawing.paper = page_->GetPaper() == Paper::A4 ? 1 : 0;
     allImageForm_->StoreGeometry();
+    StoreUnderlays();
     // A settings file that cannot be written is skipped, as a missing one is at start.
     WriteSettingsFile(settings, SettingsFilePath());
     // The snapshots belong to this run only.

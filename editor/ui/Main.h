@@ -22,6 +22,7 @@
 #include "figures/DotSpacing.h"
 #include "figures/FigureCommit.h"
 #include "view/PageView.h"
+#include "view/Underlays.h"
 
 class QAction;
 class QComboBox;
@@ -52,6 +53,8 @@ class TVxoFilesForm;
 class TTenzuKigouForm;
 class TTenzuKigouSakuseiForm;
 class TZenikiShoukyoForm;
+class THaikeiForm;
+class TMojiPatternForm;
 class ToolPanel;
 
 class TPrintJikkouForm;
@@ -236,6 +239,19 @@ public:
     // A double click in the thumbnail browser's open mode.
     void OpenFromBrowser(const QString& path);
     TVxoFilesForm* VxoFilesForm() const { return vxoFilesForm_; }
+    // --- the picture and the character under the page (MainUnderlays.cpp) ---
+    // "Lay a picture under the screen": "Start(&1)", "Display or not [Insert] (&2)", "Exit(&3)".
+    void HaikeiKaisiMClick();
+    void HaikeiHyoujiMClick();
+    void HaikeiShuryouMClick();
+    // "Lay a character design under the screen": "Start(&1)" (mode 33), "Display or not".
+    void MojiSitaeKaisiMClick();
+    void MojiSitaeShykyoMClick();
+    // Insert: the picture shown or hidden when one is loaded, else the character.
+    void UnderlayInsertKey();
+    vixo::Underlays& UnderlaysOfView() { return underlays_; }
+    THaikeiForm* HaikeiForm() const { return haikeiForm_; }
+    TMojiPatternForm* MojiPatternForm() const { return mojiPatternForm_; }
 
     // --- paint and figure editing (MainFigures.cpp) ---
     TPaintSetteiForm* PaintSetteiForm() const override { return paintSetteiForm_; }
@@ -304,6 +320,11 @@ private:
     void CreateBrailleWindows();
     void CreateAreaTools();
     void CreateMarkTools();
+    void CreateUnderlayTools();
+    // The picture of the last run, when the settings ask for it and its file is still there.
+    void RestoreBackgroundPicture();
+    // The picture's values into the settings, for the close.
+    void StoreUnderlays();
     // The palette's mark becomes the paste source of marks mode.
     void LoadSelectedMark();
     void CreateFigureTools();
@@ -357,6 +378,14 @@ private:
     QToolButton* kakoZukeiSB_ = nullptr;
     TPrintJikkouForm* printJikkouForm_ = nullptr;
     TFromFolderForm* fromFolderForm_ = nullptr;
+    vixo::Underlays underlays_;
+    THaikeiForm* haikeiForm_ = nullptr;
+    TMojiPatternForm* mojiPatternForm_ = nullptr;
+    QAction* haikeiKaisiM_ = nullptr;
+    QAction* haikeiHyoujiM_ = nullptr;
+    QAction* haikeiShuryouM_ = nullptr;
+    QAction* mojiSitaeKaisiM_ = nullptr;
+    QAction* mojiSitaeHyoujiM_ = nullptr;
     // ChouhouSB, PolySB; SizeGenteiSB1..3; the "Target" menu's items in the same order.
     std::array<QToolButton*, 2> shapeButtons_{};
     std::array<QToolButton*, 3> filterButtons_{};

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Settings.h"
+#include "Underlays.h"
 #include "braille/BrailleDecoder.h"
 
 namespace vixo {
@@ -168,11 +169,13 @@ void PageView::RedrawBackground() {
         DrawLine(buffer, ScreenX(xa, ya), ScreenY(xa, ya), ScreenX(xb, yb), ScreenY(xb, yb),
                  colour);
     };
+    if (underlays) underlays->picture.DrawOnView(buffer, scale_, landscape_);
     // Page frame.
     const int corners[5][2] = {{-3, -3}, {w + 2, -3}, {w + 2, h + 2}, {-3, h + 2}, {-3, -3}};
     for (int i = 0; i < 4; ++i) {
         line(corners[i][0], corners[i][1], corners[i + 1][0], corners[i + 1][1], colours.frame);
     }
+    if (underlays) underlays->character.DrawOnView(buffer, scale_, landscape_, h, colours.underlay);
     // Grid points; every fifth one in both directions is a small cross.
     if (flags.gridFunction != kGridOff) {
         const int g = std::max(flags.gridInterval, 1);

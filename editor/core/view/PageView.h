@@ -16,6 +16,7 @@
 namespace vixo {
 
 struct Settings;
+struct Underlays;
 
 // View colours as QRgb values.
 struct ViewColours {
@@ -96,6 +97,9 @@ public:
     PageViewListener* listener = nullptr;
     // The registered braille lines that the decoding display shows; none in headless renders.
     const BrailleLineLists* brailleLines = nullptr;
+    // The background picture and the character under the grid and the dots; none in
+    // headless renders.
+    const Underlays* underlays = nullptr;
 
     int ZoomIndex() const { return zoomIndex_; }
     float Scale() const { return scale_; }
