@@ -76,6 +76,16 @@ bool ReadPolygon(Session& s, const Arguments& a, const Command& command, const c
 void Commit(Session& session, const Figure& figure);
 const Command& CommandNamed(const char* name);
 
+bool IsBlank(char c);
+
+// DrawClipboard.cpp
+bool RunCopyClipboard(Session& s, const Arguments& a);
+bool RunCutClipboard(Session& s, const Arguments& a);
+bool RunPaste(Session& s, const Arguments& a);
+bool RunSaveComponent(Session& s, const Arguments& a);
+bool RunPasteComponent(Session& s, const Arguments& a);
+bool RunMark(Session& s, const Arguments& a);
+
 // DrawTools.cpp
 bool RunParabola(Session& s, const Arguments& a);
 bool RunHyperbola(Session& s, const Arguments& a);
