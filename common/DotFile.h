@@ -28,7 +28,7 @@ inline int DecodeCoordinate(char high, char low) {
 }
 
 struct DotFileHeader {
-    std::string token;   // as read, without whitespace
+    std::string token;   // as read, without whitespace (the first 256 bytes of a longer one)
     bool a4 = false;     // "A4" anywhere in the token
     bool hasNumbers = false;
     int first = 0;       // the two informational numbers after the paper tag
@@ -36,7 +36,7 @@ struct DotFileHeader {
 };
 
 DotFileHeader ParseHeaderToken(const std::string& token);
-// Reads the header token (the first whitespace-delimited token).
+// Reads the header token (the first whitespace-delimited token), in bounded memory.
 DotFileHeader ReadHeader(TextScanner& scanner);
 
 // Walks the records to the end of the text and hands each one of kind 1..5 to
@@ -82,6 +82,9 @@ private:
     std::string& out_;
     int lastKind_ = 0;
 };
+
+// The figure file beside a document: the same name with the extension ".sezi".
+std::string FigureFilePath(const std::string& documentPath);
 
 // "VIXOA4,first,second" or "VIXOB5,first,second".
 std::string HeaderText(bool a4, int first, int second);

@@ -18,6 +18,10 @@ void DotBounds::Extend(int x, int y) {
 
 void ReadDocumentText(DotPage& page, std::string_view text) {
     TextScanner scanner(text);
+    ReadDocument(page, scanner);
+}
+
+void ReadDocument(DotPage& page, TextScanner& scanner) {
     page.SetPaperSize(ReadHeader(scanner).a4 ? 1 : 0);
     // A whole document is shown with one recomposition, not painted dot by dot.
     PageObserver* observer = page.Observer();
@@ -46,12 +50,11 @@ bool ReadReferenceText(DotPage& reference, std::string_view text) {
 }
 
 bool LoadDocument(DotPage& page, const std::string& path) {
-    std::string text;
-    if (!ReadWholeFile(path, text)) return false;
+    if (!FileSource(path).IsOpen()) return false;
     page.ClearPage();
-    ReadDocumentText(page, text);
-    page.Registry().Load(FigureFilePath(path));
-    return true;
+    const bool read = ScanFile(path, [&page](TextScanner& scanner) { ReadDocument(page, scanner); });
+    page.Registry().LoadForDocument(path);
+    return read;
 }
 
 bool DotRowRange(const DotPage& page, int& first, int& last) {
@@ -161,12 +164,11 @@ SaveResult SaveDocument(const DotPage& page, const std::string& path, bool makeB
         result.outcome = removed ? SaveOutcome::RemovedEmptyPage : SaveOutcome::Failed;
         return result;
     }
-    if (!WriteFileAtomically(result.path, text, backup, Durability::Synced, replaced)) {
+    if (!WriteFilePair(result.path, text, FigureFilePath(result.path), page.Registry().FileText(),
+                       backup, replaced)) {
         return result;
     }
     if (result.path != path) RemoveFile(path);
-    // A figure file that cannot be written is skipped: the document is safe already.
-    page.Registry().Save(FigureFilePath(result.path));
     result.outcome = SaveOutcome::Written;
     return result;
 }

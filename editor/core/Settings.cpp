@@ -20,45 +20,76 @@ namespace {
 
 constexpr std::string_view kEmptyHistoryEntry = "--";
 
-// The strings of a row: each ends with ";"; text after the last ";" (a file cut short) is one
-// more string.
-std::vector<std::string> SplitRow(std::string_view line) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (start < line.size()) {
-        std::size_t end = line.find(';', start);
-        if (end == std::string_view::npos) end = line.size();
-        std::string piece(line.substr(start, end - start));
-        TruncateUtf8(piece, kSettingsStringLimit);
-        pieces.push_back(std::move(piece));
-        start = end + 1;
-    }
-    return pieces;
-}
+// Collects the strings of a row, one ";"-terminated piece at a time, in bounded memory: each
+// piece keeps its first kSettingsStringLimit bytes, and only the first `count` pieces are kept
+// (a row with more is not used, so only their number matters).
+class RowPieces {
+public:
+    RowPieces(std::size_t count, bool historyEntries)
+        : count_(count), historyEntries_(historyEntries) {}
 
-// Every history entry starts with "--": a piece that does not continues the entry before it,
-// which held a ";" and is left out with its continuations.
-std::vector<std::string> WholeHistoryEntries(const std::vector<std::string>& pieces) {
-    std::vector<std::string> entries;
-    bool broken = false;
-    for (const std::string& piece : pieces) {
-        const bool startsEntry = piece.compare(0, 2, kEmptyHistoryEntry) == 0;
-        if (startsEntry) {
-            entries.push_back(piece);
-            broken = false;
-        } else if (!broken) {
-            if (!entries.empty()) entries.pop_back();
-            broken = true;
+    void Add(char c) {
+        if (c == ';') {
+            EndPiece();
+            return;
+        }
+        // One byte more than kept tells TruncateUtf8 where the cut falls.
+        if (piece_.size() <= kSettingsStringLimit) piece_.push_back(c);
+        open_ = true;
+    }
+    // Text after the last ";" (a file cut short) is one more piece.
+    void EndRow() {
+        if (open_) EndPiece();
+    }
+    std::size_t Size() const { return size_; }
+    const std::vector<std::string>& Kept() const { return kept_; }
+
+private:
+    void EndPiece() {
+        TruncateUtf8(piece_, kSettingsStringLimit);
+        if (historyEntries_) {
+            AddHistoryPiece();
+        } else {
+            Push();
+        }
+        piece_.clear();
+        open_ = false;
+    }
+    void Push() {
+        if (kept_.size() < count_) kept_.push_back(piece_);
+        ++size_;
+    }
+    void Pop() {
+        if (size_ == 0) return;
+        if (size_ <= kept_.size()) kept_.pop_back();
+        --size_;
+    }
+    // Every history entry starts with "--": a piece that does not continues the entry before
+    // it, which held a ";" and is left out with its continuations.
+    void AddHistoryPiece() {
+        if (piece_.compare(0, 2, kEmptyHistoryEntry) == 0) {
+            Push();
+            broken_ = false;
+        } else if (!broken_) {
+            Pop();
+            broken_ = true;
         }
     }
-    return entries;
-}
+
+    std::size_t count_;
+    bool historyEntries_;
+    std::vector<std::string> kept_;
+    std::size_t size_ = 0;
+    std::string piece_;
+    bool open_ = false;
+    bool broken_ = false;
+};
 
 // Reads the rows in order; the first number that cannot be read ends the reading, so a short
 // or damaged file leaves every later value as it was.
 class SettingsReader {
 public:
-    explicit SettingsReader(const std::string& text) : scanner_(text) {}
+    explicit SettingsReader(TextScanner& scanner) : scanner_(scanner) {}
 
     template <std::size_t N>
     void Ints(const std::array<int*, N>& values) {
@@ -95,19 +126,26 @@ public:
             ok_ = false;
             return;
         }
-        std::vector<std::string> pieces = SplitRow(scanner_.RestOfLine());
-        if (historyEntries) pieces = WholeHistoryEntries(pieces);
-        if (pieces.size() > count) return;
-        for (std::size_t i = 0; i < pieces.size(); ++i) values[i] = pieces[i];
-        if (historyEntries) {
-            for (std::size_t i = pieces.size(); i < count; ++i) values[i] = kEmptyHistoryEntry;
+        // The row runs to the line end, which stays for the next row.
+        RowPieces pieces(count, historyEntries);
+        char c;
+        while (scanner_.Peek(c) && c != '\r' && c != '\n') {
+            scanner_.NextChar(c);
+            pieces.Add(c);
         }
-        if (pieces.size() < count && scanner_.AtEnd()) ok_ = false;
+        pieces.EndRow();
+        if (pieces.Size() > count) return;
+        const std::vector<std::string>& kept = pieces.Kept();
+        for (std::size_t i = 0; i < kept.size(); ++i) values[i] = kept[i];
+        if (historyEntries) {
+            for (std::size_t i = kept.size(); i < count; ++i) values[i] = kEmptyHistoryEntry;
+        }
+        if (kept.size() < count && scanner_.AtEnd()) ok_ = false;
     }
     void Key(char& key) {
         if (!ok_) return;
         std::string token;
-        if (scanner_.ReadToken(token)) {
+        if (scanner_.ReadToken(token, 1)) {
             key = token[0];
         } else {
             ok_ = false;
@@ -116,7 +154,7 @@ public:
     bool Ok() const { return ok_; }
 
 private:
-    TextScanner scanner_;
+    TextScanner& scanner_;
     bool ok_ = true;
 };
 
@@ -199,7 +237,12 @@ auto Row19(S& s) {
 }  // namespace
 
 void ReadSettingsText(Settings& s, const std::string& text) {
-    SettingsReader r(text);
+    TextScanner scanner(text);
+    ReadSettings(s, scanner);
+}
+
+void ReadSettings(Settings& s, TextScanner& scanner) {
+    SettingsReader r(scanner);
     r.Ints(Row1(s));
     for (int& colour : s.colours.screen) r.Colour(colour);  // 2
     r.DropLineEnd();                                        // 3
@@ -297,10 +340,7 @@ std::string SettingsText(const Settings& s) {
 }
 
 bool ReadSettingsFile(Settings& settings, const std::string& path) {
-    std::string text;
-    if (!ReadWholeFile(path, text)) return false;
-    ReadSettingsText(settings, text);
-    return true;
+    return ScanFile(path, [&settings](TextScanner& scanner) { ReadSettings(settings, scanner); });
 }
 
 bool WriteSettingsFile(const Settings& settings, const std::string& path) {

@@ -206,6 +206,7 @@ private:
     void TitleChanged() override { UpdateTitle(); }
     void HistoryChanged() override { UpdateHistoryMenu(); }
     void DrawingChanged() override;
+    void UndoTurnedOff() override;
 
     void BuildMenus();
     void BuildLayout();
