@@ -24,38 +24,50 @@ QImage ReadWithoutComplaint(QImageReader& reader) {
     return decoderComplained ? QImage() : image;
 }
 
-// A bitmap's pixels must lie in the file: the bitmap reader fills whatever a lying data offset
-// or a file cut short leaves out, without a word.
-bool BitmapDataInFile(const QString& path) {
+// What a bitmap's header says, read without the bitmap reader, which neither tells the size
+// of a picture it finds too large nor minds pixels missing from the file.
+struct BitmapHeader {
+    bool read = false;
+    qint64 width = 0;
+    qint64 height = 0;
+    bool dataInFile = true;
+};
+
+BitmapHeader ReadBitmapHeader(const QString& path) {
+    BitmapHeader header;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (!file.open(QIODevice::ReadOnly)) return header;
     const QByteArray head = file.read(54);
     const qint64 size = file.size();
-    if (head.size() < 26 || !head.startsWith("BM")) return true;  // the reader refuses it
+    if (head.size() < 26 || !head.startsWith("BM")) return header;  // the reader refuses it
     const auto u16 = [&head](int at) { return qFromLittleEndian<quint16>(head.constData() + at); };
     const auto u32 = [&head](int at) { return qFromLittleEndian<quint32>(head.constData() + at); };
     const qint64 offset = u32(10);
     const quint32 infoSize = u32(14);
-    if (offset > size || offset < 14 + qint64(infoSize)) return false;
-    qint64 width = 0, height = 0;
     quint32 bits = 0, compression = 0;
     if (infoSize == 12) {  // the old core header
-        width = u16(18);
-        height = u16(20);
+        header.width = u16(18);
+        header.height = u16(20);
         bits = u16(24);
     } else if (head.size() >= 34) {
-        width = qint32(u32(18));
-        height = qAbs(qint64(qint32(u32(22))));
+        header.width = qint32(u32(18));
+        header.height = qAbs(qint64(qint32(u32(22))));
         bits = u16(28);
         compression = u32(30);
     } else {
-        return false;
+        header.dataInFile = false;
+        return header;
     }
-    // Run-length data has no fixed size; uncompressed rows are padded to four bytes.
+    header.read = true;
+    // The pixels must lie between the headers and the end of the file. Run-length data has no
+    // fixed size; uncompressed rows are padded to four bytes.
+    header.dataInFile = offset <= size && offset >= 14 + qint64(infoSize);
     const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
-    if (!uncompressed || width <= 0 || bits == 0) return true;
-    const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-    return offset + rowBytes * height <= size;
+    if (header.dataInFile && uncompressed && header.width > 0 && bits > 0) {
+        const qint64 rowBytes = (header.width * bits + 31) / 32 * 4;
+        header.dataInFile = offset + rowBytes * header.height <= size;
+    }
+    return header;
 }
 }  // namespace
 
@@ -78,19 +90,26 @@ bool LoadConverterPicture(const QString& path, QImage& picture, QString& error) 
     const QString damaged = QStringLiteral("Can not read the graphics file '%1'.").arg(name);
     QImageReader reader(path, format == PictureFormat::Bitmap ? "bmp" : "jpeg");
     reader.setDecideFormatFromContent(false);
+    const BitmapHeader bitmap =
+        format == PictureFormat::Bitmap ? ReadBitmapHeader(path) : BitmapHeader();
+    qint64 width = reader.size().width();
+    qint64 height = reader.size().height();
+    if (bitmap.read) {
+        width = bitmap.width;
+        height = bitmap.height;
+    }
     // A picture whose pixels would pass the reader's memory limit is refused before any is
     // read, whatever its header claims.
-    const QSize claimed = reader.size();
-    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() * 4 >
-                                 qint64(QImageReader::allocationLimit()) * 1024 * 1024) {
+    if (width > 0 && height > 0 &&
+        width * height * 4 > qint64(QImageReader::allocationLimit()) * 1024 * 1024) {
         error = QStringLiteral("The graphics file '%1' holds a picture too large to convert "
                                "(%2 x %3 pixels).")
                     .arg(name)
-                    .arg(claimed.width())
-                    .arg(claimed.height());
+                    .arg(width)
+                    .arg(height);
         return false;
     }
-    if (format == PictureFormat::Bitmap && !BitmapDataInFile(path)) {
+    if (!bitmap.dataInFile) {
         error = damaged;
         return false;
     }

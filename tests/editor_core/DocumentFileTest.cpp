@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <csignal>
 #include <functional>
 
 #include "DocumentFile.h"
 #include "DotFile.h"
+#include "FileSizeLimit.h"
 #include "TempHome.h"
 #include "TextFile.h"
 
@@ -222,26 +221,7 @@ TEST_F(DocumentFileTest, ReadOnlyFilesAreNeitherReplacedNorRemoved) {
     }
 }
 
-// A disk that fills up in the middle of a save: the file size limit makes every write past
-// it fail, for any user.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
+using test::FileSizeLimit;
 
 TEST_F(DocumentFileTest, FullDiskKeepsTheOldDocumentAndBackup) {
     const std::string path = PathOf("doc.svxo");
