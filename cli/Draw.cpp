@@ -418,6 +418,13 @@ int RunScript(Session& session, TextScanner& script, const std::string& scriptNa
 
 }  // namespace
 
+int RunDrawScript(TextScanner& script, const std::string& scriptName, bool& anyDot) {
+    Session session;
+    const int status = RunScript(session, script, scriptName);
+    anyDot = !session.page.IsEmpty();
+    return status;
+}
+
 int RunDraw(int argc, char** argv) {
     CommandLine commandLine(
         {"draw", "SCRIPT -o OUT.svxo", "SCRIPT", false,
