@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,12 @@ inline constexpr char kLineEnd[] = "\r\n";
 inline void AppendCoordinate(std::string& out, int value) {
     out.push_back(static_cast<char>(value / 26 + 64));
     out.push_back(static_cast<char>(value % 26 + 64));
+}
+
+// A number in decimal, as "%d" writes it.
+inline void AppendNumber(std::string& out, int value) {
+    char buffer[16];
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
 // Characters are taken as signed 8-bit codes, so bytes above 127 give negative coordinates

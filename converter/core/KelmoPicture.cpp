@@ -64,8 +64,9 @@ BitmapHeader ReadBitmapHeader(const QString& path) {
     header.dataInFile = offset <= size && offset >= 14 + qint64(infoSize);
     const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
     if (header.dataInFile && uncompressed && header.width > 0 && bits > 0) {
+        // Divided rather than multiplied: a lying header must not overflow the sum.
         const qint64 rowBytes = (header.width * bits + 31) / 32 * 4;
-        header.dataInFile = offset + rowBytes * header.height <= size;
+        header.dataInFile = header.height <= (size - offset) / rowBytes;
     }
     return header;
 }
@@ -100,8 +101,8 @@ bool LoadConverterPicture(const QString& path, QImage& picture, QString& error) 
     }
     // A picture whose pixels would pass the reader's memory limit is refused before any is
     // read, whatever its header claims.
-    if (width > 0 && height > 0 &&
-        width * height * 4 > qint64(QImageReader::allocationLimit()) * 1024 * 1024) {
+    const qint64 pixelLimit = qint64(QImageReader::allocationLimit()) * 1024 * 1024 / 4;
+    if (width > 0 && height > 0 && width > pixelLimit / height) {
         error = QStringLiteral("The graphics file '%1' holds a picture too large to convert "
                                "(%2 x %3 pixels).")
                     .arg(name)

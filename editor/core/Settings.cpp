@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include <charconv>
 #include <vector>
 
 #include "DotFile.h"
@@ -158,6 +159,20 @@ private:
     bool ok_ = true;
 };
 
+// Restored marks consist of M dots. The reading stops with the file: marks it does not reach
+// stay as they were.
+void ReadMarks(SettingsReader& r, MarkSet& marks) {
+    for (auto& mark : marks) {
+        for (auto& column : mark) {
+            for (int& cell : column) {
+                if (!r.Ok()) return;
+                r.Int(cell);
+                if (cell != 0) cell = 2;
+            }
+        }
+    }
+}
+
 template <class T>
 void KeepInRange(T& value, T low, T high, T fallback) {
     if (value < low || value > high) value = fallback;
@@ -272,14 +287,7 @@ void ReadSettings(Settings& s, TextScanner& scanner) {
     r.StringRow(s.history, true);
     r.Ints(Row18(s));
     r.Ints(Row19(s));
-    for (auto& mark : s.marks) {  // 20: restored marks consist of M dots
-        for (auto& column : mark) {
-            for (int& cell : column) {
-                r.Int(cell);
-                if (cell != 0) cell = 2;
-            }
-        }
-    }
+    ReadMarks(r, s.marks);          // 20
     r.Int(s.view.zoomIndex);  // 21
     KeepUsable(s);
 }
@@ -328,12 +336,34 @@ std::string SettingsText(const Settings& s) {
     out += Numbers(Row18(s), true);
     for (const int* value : Row19(s)) out += " " + std::to_string(*value);
     out += " ";
+    // Most of the file: measured, then written straight into the room made for it.
+    const auto write = [](char* p, int cell) {
+        return cell >= 0 && cell <= 9 ? (*p = char('0' + cell), p + 1)
+                                      : std::to_chars(p, p + 11, cell).ptr;
+    };
+    std::size_t length = std::size_t(kMarkCount) * (kMarkSize + 1) * 2;  // the line ends
     for (const auto& mark : s.marks) {
         for (const auto& column : mark) {
-            for (int cell : column) out += std::to_string(cell) + " ";
-            out += nl;
+            for (int cell : column) {
+                char scratch[12];
+                length += std::size_t(write(scratch, cell) - scratch) + 1;
+            }
         }
-        out += nl;
+    }
+    const std::size_t head = out.size();
+    out.resize(head + length);
+    char* p = out.data() + head;
+    for (const auto& mark : s.marks) {
+        for (const auto& column : mark) {
+            for (int cell : column) {
+                p = write(p, cell);
+                *p++ = ' ';
+            }
+            *p++ = '\r';
+            *p++ = '\n';
+        }
+        *p++ = '\r';
+        *p++ = '\n';
     }
     out += std::to_string(s.view.zoomIndex);
     return out;

@@ -13,12 +13,6 @@
 namespace vixo {
 
 namespace {
-void AppendNumber(std::string& out, int value) {
-    char buffer[16];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out.append(buffer, end);
-}
-
 // Decimal texts of 0..909, made once: a full page is half a million lines of them.
 struct DecimalTable {
     DecimalTable() {
