@@ -429,8 +429,8 @@ int RunDraw(int argc, char** argv) {
     CommandLine commandLine(
         {"draw", "SCRIPT -o OUT.svxo", "SCRIPT", false,
          "Draws a document from a script of figure commands, committing each figure as the\n"
-         "editor's tools do. One command per line; '#' starts a comment (but not in a braille\n"
-         "text); numbers are page coordinates."},
+         "editor's tools do. One command per line (lines end in LF, CR LF or CR); '#' starts a\n"
+         "comment (but not in a braille text); numbers are page coordinates."},
         {{"o", "the document to write", "OUT.svxo"}});
     commandLine.SetHelpDetails(CommandList());
     if (auto status = commandLine.Parse(argc, argv)) return *status;

@@ -223,49 +223,52 @@ TEST_F(DocumentFileTest, ReadOnlyFilesAreNeitherReplacedNorRemoved) {
 
 using test::FileSizeLimit;
 
-TEST_F(DocumentFileTest, FullDiskKeepsTheOldDocumentAndBackup) {
-    const std::string path = PathOf("doc.svxo");
-    page.PutDot(1, 1, kPutPlain, kDotM);
-    page.Registry().RegisterFigure(101, 2, 7, 1, 1, 5, 5, 0, 0, 0);
-    ASSERT_EQ(SaveDocument(page, path, false).outcome, SaveOutcome::Written);
-    const std::string before = Read(path);
-    const std::string figuresBefore = Read(FigureFilePath(path));
-    for (int x = 0; x < 600; ++x) page.PutDot(x, 100, kPutPlain, kDotL);
-    SaveResult result;
-    {
-        FileSizeLimit limit(256);
-        result = SaveDocument(page, path, true);
+// A disk that fills up while the document, or its (longer) figure file, is written: the save
+// failed, and the old pair stays as it was, without a backup or a temporary file.
+TEST_F(DocumentFileTest, FullDiskKeepsTheOldPair) {
+    struct Case {
+        const char* what;
+        std::function<void(DotPage&)> change;
+        rlim_t limit;
+    } cases[] = {
+        {"document too long",
+         [](DotPage& p) {
+             for (int x = 0; x < 600; ++x) p.PutDot(x, 100, kPutPlain, kDotL);
+         },
+         256},
+        {"figure file too long",
+         [](DotPage& p) {
+             p.PutDot(2, 2, kPutPlain, kDotM);
+             for (int i = 0; i < kRegistrySize; ++i) {
+                 p.Registry().RegisterFigure(106, 3, 7, 100000 + i, 200000, 150000, 200000, 0, 0, 2);
+             }
+             ASSERT_LT(DocumentText(p).size(), 512u);
+         },
+         512},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = PathOf("doc.svxo");
+        page.ClearPage();
+        page.PutDot(1, 1, kPutPlain, kDotM);
+        page.Registry().RegisterFigure(101, 2, 7, 1, 1, 5, 5, 0, 0, 0);
+        ASSERT_EQ(SaveDocument(page, path, false).outcome, SaveOutcome::Written);
+        const std::string before = Read(path);
+        const std::string figuresBefore = Read(FigureFilePath(path));
+        c.change(page);
+        SaveResult result;
+        {
+            FileSizeLimit limit(c.limit);
+            result = SaveDocument(page, path, true);
+        }
+        EXPECT_EQ(result.outcome, SaveOutcome::Failed);
+        EXPECT_EQ(Read(path), before);
+        EXPECT_EQ(Read(FigureFilePath(path)), figuresBefore);
+        EXPECT_FALSE(FileExists(BackupPath(path))) << "no backup is made of a save that failed";
+        EXPECT_EQ(
+            QDir(QString::fromStdString(home.Path())).entryList(QDir::Files | QDir::Hidden).size(),
+            2);
     }
-    EXPECT_EQ(result.outcome, SaveOutcome::Failed);
-    EXPECT_EQ(Read(path), before);
-    EXPECT_EQ(Read(FigureFilePath(path)), figuresBefore);
-    EXPECT_FALSE(FileExists(BackupPath(path))) << "no backup is made of a save that failed";
-    // No temporary file is left behind either.
-    EXPECT_EQ(QDir(QString::fromStdString(home.Path())).entryList(QDir::Files | QDir::Hidden).size(), 2);
-}
-
-TEST_F(DocumentFileTest, FigureFileThatCannotBeWrittenFailsTheSave) {
-    const std::string path = PathOf("figs.svxo");
-    page.PutDot(1, 1, kPutPlain, kDotM);
-    page.Registry().RegisterFigure(101, 2, 7, 1, 1, 5, 5, 0, 0, 0);
-    ASSERT_EQ(SaveDocument(page, path, false).outcome, SaveOutcome::Written);
-    const std::string before = Read(path);
-    const std::string figuresBefore = Read(FigureFilePath(path));
-    // A full ring of figures: a figure file far longer than the one-line document.
-    page.PutDot(2, 2, kPutPlain, kDotM);
-    for (int i = 0; i < kRegistrySize; ++i) {
-        page.Registry().RegisterFigure(106, 3, 7, 100000 + i, 200000, 150000, 200000, 0, 0, 2);
-    }
-    ASSERT_LT(DocumentText(page).size(), 512u);
-    SaveResult result;
-    {
-        FileSizeLimit limit(512);
-        result = SaveDocument(page, path, false);
-    }
-    EXPECT_EQ(result.outcome, SaveOutcome::Failed);
-    EXPECT_EQ(Read(path), before);
-    EXPECT_EQ(Read(FigureFilePath(path)), figuresBefore);
-    EXPECT_EQ(QDir(QString::fromStdString(home.Path())).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 // A save killed after its figure file was written aside, before or after the document was
