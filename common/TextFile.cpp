@@ -96,9 +96,8 @@ QString TemporaryPrefix(const QFileInfo& target) {
 }
 void RemoveLeftOverTemporaries(const QFileInfo& target) {
     const QString prefix = TemporaryPrefix(target);
-    RemoveLeftOvers(target.absoluteDir(), prefix, [&prefix](const QString& name) {
-        return name.size() == prefix.size() + 6;
-    });
+    RemoveLeftOvers(target.absoluteDir(), prefix,
+                    [&prefix](const QString& name) { return name.size() == prefix.size() + 6; });
 }
 }  // namespace
 

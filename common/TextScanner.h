@@ -65,9 +65,7 @@ public:
 
 private:
     // True when the byte at pos_ + ahead is there, pulling the next chunk when needed.
-    bool Available(std::size_t ahead) {
-        return pos_ + ahead < text_.size() || Refill(ahead);
-    }
+    bool Available(std::size_t ahead) { return pos_ + ahead < text_.size() || Refill(ahead); }
     bool Refill(std::size_t ahead);
 
     std::string_view text_;

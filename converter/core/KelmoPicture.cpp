@@ -103,8 +103,9 @@ bool LoadConverterPicture(const QString& path, QImage& picture, QString& error) 
     // read, whatever its header claims.
     const qint64 pixelLimit = qint64(QImageReader::allocationLimit()) * 1024 * 1024 / 4;
     if (width > 0 && height > 0 && width > pixelLimit / height) {
-        error = QStringLiteral("The graphics file '%1' holds a picture too large to convert "
-                               "(%2 x %3 pixels).")
+        error = QStringLiteral(
+                    "The graphics file '%1' holds a picture too large to convert "
+                    "(%2 x %3 pixels).")
                     .arg(name)
                     .arg(width)
                     .arg(height);

@@ -52,7 +52,8 @@ bool ReadReferenceText(DotPage& reference, std::string_view text) {
 bool LoadDocument(DotPage& page, const std::string& path) {
     if (!FileSource(path).IsOpen()) return false;
     page.ClearPage();
-    const bool read = ScanFile(path, [&page](TextScanner& scanner) { ReadDocument(page, scanner); });
+    const bool read =
+        ScanFile(path, [&page](TextScanner& scanner) { ReadDocument(page, scanner); });
     page.Registry().LoadForDocument(path);
     return read;
 }
@@ -106,7 +107,8 @@ std::string DocumentText(const DotPage& page) {
     const std::size_t dots = std::size_t(rowStart[kPageRows]);
     std::vector<std::uint16_t> columns(dots);
     std::vector<int> next(rowStart.begin(), rowStart.end() - 1);
-    ForEachDotCell(cells, [&](int x, int y) { columns[std::size_t(next[y]++)] = std::uint16_t(x); });
+    ForEachDotCell(cells,
+                   [&](int x, int y) { columns[std::size_t(next[y]++)] = std::uint16_t(x); });
 
     // Worst case: every dot opens a line (2 + 1 + 4 bytes).
     const std::size_t head = out.size();

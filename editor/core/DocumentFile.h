@@ -48,8 +48,9 @@ struct SaveResult {
 };
 // Writes the document and its figure file as a pair (see WriteFilePair): a figure file that
 // cannot be written fails the save, and no reader ever sees the new dots with the old figure
-// file. An empty page removes the document and its figure file instead. A ".vxo" path is written as ".svxo" and the ".vxo" file removed once the new
-// one is in place. With makeBackup an existing file is first copied to the ".bak" path.
+// file. An empty page removes the document and its figure file instead. A ".vxo" path is written as
+// ".svxo" and the ".vxo" file removed once the new one is in place. With makeBackup an existing
+// file is first copied to the ".bak" path.
 SaveResult SaveDocument(const DotPage& page, const std::string& path, bool makeBackup);
 // The path SaveDocument writes a page with dots to: a ".vxo" name becomes ".svxo".
 std::string DocumentWritePath(const std::string& path);

@@ -287,7 +287,7 @@ void ReadSettings(Settings& s, TextScanner& scanner) {
     r.StringRow(s.history, true);
     r.Ints(Row18(s));
     r.Ints(Row19(s));
-    ReadMarks(r, s.marks);          // 20
+    ReadMarks(r, s.marks);    // 20
     r.Int(s.view.zoomIndex);  // 21
     KeepUsable(s);
 }

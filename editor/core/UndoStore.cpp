@@ -144,9 +144,8 @@ bool UndoStore::WriteSnapshot(const DotPage& page, BraillePosition position) {
 
 bool UndoStore::ReadSnapshot(int number, DotPage& page, BraillePosition& position) const {
     if (folder_.Path().empty()) return false;
-    return ScanFile(folder_.SnapshotPath(number), [&](TextScanner& scanner) {
-        vixo::ReadSnapshot(page, scanner, position);
-    });
+    return ScanFile(folder_.SnapshotPath(number),
+                    [&](TextScanner& scanner) { vixo::ReadSnapshot(page, scanner, position); });
 }
 
 UndoStore::Step UndoStore::Undo(DotPage& page, BraillePosition& position) {

@@ -243,7 +243,10 @@ TEST_F(VixoDraw, MessagesQuoteUnprintableBytes) {
         const char* message;
     } cases[] = {
         {std::string("\x01\0zz 1 2\n", 8), "unknown command '\\x01\\x00zz'"},
-        {std::string("line 0 0 1\0" "2 10\n", 17), "'1\\x002' is not a whole number"},
+        {std::string("line 0 0 1\0"
+                     "2 10\n",
+                     17),
+         "'1\\x002' is not a whole number"},
         {"kind \xFF\x1B[2J\n", "unknown dot kind '\\xFF\\x1B[2J'"},
         {"kind \xE7\xB7\x9A\n", "unknown dot kind '\xE7\xB7\x9A'"},  // UTF-8 stays
     };
@@ -258,9 +261,9 @@ TEST_F(VixoDraw, MessagesQuoteUnprintableBytes) {
 
 TEST_F(VixoDraw, LargeScriptsAreReadInBoundedMemory) {
     const std::string out = PathOf("big.svxo");
-    const long small = test::VixoPeakKiB(
-        {"draw", QString::fromStdString(Write("small.vxs", "dot 1 1\n")), "-o",
-         QString::fromStdString(out)});
+    const long small =
+        test::VixoPeakKiB({"draw", QString::fromStdString(Write("small.vxs", "dot 1 1\n")), "-o",
+                           QString::fromStdString(out)});
     ASSERT_GT(small, 0);
     // Written piece by piece: a program started takes the peak memory of the process that
     // starts it along into its own.
@@ -283,7 +286,8 @@ TEST_F(VixoDraw, LargeScriptsAreReadInBoundedMemory) {
     // A line no script needs is refused rather than held.
     auto run = Draw(PathOf("big.vxs"), out);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("big.vxs:1: line longer than 65536 bytes"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("big.vxs:1: line longer than 65536 bytes"), std::string::npos)
+        << run.err;
 }
 
 // The figure file is half of the saved document: when it cannot be written, the save failed

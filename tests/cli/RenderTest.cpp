@@ -109,7 +109,8 @@ TEST_F(VixoRender, FailedWriteKeepsTheOldPictureWithStatusOne) {
         run = RunVixo({"render", document, "-o", png, "--zoom", "200"});
     }
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("cannot write '" + png.toStdString() + "'"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("cannot write '" + png.toStdString() + "'"), std::string::npos)
+        << run.err;
     std::string after;
     ASSERT_TRUE(ReadWholeFile(png.toStdString(), after));
     EXPECT_EQ(after, before);

@@ -185,8 +185,7 @@ TEST_F(PictureFiles, DamageTheDecoderReadsPastIsRefused) {
     write("intoheader.bmp", withOffset(20));
     write("short.bmp", bmp.left(bmp.size() - 1));
 
-    for (const char* name :
-         {"half.jpg", "beyond.bmp", "late.bmp", "intoheader.bmp", "short.bmp"}) {
+    for (const char* name : {"half.jpg", "beyond.bmp", "late.bmp", "intoheader.bmp", "short.bmp"}) {
         SCOPED_TRACE(name);
         QImage picture;
         QString error;

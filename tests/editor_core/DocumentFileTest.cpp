@@ -240,7 +240,8 @@ TEST_F(DocumentFileTest, FullDiskKeepsTheOldPair) {
          [](DotPage& p) {
              p.PutDot(2, 2, kPutPlain, kDotM);
              for (int i = 0; i < kRegistrySize; ++i) {
-                 p.Registry().RegisterFigure(106, 3, 7, 100000 + i, 200000, 150000, 200000, 0, 0, 2);
+                 p.Registry().RegisterFigure(106, 3, 7, 100000 + i, 200000, 150000, 200000, 0, 0,
+                                             2);
              }
              ASSERT_LT(DocumentText(p).size(), 512u);
          },
@@ -301,8 +302,9 @@ TEST_F(DocumentFileTest, PairCutShortIsSettledByTheNextReader) {
         if (c.figureFileAfter) {
             EXPECT_EQ(Read(FigureFilePath(path)), c.documentReplaced ? newFigures : kOldFigures);
         }
-        EXPECT_EQ(QDir(QString::fromStdString(home.Path())).entryList(QDir::Files | QDir::Hidden).size(),
-                  c.figureFileAfter ? 2 : 1);
+        EXPECT_EQ(
+            QDir(QString::fromStdString(home.Path())).entryList(QDir::Files | QDir::Hidden).size(),
+            c.figureFileAfter ? 2 : 1);
     }
 }
 
@@ -311,7 +313,8 @@ TEST_F(DocumentFileTest, PairCutShortIsSettledByTheNextReader) {
 TEST_F(DocumentFileTest, TemporariesOfKilledSavesGoWithTheNextSave) {
     const QDir folder(QString::fromStdString(home.Path()));
     const QStringList stale = {".t.svxo.a1B2c3", ".t.svxo.ZZZZZZ", ".t.sezi.q1w2e3"};
-    const QStringList kept = {".t.svxo.atwork", ".u.svxo.a1B2c3", ".t.svxo.longer1", "t.svxo.a1B2c3"};
+    const QStringList kept = {".t.svxo.atwork", ".u.svxo.a1B2c3", ".t.svxo.longer1",
+                              "t.svxo.a1B2c3"};
     for (const QString& name : stale + kept) {
         ASSERT_TRUE(WriteFileAtomically(folder.filePath(name).toStdString(), "left"));
     }

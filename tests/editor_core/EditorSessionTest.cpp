@@ -21,8 +21,7 @@ public:
     void ToolModeEntered() override { ++modes; }
     void DrawingChanged() override { ++drawings; }
     void UndoTurnedOff() override { ++undoOff; }
-    int replaced = 0, titles = 0, histories = 0, restored = 0, modes = 0, drawings = 0,
-        undoOff = 0;
+    int replaced = 0, titles = 0, histories = 0, restored = 0, modes = 0, drawings = 0, undoOff = 0;
 };
 
 class EditorSessionTest : public ::testing::Test {
@@ -166,13 +165,15 @@ TEST_F(EditorSessionTest, SnapshotThatCannotBeWrittenTurnsUndoOffOnce) {
     Draw(3, 3);
     EXPECT_TRUE(session.UndoIsOff());
     EXPECT_EQ(observer.undoOff, 1);
-    EXPECT_EQ(session.UndoOffMessage().rfind("Undo is off: cannot write " + home.File("undo"), 0), 0u)
+    EXPECT_EQ(session.UndoOffMessage().rfind("Undo is off: cannot write " + home.File("undo"), 0),
+              0u)
         << session.UndoOffMessage();
 
     // A folder that cannot be made at all: off from the first snapshot on.
     EditorSession blocked(DefaultSettings(home.Path() + "/"), home.File("undo") + "/below");
     EXPECT_TRUE(blocked.UndoIsOff());
-    EXPECT_EQ(blocked.UndoOffMessage(), "Undo is off: cannot write " + home.File("undo") + "/below");
+    EXPECT_EQ(blocked.UndoOffMessage(),
+              "Undo is off: cannot write " + home.File("undo") + "/below");
 }
 
 TEST(EditorSessionWithoutUndo, CountsSnapshotsForScripts) {

@@ -34,14 +34,15 @@ TEST(LargeFiles, EveryReaderStaysInBoundedMemory) {
         {"figure file", '9', [&] { page.Registry().LoadForDocument(home.File("large.sezi")); }},
         {"settings of digits", '5', [&] { EXPECT_TRUE(ReadSettingsFile(settings, path)); }},
         {"settings of one row", ';', [&] { EXPECT_TRUE(ReadSettingsFile(settings, path)); }},
-        {"snapshot", '3', [&] {
+        {"snapshot", '3',
+         [&] {
              EXPECT_TRUE(ScanFile(path, [&](TextScanner& s) { ReadSnapshot(page, s, position); }));
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(WriteFileAtomically(path, std::string(kLargeFile, c.fill), {},
-                                        Durability::Scratch));
+        ASSERT_TRUE(
+            WriteFileAtomically(path, std::string(kLargeFile, c.fill), {}, Durability::Scratch));
         EXPECT_LT(test::PeakGrowthKiB(c.read), kMostGrowthKiB);
     }
 }

@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 1: {
             // Typed text at the first writing position, then read back.
-            const WriteResult result = WriteBrailleText(page, 0, 0, rest, BrailleNotation::Standard,
-                                                        landscape);
+            const WriteResult result =
+                WriteBrailleText(page, 0, 0, rest, BrailleNotation::Standard, landscape);
             if (result.cellsWritten < 0) std::abort();
             DecodeEveryLine(page, landscape);
             break;

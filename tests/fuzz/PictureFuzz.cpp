@@ -22,10 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return new QCoreApplication(argc, argv);
     }();
     (void)app;
-    static const QString folder = QDir::tempPath() + QStringLiteral("/vixo-picture-fuzz-%1")
-                                                         .arg(QCoreApplication::applicationPid());
+    static const QString folder =
+        QDir::tempPath() +
+        QStringLiteral("/vixo-picture-fuzz-%1").arg(QCoreApplication::applicationPid());
     QDir().mkpath(folder);
-    const QString path = folder + (data[0] & 1 ? QStringLiteral("/in.bmp") : QStringLiteral("/in.jpg"));
+    const QString path =
+        folder + (data[0] & 1 ? QStringLiteral("/in.bmp") : QStringLiteral("/in.jpg"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return 0;
     file.write(reinterpret_cast<const char*>(data) + 1, qint64(size - 1));

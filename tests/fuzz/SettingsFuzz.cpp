@@ -32,9 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                written.compare(written.size() - untouchedTail.size(),
                                                untouchedTail.size(), untouchedTail) == 0;
     Settings again = defaults;
-    ReadSettingsText(again, tailUntouched
-                                ? written.substr(0, written.size() - untouchedTail.size())
-                                : written);
+    ReadSettingsText(
+        again, tailUntouched ? written.substr(0, written.size() - untouchedTail.size()) : written);
     if (SettingsText(again) != written) std::abort();
     return 0;
 }

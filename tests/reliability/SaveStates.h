@@ -27,7 +27,8 @@ public:
     explicit SaveState(int variant) : grid_(std::make_unique<ConverterGrid>()) {
         page_.SetPaperSize(1);
         for (int x = variant; x < kPageColumns; x += 2) {
-            for (int y = 0; y < kPageRows; y += 3) page_.SetCellRaw(x, y, 1 + (x + y + variant) % 5);
+            for (int y = 0; y < kPageRows; y += 3)
+                page_.SetCellRaw(x, y, 1 + (x + y + variant) % 5);
         }
         for (int i = 0; i < kRegistrySize - variant * 40; ++i) {
             page_.Registry().RegisterFigure(101 + i % 15, 2, 7, i, variant, i * 3, 4, 0, 0, 1);
@@ -45,9 +46,11 @@ public:
     bool Save(const SaveTargets& targets) const {
         bool saved = SaveDocument(page_, targets.Document(), false).outcome == SaveOutcome::Written;
         saved = WriteClipboardFromRectangle(page_, {0, 0, 599, 909}, 2, kDotM, false,
-                                            targets.Clipboard()) && saved;
-        saved = SaveConverterDocument(targets.Converted(), *grid_, converterSettings_).has_value() &&
+                                            targets.Clipboard()) &&
                 saved;
+        saved =
+            SaveConverterDocument(targets.Converted(), *grid_, converterSettings_).has_value() &&
+            saved;
         return WriteSettingsFile(settings_, targets.SettingsFile()) && saved;
     }
 
