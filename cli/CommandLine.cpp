@@ -110,6 +110,48 @@ std::string CommandLine::OptionList() const {
     return list;
 }
 
+namespace {
+// The length of the UTF-8 sequence starting at text[i]; 0 when none starts there.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
+    const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (lead >= 0xF5 || length == 0 || i + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    }
+    // Overlong forms and surrogates.
+    if ((lead == 0xE0 && byte(i + 1) < 0xA0) || (lead == 0xED && byte(i + 1) >= 0xA0) ||
+        (lead == 0xF0 && byte(i + 1) < 0x90) || (lead == 0xF4 && byte(i + 1) >= 0x90)) {
+        return 0;
+    }
+    return length;
+}
+}  // namespace
+
+std::string Printable(std::string_view text, std::size_t maxBytes) {
+    const bool cut = text.size() > maxBytes;
+    if (cut) text = text.substr(0, maxBytes);
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            out.push_back(char(c));
+            ++i;
+        } else if (const std::size_t length = c >= 0x80 ? Utf8SequenceLength(text, i) : 0) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            out += escaped;
+            ++i;
+        }
+    }
+    if (cut) out += "...";
+    return out;
+}
+
 bool ParseWholeNumber(std::string_view text, int& value) {
     TextScanner scanner(text);
     int parsed = 0;

@@ -61,6 +61,10 @@ private:
     std::string details_;
 };
 
+// The text as it can be shown in a message: control bytes and bytes that are not UTF-8 are
+// written as \xNN; more than maxBytes of the text are cut with "...".
+std::string Printable(std::string_view text, std::size_t maxBytes = 200);
+
 // A whole decimal number as scanf's "%d" reads it, with nothing after it. Values beyond the
 // range of int saturate, so that a range check refuses them.
 bool ParseWholeNumber(std::string_view text, int& value);

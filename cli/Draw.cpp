@@ -633,15 +633,75 @@ std::string CommandList() {
     return list;
 }
 
+// Runs the script's lines in order; CR, LF and CR LF all end a line. Non-zero after the first
+// line that fails, its message on stderr.
+int RunScript(Session& session, TextScanner& script, const std::string& scriptName) {
+    // No command needs a long line; a longer one is most likely not a script at all.
+    constexpr std::size_t kLineLimit = 64 * 1024;
+    std::string text;
+    int lineNumber = 0;
+    while (script.ReadLine(text, kLineLimit + 1)) {
+        ++lineNumber;
+        if (text.size() > kLineLimit) {
+            std::fprintf(stderr, "%s:%d: line longer than %zu bytes\n", scriptName.c_str(),
+                         lineNumber, kLineLimit);
+            return kExitFailure;
+        }
+        std::string_view line = text;
+        // '#' starts a comment, except in the text of a braille line, where it is the number
+        // sign that the text may well hold.
+        if (FirstWord(line) != "braille") {
+            const std::size_t comment = line.find('#');
+            if (comment != std::string_view::npos) line = line.substr(0, comment);
+        }
+
+        Arguments arguments;
+        const std::string_view name = SplitLine(line, arguments);
+        if (name.empty()) continue;
+        const Command* command = FindCommand(name);
+        if (!command) {
+            std::fprintf(stderr, "%s:%d: unknown command '%s'\n", scriptName.c_str(), lineNumber,
+                         Printable(name).c_str());
+            return kExitFailure;
+        }
+        session.error.clear();
+        session.warning.clear();
+        if (!command->keepsArea) {
+            // Choosing another tool ends an area and the choice of a figure to edit.
+            session.area.reset();
+            if (IsFigureEditMode(session.editor.toolMode)) {
+                session.editor.toolMode = Code(ToolModeId::Freehand);
+            }
+        }
+        if (!command->run(session, arguments)) {
+            std::fprintf(stderr, "%s:%d: %s\n", scriptName.c_str(), lineNumber,
+                         Printable(session.error, kLineLimit).c_str());
+            return kExitFailure;
+        }
+        if (!session.warning.empty()) {
+            std::fprintf(stderr, "%s:%d: warning: %s\n", scriptName.c_str(), lineNumber,
+                         Printable(session.warning, kLineLimit).c_str());
+        }
+    }
+    return 0;
+}
+
 }  // namespace draw
+
+int RunDrawScript(TextScanner& script, const std::string& scriptName, bool& anyDot) {
+    draw::Session session;
+    const int status = draw::RunScript(session, script, scriptName);
+    anyDot = !session.page.IsEmpty();
+    return status;
+}
 
 int RunDraw(int argc, char** argv) {
     using namespace draw;
     CommandLine commandLine(
         {"draw", "SCRIPT -o OUT.svxo", "SCRIPT", false,
          "Draws a document from a script of figure commands, committing each figure as the\n"
-         "editor's tools do. One command per line; '#' starts a comment (but not in a braille\n"
-         "text); numbers are page coordinates."},
+         "editor's tools do. One command per line (lines end in LF, CR LF or CR); '#' starts a\n"
+         "comment (but not in a braille text); numbers are page coordinates."},
         {{"o", "the document to write", "OUT.svxo"},
          {"from", "start from this document and its figure file (never written)",
           "DOCUMENT.svxo"}});
@@ -655,59 +715,20 @@ int RunDraw(int argc, char** argv) {
     if (!fromPath.empty() && SameFile(FigureFilePath(fromPath), FigureFilePath(outPath))) {
         return commandLine.UsageError("-o names the --from document; write to another name");
     }
-    std::string script;
-    if (!ReadInputFile("draw", scriptPath, script)) return 1;
-
     Session session;
     if (!fromPath.empty()) {
         std::string text;
-        if (!ReadInputFile("draw", fromPath, text)) return 1;
+        if (!ReadInputFile("draw", fromPath, text)) return kExitFailure;
         if (!session.editor.OpenDocument(fromPath)) {
             return commandLine.Fail("cannot read '" + fromPath + "'");
         }
     }
-    std::string_view text = script;
-    int lineNumber = 0;
-    while (!text.empty()) {
-        ++lineNumber;
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        // '#' starts a comment, except in the text of a braille line, where it is the number
-        // sign that the text may well hold.
-        if (FirstWord(line) != "braille") {
-            const std::size_t comment = line.find('#');
-            if (comment != std::string_view::npos) line = line.substr(0, comment);
-        }
-
-        Arguments arguments;
-        const std::string_view name = SplitLine(line, arguments);
-        if (name.empty()) continue;
-        const Command* command = FindCommand(name);
-        if (!command) {
-            std::fprintf(stderr, "%s:%d: unknown command '%.*s'\n", scriptPath.c_str(), lineNumber,
-                         int(name.size()), name.data());
-            return 1;
-        }
-        session.error.clear();
-        session.warning.clear();
-        if (!command->keepsArea) {
-            // Choosing another tool ends an area and the choice of a figure to edit.
-            session.area.reset();
-            if (IsFigureEditMode(session.editor.toolMode)) {
-                session.editor.toolMode = Code(ToolModeId::Freehand);
-            }
-        }
-        if (!command->run(session, arguments)) {
-            std::fprintf(stderr, "%s:%d: %s\n", scriptPath.c_str(), lineNumber,
-                         session.error.c_str());
-            return 1;
-        }
-        if (!session.warning.empty()) {
-            std::fprintf(stderr, "%s:%d: warning: %s\n", scriptPath.c_str(), lineNumber,
-                         session.warning.c_str());
-        }
-    }
+    int status = 0;
+    const bool read = ScanInputFile("draw", scriptPath, [&](TextScanner& script) {
+        status = RunScript(session, script, Printable(scriptPath));
+    });
+    if (!read) return kExitFailure;
+    if (status != 0) return status;
 
     // Saving an empty page would delete an existing document of that name.
     if (session.page.IsEmpty()) {
@@ -715,13 +736,11 @@ int RunDraw(int argc, char** argv) {
         return 1;
     }
     if (!session.editor.SaveDocumentAs(outPath)) {
-        std::fprintf(stderr, "vixo draw: cannot write '%s'\n", outPath.c_str());
+        std::fprintf(stderr, "vixo draw: cannot write '%s' with its figure file '%s'\n",
+                     outPath.c_str(), FigureFilePath(DocumentWritePath(outPath)).c_str());
         return 1;
     }
     const std::string& saved = session.editor.DocumentPath();
-    // The document is new: a figure file left from an older document of that name would
-    // register figures that are not on this page.
-    if (session.page.Registry().UsedCount() == 0) RemoveFile(FigureFilePath(saved));
     // The first snapshot is the empty page the script started from.
     std::printf("%s: %d figures registered, %d undo steps\n", saved.c_str(),
                 session.page.Registry().UsedCount(), session.editor.SnapshotsWritten() - 1);

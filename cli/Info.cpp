@@ -22,9 +22,7 @@ struct FileSummary {
     int figures = 0;
 };
 
-FileSummary Summarize(const std::string& text, const std::string& path) {
-    FileSummary summary;
-    TextScanner scanner(text);
+void Summarize(TextScanner& scanner, FileSummary& summary) {
     summary.header = ReadHeader(scanner);
     const int width = PaperWidth(summary.header.a4 ? Paper::A4 : Paper::B5);
     const int height = PaperHeight(summary.header.a4 ? Paper::A4 : Paper::B5);
@@ -41,10 +39,6 @@ FileSummary Summarize(const std::string& text, const std::string& path) {
         summary.yMin = std::min(summary.yMin, y);
         summary.yMax = std::max(summary.yMax, y);
     });
-    FigureRegistry registry;
-    registry.Load(FigureFilePath(path));
-    summary.figures = registry.UsedCount();
-    return summary;
 }
 
 std::string HeaderNumbers(const DotFileHeader& header, const char* separator, const char* none) {
@@ -92,9 +86,14 @@ int RunInfo(int argc, char** argv) {
         {{"json", "one line of JSON instead of the text"}});
     if (auto status = commandLine.Parse(argc, argv)) return *status;
     const std::string& path = commandLine.Arguments()[0];
-    std::string text;
-    if (!ReadInputFile("info", path, text)) return kExitFailure;
-    FileSummary summary = Summarize(text, path);
+    FileSummary summary;
+    if (!ScanInputFile("info", path,
+                       [&summary](TextScanner& scanner) { Summarize(scanner, summary); })) {
+        return kExitFailure;
+    }
+    FigureRegistry registry;
+    registry.LoadForDocument(path);
+    summary.figures = registry.UsedCount();
     if (commandLine.IsSet("json")) {
         PrintJson(summary);
     } else {

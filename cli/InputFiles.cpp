@@ -19,9 +19,10 @@ void CannotRead(const char* command, const std::string& path) {
 }
 }  // namespace
 
-bool ReadInputFile(const char* command, const std::string& path, std::string& text) {
+bool ScanInputFile(const char* command, const std::string& path,
+                   const std::function<void(TextScanner&)>& read) {
     if (!ExistsOrSay(command, path)) return false;
-    if (ReadWholeFile(path, text)) return true;
+    if (ScanFile(path, read)) return true;
     CannotRead(command, path);
     return false;
 }

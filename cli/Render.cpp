@@ -1,11 +1,13 @@
 #include "Render.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QString>
 #include <string>
 
 #include "CommandLine.h"
 #include "InputFiles.h"
+#include "TextFile.h"
 #include "view/PageView.h"
 
 namespace vixo::cli {
@@ -54,7 +56,12 @@ int RunRender(int argc, char** argv) {
     view.flags.centreLineHidden = commandLine.IsSet("no-centre-line");
     view.RedrawBackground();
     view.ComposePage();
-    if (!view.PageImage().save(QString::fromStdString(out), "PNG")) {
+    // The picture replaces the old one in one step, as every file the programs write.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!view.PageImage().save(&buffer, "PNG") ||
+        !WriteFileAtomically(out, std::string(png.constData(), std::size_t(png.size())))) {
         return commandLine.Fail("cannot write '" + out + "'");
     }
     return 0;

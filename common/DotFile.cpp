@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "TextFile.h"
+
 namespace vixo {
 
 DotFileHeader ParseHeaderToken(const std::string& token) {
@@ -24,9 +26,26 @@ DotFileHeader ParseHeaderToken(const std::string& token) {
 }
 
 DotFileHeader ReadHeader(TextScanner& scanner) {
+    // Only the start of an overlong token is kept, but "A4" counts wherever it stands.
+    constexpr std::size_t kKeptBytes = 256;
     std::string token;
-    scanner.ReadToken(token);
-    return ParseHeaderToken(token);
+    bool a4 = false;
+    char previous = 0;
+    char c;
+    scanner.SkipWhitespace();
+    while (scanner.Peek(c) && !IsScanfSpace(c)) {
+        scanner.NextChar(c);
+        if (token.size() < kKeptBytes) token.push_back(c);
+        a4 = a4 || (previous == 'A' && c == '4');
+        previous = c;
+    }
+    DotFileHeader header = ParseHeaderToken(token);
+    header.a4 = a4;
+    return header;
+}
+
+std::string FigureFilePath(const std::string& documentPath) {
+    return ReplaceExtension(documentPath, ".sezi");
 }
 
 std::string HeaderText(bool a4, int first, int second) {

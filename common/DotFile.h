@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,12 @@ inline void AppendCoordinate(std::string& out, int value) {
     out.push_back(static_cast<char>(value % 26 + 64));
 }
 
+// A number in decimal, as "%d" writes it.
+inline void AppendNumber(std::string& out, int value) {
+    char buffer[16];
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
 // Characters are taken as signed 8-bit codes, so bytes above 127 give negative coordinates
 // that no page can hold.
 inline int DecodeCoordinate(char high, char low) {
@@ -28,7 +35,7 @@ inline int DecodeCoordinate(char high, char low) {
 }
 
 struct DotFileHeader {
-    std::string token;   // as read, without whitespace
+    std::string token;   // as read, without whitespace (the first 256 bytes of a longer one)
     bool a4 = false;     // "A4" anywhere in the token
     bool hasNumbers = false;
     int first = 0;       // the two informational numbers after the paper tag
@@ -36,7 +43,7 @@ struct DotFileHeader {
 };
 
 DotFileHeader ParseHeaderToken(const std::string& token);
-// Reads the header token (the first whitespace-delimited token).
+// Reads the header token (the first whitespace-delimited token), in bounded memory.
 DotFileHeader ReadHeader(TextScanner& scanner);
 
 // Walks the records to the end of the text and hands each one of kind 1..5 to
@@ -82,6 +89,9 @@ private:
     std::string& out_;
     int lastKind_ = 0;
 };
+
+// The figure file beside a document: the same name with the extension ".sezi".
+std::string FigureFilePath(const std::string& documentPath);
 
 // "VIXOA4,first,second" or "VIXOB5,first,second".
 std::string HeaderText(bool a4, int first, int second);

@@ -1,12 +1,17 @@
 #include "TextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -30,6 +35,72 @@ bool ReadWholeFile(const std::string& path, std::string& data) {
     return true;
 }
 
+FileSource::FileSource(const std::string& path) : file_(std::make_unique<QFile>(Q(path))) {
+    failed_ = !file_->open(QIODevice::ReadOnly);
+}
+
+FileSource::~FileSource() = default;
+
+bool FileSource::IsOpen() const { return file_->isOpen(); }
+
+std::size_t FileSource::Read(char* buffer, std::size_t capacity) {
+    if (failed_) return 0;
+    const qint64 got = file_->read(buffer, qint64(capacity));
+    if (got < 0) {
+        failed_ = true;
+        return 0;
+    }
+    return std::size_t(got);
+}
+
+namespace {
+// A writer holds a lock on its temporary file while it lives; the system drops the lock when
+// the writer dies, so an unlocked temporary file is a leftover.
+void HoldWhileWriting([[maybe_unused]] QFile& file) {
+#ifdef Q_OS_UNIX
+    ::flock(file.handle(), LOCK_EX | LOCK_NB);
+#endif
+}
+
+bool IsLeftOver([[maybe_unused]] const QString& path) {
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool unlocked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return unlocked;
+#else
+    return true;
+#endif
+}
+
+// The names of the folder's files that start with prefix (taken literally, not as a pattern).
+QStringList FilesStartingWith(const QDir& folder, const QString& prefix) {
+    QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.removeIf([&prefix](const QString& name) { return !name.startsWith(prefix); });
+    return names;
+}
+
+// Removes the leftover files of the folder whose names start with prefix and pass accept.
+template <class Accept>
+void RemoveLeftOvers(const QDir& folder, const QString& prefix, Accept&& accept) {
+    for (const QString& name : FilesStartingWith(folder, prefix)) {
+        if (accept(name) && IsLeftOver(folder.filePath(name))) QFile::remove(folder.filePath(name));
+    }
+}
+
+// Temporary files of writes of target that were cut short. QTemporaryFile's names for it are
+// "." + file name + "." + six characters.
+QString TemporaryPrefix(const QFileInfo& target) {
+    return QStringLiteral(".") + target.fileName() + QStringLiteral(".");
+}
+void RemoveLeftOverTemporaries(const QFileInfo& target) {
+    const QString prefix = TemporaryPrefix(target);
+    RemoveLeftOvers(target.absoluteDir(), prefix,
+                    [&prefix](const QString& name) { return name.size() == prefix.size() + 6; });
+}
+}  // namespace
+
 bool MayReplaceFile(const std::string& path) {
     QFile file(Q(path));
     if (!file.exists()) return true;
@@ -43,9 +114,11 @@ bool WriteFileAtomically(const std::string& path, const std::string& data,
     const QString target = Q(path);
     const QFileInfo targetInfo(target);
     if (targetInfo.isDir() || !MayReplaceFile(path)) return false;
-    QTemporaryFile file(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() +
-                        QStringLiteral(".XXXXXX"));
+    RemoveLeftOverTemporaries(targetInfo);
+    QTemporaryFile file(targetInfo.absolutePath() + QStringLiteral("/") +
+                        TemporaryPrefix(targetInfo) + QStringLiteral("XXXXXX"));
     if (!file.open()) return false;
+    HoldWhileWriting(file);
     bool written = file.write(data.data(), qint64(data.size())) == qint64(data.size()) &&
                    file.flush();
 #ifdef Q_OS_UNIX
@@ -67,6 +140,94 @@ bool WriteFileAtomically(const std::string& path, const std::string& data,
     if (error) return false;
     file.setAutoRemove(false);
     return true;
+}
+
+namespace {
+std::uint64_t Fnv1a(std::uint64_t hash, const char* bytes, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+        hash ^= static_cast<unsigned char>(bytes[i]);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+constexpr std::uint64_t kFnvStart = 14695981039346656037ULL;
+
+QString HashName(std::uint64_t hash) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return QString::fromLatin1(text);
+}
+
+// The pending companion of a pair write names the document content it belongs to.
+QString PendingPrefix(const QFileInfo& companion) {
+    return QStringLiteral(".") + companion.fileName() + QStringLiteral(".pending-");
+}
+
+bool HashOfFile(const std::string& path, std::uint64_t& hash) {
+    FileSource source(path);
+    if (!source.IsOpen()) return false;
+    hash = kFnvStart;
+    char chunk[64 * 1024];
+    while (std::size_t got = source.Read(chunk, sizeof chunk)) hash = Fnv1a(hash, chunk, got);
+    return !source.Failed();
+}
+
+// Puts a complete pending companion in place; empty content means the companion goes.
+bool InstallCompanion(const QString& pending, const QString& companion) {
+    if (QFileInfo(pending).size() == 0) {
+        QFile::remove(companion);
+        return QFile::remove(pending) && !QFileInfo::exists(companion);
+    }
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(pending.toStdU16String()),
+                            std::filesystem::path(companion.toStdU16String()), error);
+    return !error;
+}
+}  // namespace
+
+std::string PendingCompanionPath(const std::string& companionPath, const std::string& data) {
+    const QFileInfo companion(Q(companionPath));
+    return (companion.absolutePath() + QStringLiteral("/") + PendingPrefix(companion) +
+            HashName(Fnv1a(kFnvStart, data.data(), data.size())))
+        .toStdString();
+}
+
+bool WriteFilePair(const std::string& path, const std::string& data,
+                   const std::string& companionPath, const std::string& companionData,
+                   const std::string& backupPath, const std::string& backupSource) {
+    SettleFilePair(path, companionPath);
+    const QFileInfo companion(Q(companionPath));
+    const QString pending = Q(PendingCompanionPath(companionPath, data));
+    if (!MayReplaceFile(companionPath) ||
+        !WriteFileAtomically(pending.toStdString(), companionData)) {
+        return false;
+    }
+    if (!WriteFileAtomically(path, data, backupPath, Durability::Synced, backupSource)) {
+        QFile::remove(pending);
+        return false;
+    }
+    return InstallCompanion(pending, companion.absoluteFilePath());
+}
+
+void SettleFilePair(const std::string& path, const std::string& companionPath) {
+    const QFileInfo companion(Q(companionPath));
+    const QDir folder = companion.absoluteDir();
+    const QString prefix = PendingPrefix(companion);
+    // Temporary files of pending companions, from a writer killed while writing one, and
+    // of the companion itself.
+    RemoveLeftOvers(folder, QStringLiteral(".") + prefix, [](const QString&) { return true; });
+    RemoveLeftOverTemporaries(companion);
+    const QStringList pending = FilesStartingWith(folder, prefix);
+    if (pending.isEmpty()) return;
+    std::uint64_t hash = 0;
+    const QString current = HashOfFile(path, hash) ? prefix + HashName(hash) : QString();
+    for (const QString& name : pending) {
+        if (name == current) {
+            InstallCompanion(folder.filePath(name), companion.absoluteFilePath());
+        } else {
+            RemoveLeftOvers(folder, name, [&name](const QString& n) { return n == name; });
+        }
+    }
 }
 
 bool BackUpFile(const std::string& path, const std::string& backupPath) {

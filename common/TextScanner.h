@@ -1,5 +1,7 @@
-// Reads a text buffer the way the file formats expect: whitespace between items carries no
-// meaning, numbers are read like scanf's "%d", and a failed read leaves its target unchanged.
+// Reads text the way the file formats expect: whitespace between items carries no meaning,
+// numbers are read like scanf's "%d", and a failed read leaves its target unchanged. The text
+// is either a buffer in memory or a stream of chunks (a file), so that reading a file of any
+// size takes the same small amount of memory.
 #pragma once
 
 #include <cstddef>
@@ -12,15 +14,23 @@ inline bool IsScanfSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// Where a streaming scanner gets its bytes.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Fills up to capacity bytes; 0 at the end (or on a failure the source remembers).
+    virtual std::size_t Read(char* buffer, std::size_t capacity) = 0;
+};
+
 class TextScanner {
 public:
     explicit TextScanner(std::string_view text) : text_(text) {}
+    explicit TextScanner(ByteSource& source) : source_(&source) {}
 
-    bool AtEnd() const { return pos_ >= text_.size(); }
-    std::size_t Position() const { return pos_; }
+    bool AtEnd() { return !Available(0); }
 
     void SkipWhitespace() {
-        while (pos_ < text_.size() && IsScanfSpace(text_[pos_])) ++pos_;
+        while (Available(0) && IsScanfSpace(text_[pos_])) ++pos_;
     }
     // The next non-whitespace byte; false at the end of the text.
     bool NextNonSpace(char& c) {
@@ -29,8 +39,14 @@ public:
     }
     // The next byte as it stands; false at the end of the text.
     bool NextChar(char& c) {
-        if (pos_ >= text_.size()) return false;
+        if (!Available(0)) return false;
         c = text_[pos_++];
+        return true;
+    }
+    // The next byte without taking it; false at the end of the text.
+    bool Peek(char& c) {
+        if (!Available(0)) return false;
+        c = text_[pos_];
         return true;
     }
     // Drops one character, a CR LF pair counting as one (a text-mode line end).
@@ -40,15 +56,22 @@ public:
     bool ReadInt(int& value);
     // Matches one literal byte right here (no whitespace skipped), as a scanf format literal.
     bool Expect(char c);
-    // scanf "%s": a whitespace-delimited token; false when only whitespace remains.
-    bool ReadToken(std::string& token);
-    // The characters up to the next line end (CR or LF) or the end of the text; the line end
-    // itself is left in place.
-    std::string_view RestOfLine();
+    // scanf "%s": a whitespace-delimited token, of which the first maxBytes are kept (the rest
+    // is read and dropped); false when only whitespace remains.
+    bool ReadToken(std::string& token, std::size_t maxBytes = std::string::npos);
+    // The characters up to the next line end (CR, LF or CR LF, which is taken away too), of
+    // which the first maxBytes are kept; false at the end of the text.
+    bool ReadLine(std::string& line, std::size_t maxBytes = std::string::npos);
 
 private:
+    // True when the byte at pos_ + ahead is there, pulling the next chunk when needed.
+    bool Available(std::size_t ahead) { return pos_ + ahead < text_.size() || Refill(ahead); }
+    bool Refill(std::size_t ahead);
+
     std::string_view text_;
     std::size_t pos_ = 0;
+    ByteSource* source_ = nullptr;
+    std::string buffer_;  // the chunks of a source; text_ looks into it
 };
 
 // Cuts text to at most maxBytes without splitting a UTF-8 sequence.

@@ -69,7 +69,10 @@ int DotsOnPaper(const ConverterGrid& grid, const KelmoSettings& settings) {
 
 std::optional<int> SaveConverterDocument(const std::string& path, const ConverterGrid& grid,
                                          const KelmoSettings& settings) {
-    if (!WriteFileAtomically(path, ConverterDocument(grid, settings))) return std::nullopt;
+    // The result has no figures: a figure file of an older document of that name goes.
+    if (!WriteFilePair(path, ConverterDocument(grid, settings), FigureFilePath(path), {})) {
+        return std::nullopt;
+    }
     return DotsOnPaper(grid, settings);
 }
 

@@ -1,9 +1,76 @@
 #include "KelmoPicture.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QtEndian>
 
 namespace vixo {
+
+namespace {
+// The decoders report damage they read past (a JPEG cut short, corrupt data) only as a
+// warning, and hand back a picture filled with grey: the warning is taken as the verdict.
+bool decoderComplained = false;
+void NoteDecoderMessage(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtDebugMsg && type != QtInfoMsg) decoderComplained = true;
+}
+
+// Reads the picture; a null picture when the decoder failed or complained.
+QImage ReadWithoutComplaint(QImageReader& reader) {
+    decoderComplained = false;
+    const QtMessageHandler previous = qInstallMessageHandler(NoteDecoderMessage);
+    QImage image = reader.read();
+    qInstallMessageHandler(previous);
+    return decoderComplained ? QImage() : image;
+}
+
+// What a bitmap's header says, read without the bitmap reader, which neither tells the size
+// of a picture it finds too large nor minds pixels missing from the file.
+struct BitmapHeader {
+    bool read = false;
+    qint64 width = 0;
+    qint64 height = 0;
+    bool dataInFile = true;
+};
+
+BitmapHeader ReadBitmapHeader(const QString& path) {
+    BitmapHeader header;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return header;
+    const QByteArray head = file.read(54);
+    const qint64 size = file.size();
+    if (head.size() < 26 || !head.startsWith("BM")) return header;  // the reader refuses it
+    const auto u16 = [&head](int at) { return qFromLittleEndian<quint16>(head.constData() + at); };
+    const auto u32 = [&head](int at) { return qFromLittleEndian<quint32>(head.constData() + at); };
+    const qint64 offset = u32(10);
+    const quint32 infoSize = u32(14);
+    quint32 bits = 0, compression = 0;
+    if (infoSize == 12) {  // the old core header
+        header.width = u16(18);
+        header.height = u16(20);
+        bits = u16(24);
+    } else if (head.size() >= 34) {
+        header.width = qint32(u32(18));
+        header.height = qAbs(qint64(qint32(u32(22))));
+        bits = u16(28);
+        compression = u32(30);
+    } else {
+        header.dataInFile = false;
+        return header;
+    }
+    header.read = true;
+    // The pixels must lie between the headers and the end of the file. Run-length data has no
+    // fixed size; uncompressed rows are padded to four bytes.
+    header.dataInFile = offset <= size && offset >= 14 + qint64(infoSize);
+    const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
+    if (header.dataInFile && uncompressed && header.width > 0 && bits > 0) {
+        // Divided rather than multiplied: a lying header must not overflow the sum.
+        const qint64 rowBytes = (header.width * bits + 31) / 32 * 4;
+        header.dataInFile = header.height <= (size - offset) / rowBytes;
+    }
+    return header;
+}
+}  // namespace
 
 PictureFormat PictureFormatOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -21,11 +88,36 @@ bool LoadConverterPicture(const QString& path, QImage& picture, QString& error) 
         error = QStringLiteral("'%1' is not a bmp or jpeg file.").arg(name);
         return false;
     }
+    const QString damaged = QStringLiteral("Can not read the graphics file '%1'.").arg(name);
     QImageReader reader(path, format == PictureFormat::Bitmap ? "bmp" : "jpeg");
     reader.setDecideFormatFromContent(false);
-    QImage image = reader.read();
+    const BitmapHeader bitmap =
+        format == PictureFormat::Bitmap ? ReadBitmapHeader(path) : BitmapHeader();
+    qint64 width = reader.size().width();
+    qint64 height = reader.size().height();
+    if (bitmap.read) {
+        width = bitmap.width;
+        height = bitmap.height;
+    }
+    // A picture whose pixels would pass the reader's memory limit is refused before any is
+    // read, whatever its header claims.
+    const qint64 pixelLimit = qint64(QImageReader::allocationLimit()) * 1024 * 1024 / 4;
+    if (width > 0 && height > 0 && width > pixelLimit / height) {
+        error = QStringLiteral(
+                    "The graphics file '%1' holds a picture too large to convert "
+                    "(%2 x %3 pixels).")
+                    .arg(name)
+                    .arg(width)
+                    .arg(height);
+        return false;
+    }
+    if (!bitmap.dataInFile) {
+        error = damaged;
+        return false;
+    }
+    QImage image = ReadWithoutComplaint(reader);
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
-        error = QStringLiteral("Can not read the graphics file '%1'.").arg(name);
+        error = damaged;
         return false;
     }
     picture = image.convertToFormat(QImage::Format_RGB32);

@@ -18,6 +18,10 @@ void DotBounds::Extend(int x, int y) {
 
 void ReadDocumentText(DotPage& page, std::string_view text) {
     TextScanner scanner(text);
+    ReadDocument(page, scanner);
+}
+
+void ReadDocument(DotPage& page, TextScanner& scanner) {
     page.SetPaperSize(ReadHeader(scanner).a4 ? 1 : 0);
     // A whole document is shown with one recomposition, not painted dot by dot.
     PageObserver* observer = page.Observer();
@@ -46,33 +50,26 @@ bool ReadReferenceText(DotPage& reference, std::string_view text) {
 }
 
 bool LoadDocument(DotPage& page, const std::string& path) {
-    std::string text;
-    if (!ReadWholeFile(path, text)) return false;
+    if (!FileSource(path).IsOpen()) return false;
     page.ClearPage();
-    ReadDocumentText(page, text);
-    page.Registry().Load(FigureFilePath(path));
-    return true;
+    const bool read =
+        ScanFile(path, [&page](TextScanner& scanner) { ReadDocument(page, scanner); });
+    page.Registry().LoadForDocument(path);
+    return read;
 }
 
 bool DotRowRange(const DotPage& page, int& first, int& last) {
     const std::uint8_t* cells = page.Cells();
     int lo = kPageRows;
     int hi = -1;
-    // Column-major storage: scan each column once instead of row by row.
+    // Column-major storage: scan each column once instead of row by row, only where a dot
+    // would still move the range.
     for (int x = 0; x < kPageColumns; ++x) {
         const std::uint8_t* column = cells + std::size_t(x) * kPageRows;
-        for (int y = 0; y < lo; ++y) {
-            if (column[y]) {
-                lo = y;
-                break;
-            }
-        }
-        for (int y = kPageRows - 1; y > hi; --y) {
-            if (column[y]) {
-                hi = y;
-                break;
-            }
-        }
+        const std::uint8_t* top = FirstDotCell(column, column + lo);
+        if (top != column + lo) lo = int(top - column);
+        const std::uint8_t* bottom = LastDotCell(column + hi + 1, column + kPageRows);
+        if (bottom != column + kPageRows) hi = int(bottom - column);
     }
     if (hi < 0) return false;
     first = lo;
@@ -80,34 +77,50 @@ bool DotRowRange(const DotPage& page, int& first, int& last) {
     return true;
 }
 
+namespace {
+// Calls visit(x, y) for every cell holding a dot, column by column, skipping empty runs eight
+// cells at a time: a page is mostly empty.
+template <class Visit>
+void ForEachDotCell(const std::uint8_t* cells, Visit&& visit) {
+    for (int x = 0; x < kPageColumns; ++x) {
+        const std::uint8_t* column = cells + std::size_t(x) * kPageRows;
+        const std::uint8_t* end = column + kPageRows;
+        for (const std::uint8_t* p = FirstDotCell(column, end); p != end;
+             p = FirstDotCell(p + 1, end)) {
+            visit(x, int(p - column));
+        }
+    }
+}
+}  // namespace
+
 std::string DocumentText(const DotPage& page) {
     int first = 0;
     int last = 0;
     if (!DotRowRange(page, first, last)) return {};
     std::string out = HeaderText(page.GetPaper() == Paper::A4, first, last);
-    // Rows are written across the column-major storage: turn the used rows over once so that
-    // the writing pass reads memory in order.
-    const int rows = last - first + 1;
-    std::vector<std::uint8_t> byRow(std::size_t(rows) * kPageColumns);
+    // The records go row by row across the column-major storage: the dots are sorted by row
+    // (a counting sort, columns in order within a row) rather than every cell visited.
     const std::uint8_t* cells = page.Cells();
-    for (int x = 0; x < kPageColumns; ++x) {
-        const std::uint8_t* column = cells + std::size_t(x) * kPageRows + first;
-        for (int r = 0; r < rows; ++r) byRow[std::size_t(r) * kPageColumns + x] = column[r];
-    }
+    std::vector<int> rowStart(kPageRows + 1, 0);
+    ForEachDotCell(cells, [&rowStart](int, int y) { ++rowStart[y + 1]; });
+    for (int y = 0; y < kPageRows; ++y) rowStart[y + 1] += rowStart[y];
+    const std::size_t dots = std::size_t(rowStart[kPageRows]);
+    std::vector<std::uint16_t> columns(dots);
+    std::vector<int> next(rowStart.begin(), rowStart.end() - 1);
+    ForEachDotCell(cells,
+                   [&](int x, int y) { columns[std::size_t(next[y]++)] = std::uint16_t(x); });
+
     // Worst case: every dot opens a line (2 + 1 + 4 bytes).
-    std::size_t dots = std::size_t(std::count_if(byRow.begin(), byRow.end(), [](std::uint8_t c) { return c != 0; }));
     const std::size_t head = out.size();
     out.resize(head + dots * 7);
     char* p = out.data() + head;
     int lastKind = kNoDot;
-    for (int r = 0; r < rows; ++r) {
-        const std::uint8_t* row = byRow.data() + std::size_t(r) * kPageColumns;
-        const int y = first + r;
+    for (int y = first; y <= last; ++y) {
         const char yHigh = static_cast<char>(y / 26 + 64);
         const char yLow = static_cast<char>(y % 26 + 64);
-        for (int x = 0; x < kPageColumns; ++x) {
-            const int kind = row[x];
-            if (kind == kNoDot) continue;
+        for (int i = rowStart[y]; i < rowStart[y + 1]; ++i) {
+            const int x = columns[std::size_t(i)];
+            const int kind = cells[std::size_t(x) * kPageRows + std::size_t(y)];
             if (kind != lastKind) {
                 *p++ = '\r';
                 *p++ = '\n';
@@ -161,12 +174,11 @@ SaveResult SaveDocument(const DotPage& page, const std::string& path, bool makeB
         result.outcome = removed ? SaveOutcome::RemovedEmptyPage : SaveOutcome::Failed;
         return result;
     }
-    if (!WriteFileAtomically(result.path, text, backup, Durability::Synced, replaced)) {
+    if (!WriteFilePair(result.path, text, FigureFilePath(result.path), page.Registry().FileText(),
+                       backup, replaced)) {
         return result;
     }
     if (result.path != path) RemoveFile(path);
-    // A figure file that cannot be written is skipped: the document is safe already.
-    page.Registry().Save(FigureFilePath(result.path));
     result.outcome = SaveOutcome::Written;
     return result;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "DotPage.h"
+#include "TextScanner.h"
 
 namespace vixo {
 
@@ -23,6 +24,7 @@ struct DotBounds {
 // observer sees one recomposition at the end rather than every dot. The figure file is not
 // touched here (see LoadDocument).
 void ReadDocumentText(DotPage& page, std::string_view text);
+void ReadDocument(DotPage& page, TextScanner& scanner);
 // Reader modes 2 (header read and ignored) and 3 (no header): the dots go to the drawn-dot
 // list (up to its capacity) and all of them extend the bounds.
 void ReadDotsToList(std::string_view text, bool hasHeader, DrawnDotList& list, DotBounds& bounds);
@@ -30,7 +32,8 @@ void ReadDotsToList(std::string_view text, bool hasHeader, DrawnDotList& list, D
 bool ReadReferenceText(DotPage& reference, std::string_view text);
 
 // Open a document: clears the page (and registry), reads the file in load mode, then its
-// figure file. False, with the page untouched, when the file cannot be read.
+// figure file. False, with the page untouched, when the file cannot be opened; a read that
+// fails midway leaves the dots read so far and gives false.
 bool LoadDocument(DotPage& page, const std::string& path);
 
 // Smallest and largest y holding a dot anywhere in the storage; false for an empty page.
@@ -43,9 +46,11 @@ struct SaveResult {
     SaveOutcome outcome = SaveOutcome::Failed;
     std::string path;  // the path written (".vxo" becomes ".svxo")
 };
-// Writes the document and its figure file. An empty page removes the document and its figure
-// file instead. A ".vxo" path is written as ".svxo" and the ".vxo" file removed once the new
-// one is in place. With makeBackup an existing file is first copied to the ".bak" path.
+// Writes the document and its figure file as a pair (see WriteFilePair): a figure file that
+// cannot be written fails the save, and no reader ever sees the new dots with the old figure
+// file. An empty page removes the document and its figure file instead. A ".vxo" path is written as
+// ".svxo" and the ".vxo" file removed once the new one is in place. With makeBackup an existing
+// file is first copied to the ".bak" path.
 SaveResult SaveDocument(const DotPage& page, const std::string& path, bool makeBackup);
 // The path SaveDocument writes a page with dots to: a ".vxo" name becomes ".svxo".
 std::string DocumentWritePath(const std::string& path);

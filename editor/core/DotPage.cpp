@@ -1,6 +1,7 @@
 #include "DotPage.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vixo {
 
@@ -101,7 +102,28 @@ void DotPage::ClearModified() {
 }
 
 bool DotPage::IsEmpty() const {
-    return std::all_of(cells_.begin(), cells_.end(), [](std::uint8_t c) { return c == 0; });
+    const std::uint8_t* end = cells_.data() + cells_.size();
+    return FirstDotCell(cells_.data(), end) == end;
+}
+
+const std::uint8_t* FirstDotCell(const std::uint8_t* begin, const std::uint8_t* end) {
+    const std::uint8_t* p = begin;
+    for (std::uint64_t word = 0; end - p >= 8; p += 8) {
+        std::memcpy(&word, p, 8);
+        if (word != 0) break;
+    }
+    while (p < end && *p == 0) ++p;
+    return p;
+}
+
+const std::uint8_t* LastDotCell(const std::uint8_t* begin, const std::uint8_t* end) {
+    const std::uint8_t* p = end;
+    for (std::uint64_t word = 0; p - begin >= 8; p -= 8) {
+        std::memcpy(&word, p - 8, 8);
+        if (word != 0) break;
+    }
+    while (p > begin && p[-1] == 0) --p;
+    return p == begin ? end : p - 1;
 }
 
 void DotPage::SetModifiedAndShowPanel() {

@@ -9,7 +9,7 @@ constexpr const char* kNewDocumentName = "NewSVXO.svxo";
 }
 
 EditorSession::EditorSession(Settings initial, const std::string& undoRoot)
-    : settings(std::move(initial)), page_(std::make_unique<DotPage>()) {
+    : settings(std::move(initial)), page_(std::make_unique<DotPage>()), undoRoot_(undoRoot) {
     page_->ClearPage();
     if (!undoRoot.empty()) {
         // A fresh folder of this session (another running editor keeps its own).
@@ -127,7 +127,16 @@ void EditorSession::SetLineKind(int lineKind) {
 
 void EditorSession::WriteSnapshot() {
     ++snapshotsWritten_;
-    if (undo_) undo_->WriteSnapshot(*page_, braillePosition);
+    if (!undo_ || undo_->WriteSnapshot(*page_, braillePosition) || undoOff_) return;
+    // Nobody may rely on an undo that is not there.
+    undoOff_ = true;
+    Notify(&SessionObserver::UndoTurnedOff);
+}
+
+std::string EditorSession::UndoOffMessage() const {
+    const std::string& folder =
+        undoFolder_ && !undoFolder_->Path().empty() ? undoFolder_->Path() : undoRoot_;
+    return "Undo is off: cannot write " + folder;
 }
 
 UndoStore::Step EditorSession::Step(bool redo) {

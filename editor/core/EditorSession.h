@@ -40,6 +40,8 @@ public:
     virtual void ToolModeEntered() {}
     // The dot kind, interval or line kind changed.
     virtual void DrawingChanged() {}
+    // A snapshot could not be written: undo is off from now on (told once).
+    virtual void UndoTurnedOff() {}
 };
 
 class EditorSession {
@@ -108,6 +110,11 @@ public:
     int UndoPosition() const { return undo_ ? undo_->UndoPosition() : 0; }
     int NewestSnapshot() const { return undo_ ? undo_->NewestCount() : 0; }
     int SnapshotsWritten() const { return snapshotsWritten_; }
+    // True once a snapshot could not be written (the undo folder could not be made, or a write
+    // failed); observers hear it once.
+    bool UndoIsOff() const { return undoOff_; }
+    // "Undo is off: cannot write FOLDER", naming the folder that could not be written.
+    std::string UndoOffMessage() const;
     // The end of the run: the snapshots and their folder go.
     void CloseUndo();
 
@@ -129,6 +136,8 @@ private:
     std::unique_ptr<UndoStore> undo_;
     std::string documentPath_;
     int snapshotsWritten_ = 0;
+    std::string undoRoot_;
+    bool undoOff_ = false;
     std::vector<SessionObserver*> observers_;
 };
 

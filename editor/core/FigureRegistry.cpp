@@ -51,6 +51,10 @@ std::string FigureRegistry::FileText() const {
 
 void FigureRegistry::LoadText(const std::string& text) {
     TextScanner scanner(text);
+    Load(scanner);
+}
+
+void FigureRegistry::Load(TextScanner& scanner) {
     int count = 0;
     if (!scanner.ReadInt(count) || count < 1) return;
     int records = std::min(count, kRegistrySize);
@@ -66,21 +70,10 @@ void FigureRegistry::LoadText(const std::string& text) {
     next_ = records % kRegistrySize;
 }
 
-bool FigureRegistry::Load(const std::string& path) {
-    std::string text;
-    if (!ReadWholeFile(path, text)) return false;
-    LoadText(text);
-    return true;
-}
-
-bool FigureRegistry::Save(const std::string& path) const {
-    std::string text = FileText();
-    if (text.empty()) return true;
-    return WriteFileAtomically(path, text);
-}
-
-std::string FigureFilePath(const std::string& documentPath) {
-    return ReplaceExtension(documentPath, ".sezi");
+bool FigureRegistry::LoadForDocument(const std::string& documentPath) {
+    const std::string path = FigureFilePath(documentPath);
+    SettleFilePair(documentPath, path);
+    return ScanFile(path, [this](TextScanner& scanner) { Load(scanner); });
 }
 
 }  // namespace vixo

@@ -5,6 +5,9 @@
 #include <array>
 #include <string>
 
+#include "DotFile.h"
+#include "TextScanner.h"
+
 namespace vixo {
 
 inline constexpr int kFigureSlots = 11;
@@ -43,19 +46,16 @@ public:
     // index becomes n modulo 100. A count above 100 reads the first 100 records and ignores
     // the rest; a count below 1 or a missing count reads nothing.
     void LoadText(const std::string& text);
+    void Load(TextScanner& scanner);
 
-    // Loads the file at path; false (registry unchanged) when it cannot be read.
-    bool Load(const std::string& path);
-    // Writes the used entries to path; nothing is written when no entry is used.
-    // False only when writing was tried and failed.
-    bool Save(const std::string& path) const;
+    // Loads the figure file of the document at documentPath, first settling a save of the pair
+    // that was cut short; false (registry unchanged) when there is none or it cannot be read.
+    // Documents and their figure files are written together by SaveDocument.
+    bool LoadForDocument(const std::string& documentPath);
 
 private:
     std::array<RegisteredFigure, kRegistrySize> entries_{};
     int next_ = 0;
 };
-
-// The figure file beside a document: the same name with the extension ".sezi".
-std::string FigureFilePath(const std::string& documentPath);
 
 }  // namespace vixo

@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include <charconv>
 #include <vector>
 
 #include "DotFile.h"
@@ -20,45 +21,76 @@ namespace {
 
 constexpr std::string_view kEmptyHistoryEntry = "--";
 
-// The strings of a row: each ends with ";"; text after the last ";" (a file cut short) is one
-// more string.
-std::vector<std::string> SplitRow(std::string_view line) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (start < line.size()) {
-        std::size_t end = line.find(';', start);
-        if (end == std::string_view::npos) end = line.size();
-        std::string piece(line.substr(start, end - start));
-        TruncateUtf8(piece, kSettingsStringLimit);
-        pieces.push_back(std::move(piece));
-        start = end + 1;
-    }
-    return pieces;
-}
+// Collects the strings of a row, one ";"-terminated piece at a time, in bounded memory: each
+// piece keeps its first kSettingsStringLimit bytes, and only the first `count` pieces are kept
+// (a row with more is not used, so only their number matters).
+class RowPieces {
+public:
+    RowPieces(std::size_t count, bool historyEntries)
+        : count_(count), historyEntries_(historyEntries) {}
 
-// Every history entry starts with "--": a piece that does not continues the entry before it,
-// which held a ";" and is left out with its continuations.
-std::vector<std::string> WholeHistoryEntries(const std::vector<std::string>& pieces) {
-    std::vector<std::string> entries;
-    bool broken = false;
-    for (const std::string& piece : pieces) {
-        const bool startsEntry = piece.compare(0, 2, kEmptyHistoryEntry) == 0;
-        if (startsEntry) {
-            entries.push_back(piece);
-            broken = false;
-        } else if (!broken) {
-            if (!entries.empty()) entries.pop_back();
-            broken = true;
+    void Add(char c) {
+        if (c == ';') {
+            EndPiece();
+            return;
+        }
+        // One byte more than kept tells TruncateUtf8 where the cut falls.
+        if (piece_.size() <= kSettingsStringLimit) piece_.push_back(c);
+        open_ = true;
+    }
+    // Text after the last ";" (a file cut short) is one more piece.
+    void EndRow() {
+        if (open_) EndPiece();
+    }
+    std::size_t Size() const { return size_; }
+    const std::vector<std::string>& Kept() const { return kept_; }
+
+private:
+    void EndPiece() {
+        TruncateUtf8(piece_, kSettingsStringLimit);
+        if (historyEntries_) {
+            AddHistoryPiece();
+        } else {
+            Push();
+        }
+        piece_.clear();
+        open_ = false;
+    }
+    void Push() {
+        if (kept_.size() < count_) kept_.push_back(piece_);
+        ++size_;
+    }
+    void Pop() {
+        if (size_ == 0) return;
+        if (size_ <= kept_.size()) kept_.pop_back();
+        --size_;
+    }
+    // Every history entry starts with "--": a piece that does not continues the entry before
+    // it, which held a ";" and is left out with its continuations.
+    void AddHistoryPiece() {
+        if (piece_.compare(0, 2, kEmptyHistoryEntry) == 0) {
+            Push();
+            broken_ = false;
+        } else if (!broken_) {
+            Pop();
+            broken_ = true;
         }
     }
-    return entries;
-}
+
+    std::size_t count_;
+    bool historyEntries_;
+    std::vector<std::string> kept_;
+    std::size_t size_ = 0;
+    std::string piece_;
+    bool open_ = false;
+    bool broken_ = false;
+};
 
 // Reads the rows in order; the first number that cannot be read ends the reading, so a short
 // or damaged file leaves every later value as it was.
 class SettingsReader {
 public:
-    explicit SettingsReader(const std::string& text) : scanner_(text) {}
+    explicit SettingsReader(TextScanner& scanner) : scanner_(scanner) {}
 
     template <std::size_t N>
     void Ints(const std::array<int*, N>& values) {
@@ -95,19 +127,26 @@ public:
             ok_ = false;
             return;
         }
-        std::vector<std::string> pieces = SplitRow(scanner_.RestOfLine());
-        if (historyEntries) pieces = WholeHistoryEntries(pieces);
-        if (pieces.size() > count) return;
-        for (std::size_t i = 0; i < pieces.size(); ++i) values[i] = pieces[i];
-        if (historyEntries) {
-            for (std::size_t i = pieces.size(); i < count; ++i) values[i] = kEmptyHistoryEntry;
+        // The row runs to the line end, which stays for the next row.
+        RowPieces pieces(count, historyEntries);
+        char c;
+        while (scanner_.Peek(c) && c != '\r' && c != '\n') {
+            scanner_.NextChar(c);
+            pieces.Add(c);
         }
-        if (pieces.size() < count && scanner_.AtEnd()) ok_ = false;
+        pieces.EndRow();
+        if (pieces.Size() > count) return;
+        const std::vector<std::string>& kept = pieces.Kept();
+        for (std::size_t i = 0; i < kept.size(); ++i) values[i] = kept[i];
+        if (historyEntries) {
+            for (std::size_t i = kept.size(); i < count; ++i) values[i] = kEmptyHistoryEntry;
+        }
+        if (kept.size() < count && scanner_.AtEnd()) ok_ = false;
     }
     void Key(char& key) {
         if (!ok_) return;
         std::string token;
-        if (scanner_.ReadToken(token)) {
+        if (scanner_.ReadToken(token, 1)) {
             key = token[0];
         } else {
             ok_ = false;
@@ -116,9 +155,23 @@ public:
     bool Ok() const { return ok_; }
 
 private:
-    TextScanner scanner_;
+    TextScanner& scanner_;
     bool ok_ = true;
 };
+
+// Restored marks consist of M dots. The reading stops with the file: marks it does not reach
+// stay as they were.
+void ReadMarks(SettingsReader& r, MarkSet& marks) {
+    for (auto& mark : marks) {
+        for (auto& column : mark) {
+            for (int& cell : column) {
+                if (!r.Ok()) return;
+                r.Int(cell);
+                if (cell != 0) cell = 2;
+            }
+        }
+    }
+}
 
 template <class T>
 void KeepInRange(T& value, T low, T high, T fallback) {
@@ -199,7 +252,12 @@ auto Row19(S& s) {
 }  // namespace
 
 void ReadSettingsText(Settings& s, const std::string& text) {
-    SettingsReader r(text);
+    TextScanner scanner(text);
+    ReadSettings(s, scanner);
+}
+
+void ReadSettings(Settings& s, TextScanner& scanner) {
+    SettingsReader r(scanner);
     r.Ints(Row1(s));
     for (int& colour : s.colours.screen) r.Colour(colour);  // 2
     r.DropLineEnd();                                        // 3
@@ -229,14 +287,7 @@ void ReadSettingsText(Settings& s, const std::string& text) {
     r.StringRow(s.history, true);
     r.Ints(Row18(s));
     r.Ints(Row19(s));
-    for (auto& mark : s.marks) {  // 20: restored marks consist of M dots
-        for (auto& column : mark) {
-            for (int& cell : column) {
-                r.Int(cell);
-                if (cell != 0) cell = 2;
-            }
-        }
-    }
+    ReadMarks(r, s.marks);    // 20
     r.Int(s.view.zoomIndex);  // 21
     KeepUsable(s);
 }
@@ -285,22 +336,41 @@ std::string SettingsText(const Settings& s) {
     out += Numbers(Row18(s), true);
     for (const int* value : Row19(s)) out += " " + std::to_string(*value);
     out += " ";
+    // Most of the file: measured, then written straight into the room made for it.
+    const auto write = [](char* p, int cell) {
+        return cell >= 0 && cell <= 9 ? (*p = char('0' + cell), p + 1)
+                                      : std::to_chars(p, p + 11, cell).ptr;
+    };
+    std::size_t length = std::size_t(kMarkCount) * (kMarkSize + 1) * 2;  // the line ends
     for (const auto& mark : s.marks) {
         for (const auto& column : mark) {
-            for (int cell : column) out += std::to_string(cell) + " ";
-            out += nl;
+            for (int cell : column) {
+                char scratch[12];
+                length += std::size_t(write(scratch, cell) - scratch) + 1;
+            }
         }
-        out += nl;
+    }
+    const std::size_t head = out.size();
+    out.resize(head + length);
+    char* p = out.data() + head;
+    for (const auto& mark : s.marks) {
+        for (const auto& column : mark) {
+            for (int cell : column) {
+                p = write(p, cell);
+                *p++ = ' ';
+            }
+            *p++ = '\r';
+            *p++ = '\n';
+        }
+        *p++ = '\r';
+        *p++ = '\n';
     }
     out += std::to_string(s.view.zoomIndex);
     return out;
 }
 
 bool ReadSettingsFile(Settings& settings, const std::string& path) {
-    std::string text;
-    if (!ReadWholeFile(path, text)) return false;
-    ReadSettingsText(settings, text);
-    return true;
+    return ScanFile(path, [&settings](TextScanner& scanner) { ReadSettings(settings, scanner); });
 }
 
 bool WriteSettingsFile(const Settings& settings, const std::string& path) {

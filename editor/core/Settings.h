@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "TextScanner.h"
+
 namespace vixo {
 
 // Colours are stored as Windows RGB values: red | green << 8 | blue << 16.
@@ -146,6 +148,7 @@ Settings DefaultSettings(const std::string& defaultFolder);
 // Reads the file text over the values in settings, row by row; whatever cannot be read keeps
 // its value. Restored marks become M dots.
 void ReadSettingsText(Settings& settings, const std::string& text);
+void ReadSettings(Settings& settings, TextScanner& scanner);
 std::string SettingsText(const Settings& settings);
 
 // False when the file does not exist or cannot be read (settings unchanged).

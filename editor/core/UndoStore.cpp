@@ -13,12 +13,6 @@
 namespace vixo {
 
 namespace {
-void AppendNumber(std::string& out, int value) {
-    char buffer[16];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out.append(buffer, end);
-}
-
 // Decimal texts of 0..909, made once: a full page is half a million lines of them.
 struct DecimalTable {
     DecimalTable() {
@@ -66,8 +60,12 @@ std::string SnapshotText(const DotPage& page, BraillePosition position) {
 }
 
 void ReadSnapshotText(DotPage& page, const std::string& text, BraillePosition& position) {
-    page.ClearCellsRaw();
     TextScanner scanner(text);
+    ReadSnapshot(page, scanner, position);
+}
+
+void ReadSnapshot(DotPage& page, TextScanner& scanner, BraillePosition& position) {
+    page.ClearCellsRaw();
     int count = 0;
     if (!scanner.ReadInt(count)) return;
     for (int i = 0; i < count; ++i) {
@@ -133,21 +131,21 @@ void UndoFolder::Empty() {
     for (const QString& file : files) dir.remove(file);
 }
 
-void UndoStore::WriteSnapshot(const DotPage& page, BraillePosition position) {
-    if (folder_.Path().empty()) return;
+bool UndoStore::WriteSnapshot(const DotPage& page, BraillePosition position) {
+    if (folder_.Path().empty()) return false;
     if (!WriteFileAtomically(folder_.SnapshotPath(undoPosition_), SnapshotText(page, position),
                              {}, Durability::Scratch)) {
-        return;
+        return false;
     }
     ++undoPosition_;
     newestCount_ = undoPosition_;
+    return true;
 }
 
 bool UndoStore::ReadSnapshot(int number, DotPage& page, BraillePosition& position) const {
-    std::string text;
-    if (folder_.Path().empty() || !ReadWholeFile(folder_.SnapshotPath(number), text)) return false;
-    ReadSnapshotText(page, text, position);
-    return true;
+    if (folder_.Path().empty()) return false;
+    return ScanFile(folder_.SnapshotPath(number),
+                    [&](TextScanner& scanner) { vixo::ReadSnapshot(page, scanner, position); });
 }
 
 UndoStore::Step UndoStore::Undo(DotPage& page, BraillePosition& position) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DotPage.h"
+#include "TextScanner.h"
 
 class QLockFile;
 
@@ -23,6 +24,7 @@ std::string SnapshotText(const DotPage& page, BraillePosition position);
 // Clears every cell and stores the triples directly (no put-dot rule); triples outside the
 // storage are skipped. The registry, paper and modified flag stay.
 void ReadSnapshotText(DotPage& page, const std::string& text, BraillePosition& position);
+void ReadSnapshot(DotPage& page, TextScanner& scanner, BraillePosition& position);
 
 class UndoFolder {
 public:
@@ -48,8 +50,8 @@ class UndoStore {
 public:
     explicit UndoStore(const UndoFolder& folder) : folder_(folder) {}
 
-    // Writes snapshot u; on success u and m become u + 1. Failures are silent.
-    void WriteSnapshot(const DotPage& page, BraillePosition position);
+    // Writes snapshot u; on success u and m become u + 1. False when it could not be written.
+    bool WriteSnapshot(const DotPage& page, BraillePosition position);
     // Back to the state a new or opened document starts from: u = m = 0.
     void Reset() { undoPosition_ = newestCount_ = 0; }
 

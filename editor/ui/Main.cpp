@@ -111,6 +111,8 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
     // The session starts on a new document with its first snapshot written.
     DocumentRefresh();
     UpdateTitle();
+    // The first snapshot was written before this window listened.
+    if (session_->UndoIsOff()) UndoTurnedOff();
 
     wakuSetteiForm_ = new TWakuSetteiForm(*session_, this);
     ConnectToolWindow(*wakuSetteiForm_);

@@ -287,6 +287,7 @@ private:
     void TitleChanged() override { UpdateTitle(); }
     void HistoryChanged() override { UpdateHistoryMenu(); }
     void DrawingChanged() override;
+    void UndoTurnedOff() override;
 
     void BuildMenus();
     // The Help menu and its windows (MainHelp.cpp).

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -62,6 +63,11 @@ void TForm1::EnterToolMode(int mode, int filter) {
 
 void TForm1::DrawingChanged() {
     if (toolPanel_) toolPanel_->ShowSelection();
+}
+
+void TForm1::UndoTurnedOff() {
+    // Long enough to be read; the status panels come back afterwards.
+    statusBar()->showMessage(QString::fromStdString(session_->UndoOffMessage()), 15000);
 }
 
 void TForm1::ReturnToBasicMode() { EnterToolMode(settings.drawing.basicMode, 0); }

@@ -103,6 +103,15 @@ TEST_F(VixoConvert, RefusesBadOptionsAndPicturesWithStatusOne) {
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("\xFF\xD8\xFF\xE0 damaged");
     junk.close();
+    // A JPEG cut short: its decoder would fill the rest with grey and say so only on stderr.
+    const QString whole = dir.path() + "/whole.jpg";
+    ASSERT_TRUE(QImage(picturePath).save(whole, "JPEG"));
+    QFile wholeFile(whole);
+    ASSERT_TRUE(wholeFile.open(QIODevice::ReadOnly));
+    QFile half(dir.path() + "/half.jpg");
+    ASSERT_TRUE(half.open(QIODevice::WriteOnly));
+    half.write(wholeFile.readAll().chopped(wholeFile.size() / 2));
+    half.close();
     const QString out = QString::fromStdString(Out("bad.svxo"));
 
     const struct {
@@ -125,6 +134,7 @@ TEST_F(VixoConvert, RefusesBadOptionsAndPicturesWithStatusOne) {
         {{dir.path() + "/empty.jpg", "-o", out}, "Can not read"},
         {{dir.path() + "/junk.jpeg", "-o", out}, "Can not read"},
         {{dir.path() + "/none.bmp", "-o", out}, "Can not read"},
+        {{dir.path() + "/half.jpg", "-o", out}, "Can not read the graphics file 'half.jpg'."},
     };
     for (const auto& c : cases) {
         auto run = RunVixo(QStringList{"convert"} + c.args);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -8,6 +10,7 @@
 #include "DotPage.h"
 #include "DrawScripts.h"
 #include "FigureRegistry.h"
+#include "FileSizeLimit.h"
 #include "RunVixo.h"
 #include "TextFile.h"
 #include "figures/FigureCommit.h"
@@ -184,6 +187,102 @@ TEST_F(VixoDraw, DocumentWithoutFiguresDropsAStaleFigureFile) {
     EXPECT_EQ(page->Cell(10, 10), kDotM);
     EXPECT_EQ(page->Cell(20, 20), kDotM);
     EXPECT_EQ(page->Registry().UsedCount(), 0);
+}
+
+TEST_F(VixoDraw, CrLfAndCrLfEndLinesAlike) {
+    for (const char* end : {"\n", "\r", "\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(end));
+        const std::string lines = std::string("dot 10 10") + end + "# note" + end + "dot 20 20";
+        const std::string out = PathOf("ends.svxo");
+        auto run = Draw(Write("ends.vxs", lines + end), out);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        auto page = std::make_unique<DotPage>();
+        ASSERT_TRUE(LoadDocument(*page, out));
+        EXPECT_EQ(page->Cell(10, 10), kDotM);
+        EXPECT_EQ(page->Cell(20, 20), kDotM);
+
+        auto bad = Draw(Write("ends.vxs", lines + end + "bogus" + end), out);
+        EXPECT_EQ(bad.exitCode, 1);
+        EXPECT_NE(bad.err.find("ends.vxs:4: unknown command 'bogus'\n"), std::string::npos)
+            << bad.err;
+    }
+}
+
+TEST_F(VixoDraw, MessagesQuoteUnprintableBytes) {
+    struct Case {
+        std::string script;
+        const char* message;
+    } cases[] = {
+        {std::string("\x01\0zz 1 2\n", 8), "unknown command '\\x01\\x00zz'"},
+        {std::string("line 0 0 1\0"
+                     "2 10\n",
+                     17),
+         "'1\\x002' is not a whole number"},
+        {"kind \xFF\x1B[2J\n", "unknown dot kind '\\xFF\\x1B[2J'"},
+        {"kind \xE7\xB7\x9A\n", "unknown dot kind '\xE7\xB7\x9A'"},  // UTF-8 stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto run = Draw(Write("odd.vxs", c.script), PathOf("odd.svxo"));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(std::string("odd.vxs:1: ") + c.message), std::string::npos)
+            << run.err;
+    }
+}
+
+TEST_F(VixoDraw, LargeScriptsAreReadInBoundedMemory) {
+    const std::string out = PathOf("big.svxo");
+    const long small =
+        test::VixoPeakKiB({"draw", QString::fromStdString(Write("small.vxs", "dot 1 1\n")), "-o",
+                           QString::fromStdString(out)});
+    ASSERT_GT(small, 0);
+    // Written piece by piece: a program started takes the peak memory of the process that
+    // starts it along into its own.
+    const auto writeScript = [this](bool binary) {
+        std::string piece;
+        while (piece.size() < (1u << 20)) piece += "# a comment line of a long script\r\n";
+        if (binary) piece.assign(piece.size(), '\x07');
+        QFile file(QString::fromStdString(PathOf("big.vxs")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 32; ++i) file.write(piece.data(), qint64(piece.size()));
+        file.write("\ndot 1 1\n");
+        return PathOf("big.vxs");
+    };
+    for (bool binary : {false, true}) {
+        const std::string script = writeScript(binary);
+        const long peak = test::VixoPeakKiB(
+            {"draw", QString::fromStdString(script), "-o", QString::fromStdString(out)});
+        EXPECT_LT(peak, small + 8 * 1024) << (binary ? "one long line" : "many lines");
+    }
+    // A line no script needs is refused rather than held.
+    auto run = Draw(PathOf("big.vxs"), out);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("big.vxs:1: line longer than 65536 bytes"), std::string::npos)
+        << run.err;
+}
+
+// The figure file is half of the saved document: when it cannot be written, the save failed
+// and the old document and figure file stay as they were.
+TEST_F(VixoDraw, FigureFileThatCannotBeWrittenFailsTheSave) {
+    const std::string out = Write("pair.svxo", "VIXOA4,0,0\r\n2AAAA");
+    Write("pair.sezi", "1\r\n105 2 7 100 100 150 100 0 0 0 0 \r\n");
+    // The same short line a hundred times: a few dots, a figure file of a hundred records.
+    std::string lines = "interval 1\n";
+    for (int i = 0; i < 100; ++i) lines += "line 10 10 12 10\n";
+    const std::string script = Write("many.vxs", lines);
+    test::VixoRun run;
+    {
+        test::FileSizeLimit limit(1024);
+        run = Draw(script, out);
+    }
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("cannot write '" + out + "' with its figure file"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Read(out), "VIXOA4,0,0\r\n2AAAA");
+    EXPECT_EQ(Read(PathOf("pair.sezi")), "1\r\n105 2 7 100 100 150 100 0 0 0 0 \r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
+        << "no temporary file left";
 }
 
 TEST_F(VixoDraw, UsageErrors) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "FileSizeLimit.h"
 #include "RunVixo.h"
 #include "TextFile.h"
 #include "view/PageView.h"
@@ -93,6 +95,27 @@ TEST_F(VixoRender, TheLaterOfHiddenAndNoHiddenCounts) {
                   (c.shown ? colours.hidden : colours.background) | 0xFF000000u)
             << c.options.join(' ').toStdString();
     }
+}
+
+// A picture that cannot be written whole (the disk fills up) is a failure, and the picture
+// that was there stays as it was.
+TEST_F(VixoRender, FailedWriteKeepsTheOldPictureWithStatusOne) {
+    Render({});
+    std::string before;
+    ASSERT_TRUE(ReadWholeFile(png.toStdString(), before));
+    test::VixoRun run;
+    {
+        test::FileSizeLimit limit(before.size() / 2);
+        run = RunVixo({"render", document, "-o", png, "--zoom", "200"});
+    }
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("cannot write '" + png.toStdString() + "'"), std::string::npos)
+        << run.err;
+    std::string after;
+    ASSERT_TRUE(ReadWholeFile(png.toStdString(), after));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"doc.svxo", "out.png"}));
 }
 
 TEST_F(VixoRender, BadValuesAreRefusedWithStatusOne) {

@@ -3,10 +3,12 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <memory>
 
 #include "KelmoOutput.h"
 #include "KelmoPicture.h"
+#include "PeakMemory.h"
 #include "RecordingCanvas.h"
 #include "TactilePrint.h"
 #include "TextFile.h"
@@ -133,6 +135,99 @@ TEST_F(PictureFiles, DamagedAndEmptyFilesAreRefused) {
         EXPECT_FALSE(LoadConverterPicture(Path(name), picture, error)) << name;
         EXPECT_EQ(picture, keep);
         EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+// Damage the decoders read past with only a warning: a JPEG cut short, a bitmap whose data
+// offset or length lies. Each gets the damaged-file message and no picture.
+TEST_F(PictureFiles, DamageTheDecoderReadsPastIsRefused) {
+    QImage image(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 300; ++x) image.setPixel(x, y, qRgb(x, y, x ^ y));
+    }
+    ASSERT_TRUE(image.save(Path("whole.jpg"), "JPEG"));
+    ASSERT_TRUE(image.save(Path("whole.bmp"), "BMP"));
+    const auto bytes = [this](const char* name) {
+        QFile file(Path(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const auto write = [this](const char* name, const QByteArray& data) {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    };
+    const QByteArray jpeg = bytes("whole.jpg");
+    const QByteArray bmp = bytes("whole.bmp");
+    const auto withOffset = [&bmp](quint32 offset) {
+        QByteArray lying = bmp;
+        qToLittleEndian(offset, lying.data() + 10);
+        return lying;
+    };
+    write("half.jpg", jpeg.left(jpeg.size() / 2));
+    write("beyond.bmp", withOffset(quint32(bmp.size()) + 1000));
+    write("late.bmp", withOffset(54 + 4000));
+    write("intoheader.bmp", withOffset(20));
+    write("short.bmp", bmp.left(bmp.size() - 1));
+
+    for (const char* name : {"half.jpg", "beyond.bmp", "late.bmp", "intoheader.bmp", "short.bmp"}) {
+        SCOPED_TRACE(name);
+        QImage picture;
+        QString error;
+        EXPECT_FALSE(LoadConverterPicture(Path(name), picture, error));
+        EXPECT_TRUE(picture.isNull());
+        EXPECT_EQ(error.toStdString(),
+                  QStringLiteral("Can not read the graphics file '%1'.").arg(name).toStdString());
+    }
+    for (const char* name : {"whole.jpg", "whole.bmp"}) {
+        QImage picture;
+        QString error;
+        EXPECT_TRUE(LoadConverterPicture(Path(name), picture, error)) << name;
+    }
+}
+
+// A picture (or a header that claims one) too large for the reader's memory limit is refused
+// before its pixels are read, saying so.
+TEST_F(PictureFiles, TooLargePicturesAreRefusedInLittleMemory) {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    ASSERT_TRUE(image.save(Path("small.jpg"), "JPEG"));
+    ASSERT_TRUE(image.save(Path("small.bmp"), "BMP"));
+    const auto claim = [this](const char* from, const char* to, int width, int height) {
+        QFile in(Path(from));
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        QByteArray data = in.readAll();
+        if (data.startsWith("BM")) {
+            qToLittleEndian(qint32(width), data.data() + 18);
+            qToLittleEndian(qint32(height), data.data() + 22);
+        } else {
+            // The frame header (baseline or progressive): height, then width, big-endian.
+            qsizetype sof = data.indexOf("\xFF\xC0");
+            if (sof < 0) sof = data.indexOf("\xFF\xC2");
+            EXPECT_GT(sof, 0);
+            qToBigEndian(quint16(height), data.data() + sof + 5);
+            qToBigEndian(quint16(width), data.data() + sof + 7);
+        }
+        QFile out(Path(to));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(data);
+    };
+    claim("small.jpg", "big.jpg", 20000, 20000);
+    claim("small.jpg", "huge.jpg", 60000, 60000);
+    claim("small.bmp", "huge.bmp", 60000, 60000);
+    for (const auto& [name, size] : {std::pair{"big.jpg", "20000 x 20000"},
+                                     {"huge.jpg", "60000 x 60000"},
+                                     {"huge.bmp", "60000 x 60000"}}) {
+        SCOPED_TRACE(name);
+        QImage picture;
+        QString error;
+        const long growth = test::PeakGrowthKiB(
+            [&] { EXPECT_FALSE(LoadConverterPicture(Path(name), picture, error)); });
+        EXPECT_LT(growth, 16 * 1024);
+        EXPECT_EQ(error.toStdString(), QStringLiteral("The graphics file '%1' holds a picture too "
+                                                      "large to convert (%2 pixels).")
+                                           .arg(name, size)
+                                           .toStdString());
     }
 }
 

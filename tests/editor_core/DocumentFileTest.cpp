@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <csignal>
 #include <functional>
 
 #include "DocumentFile.h"
 #include "DotFile.h"
+#include "FileSizeLimit.h"
 #include "TempHome.h"
 #include "TextFile.h"
 
@@ -127,12 +127,13 @@ TEST_F(DocumentFileTest, EmptyPageWithBackupsKeepsTheRemovedDocumentAsBackup) {
     EXPECT_EQ(Read(BackupPath(path)), saved);
 }
 
-TEST_F(DocumentFileTest, EmptyRegistryLeavesAnOlderFigureFile) {
+// An older figure file would register figures whose dots are not on the saved page.
+TEST_F(DocumentFileTest, EmptyRegistryRemovesAnOlderFigureFile) {
     const std::string path = PathOf("keep.svxo");
     ASSERT_TRUE(WriteFileAtomically(FigureFilePath(path), "1\r\n101 2 7 0 0 0 0 0 0 0 0 \r\n"));
     page.PutDot(1, 1, kPutPlain, kDotM);
     ASSERT_EQ(SaveDocument(page, path, false).outcome, SaveOutcome::Written);
-    EXPECT_EQ(Read(FigureFilePath(path)), "1\r\n101 2 7 0 0 0 0 0 0 0 0 \r\n");
+    EXPECT_FALSE(FileExists(FigureFilePath(path)));
 }
 
 TEST_F(DocumentFileTest, OldExtensionIsWrittenAsNewOneAndBackedUp) {
@@ -220,46 +221,112 @@ TEST_F(DocumentFileTest, ReadOnlyFilesAreNeitherReplacedNorRemoved) {
     }
 }
 
-// A disk that fills up in the middle of a save: the file size limit makes every write past
-// it fail, for any user.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
+using test::FileSizeLimit;
 
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
+// A disk that fills up while the document, or its (longer) figure file, is written: the save
+// failed, and the old pair stays as it was, without a backup or a temporary file.
+TEST_F(DocumentFileTest, FullDiskKeepsTheOldPair) {
+    struct Case {
+        const char* what;
+        std::function<void(DotPage&)> change;
+        rlim_t limit;
+    } cases[] = {
+        {"document too long",
+         [](DotPage& p) {
+             for (int x = 0; x < 600; ++x) p.PutDot(x, 100, kPutPlain, kDotL);
+         },
+         256},
+        {"figure file too long",
+         [](DotPage& p) {
+             p.PutDot(2, 2, kPutPlain, kDotM);
+             for (int i = 0; i < kRegistrySize; ++i) {
+                 p.Registry().RegisterFigure(106, 3, 7, 100000 + i, 200000, 150000, 200000, 0, 0,
+                                             2);
+             }
+             ASSERT_LT(DocumentText(p).size(), 512u);
+         },
+         512},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = PathOf("doc.svxo");
+        page.ClearPage();
+        page.PutDot(1, 1, kPutPlain, kDotM);
+        page.Registry().RegisterFigure(101, 2, 7, 1, 1, 5, 5, 0, 0, 0);
+        ASSERT_EQ(SaveDocument(page, path, false).outcome, SaveOutcome::Written);
+        const std::string before = Read(path);
+        const std::string figuresBefore = Read(FigureFilePath(path));
+        c.change(page);
+        SaveResult result;
+        {
+            FileSizeLimit limit(c.limit);
+            result = SaveDocument(page, path, true);
+        }
+        EXPECT_EQ(result.outcome, SaveOutcome::Failed);
+        EXPECT_EQ(Read(path), before);
+        EXPECT_EQ(Read(FigureFilePath(path)), figuresBefore);
+        EXPECT_FALSE(FileExists(BackupPath(path))) << "no backup is made of a save that failed";
+        EXPECT_EQ(
+            QDir(QString::fromStdString(home.Path())).entryList(QDir::Files | QDir::Hidden).size(),
+            2);
+    }
+}
 
-TEST_F(DocumentFileTest, FullDiskKeepsTheOldDocumentAndBackup) {
-    const std::string path = PathOf("doc.svxo");
+// A save killed after its figure file was written aside, before or after the document was
+// replaced: the next reader sees the old pair or the new pair, never a mix.
+TEST_F(DocumentFileTest, PairCutShortIsSettledByTheNextReader) {
+    const std::string path = PathOf("pair.svxo");
+    const std::string newText = "VIXOA4,4,4\r\n3@C@D";
+    const std::string newFigures = "1\r\n102 3 5 1 1 9 9 0 0 0 0 \r\n";
+    struct Case {
+        const char* what;
+        bool documentReplaced;
+        std::string pendingFigures;
+        int figuresAfter;  // registered figures of the document read
+        bool figureFileAfter;
+    } cases[] = {
+        {"killed before the document", false, newFigures, 1, true},
+        {"killed after the document", true, newFigures, 1, true},
+        {"killed after a document without figures", true, "", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteFileAtomically(path, c.documentReplaced ? newText : kOldText));
+        ASSERT_TRUE(WriteFileAtomically(FigureFilePath(path), kOldFigures));
+        ASSERT_TRUE(WriteFileAtomically(PendingCompanionPath(FigureFilePath(path), newText),
+                                        c.pendingFigures));
+        DotPage loaded;
+        ASSERT_TRUE(LoadDocument(loaded, path));
+        EXPECT_EQ(loaded.Registry().UsedCount(), c.figuresAfter);
+        EXPECT_EQ(FileExists(FigureFilePath(path)), c.figureFileAfter);
+        if (c.figureFileAfter) {
+            EXPECT_EQ(Read(FigureFilePath(path)), c.documentReplaced ? newFigures : kOldFigures);
+        }
+        EXPECT_EQ(
+            QDir(QString::fromStdString(home.Path())).entryList(QDir::Files | QDir::Hidden).size(),
+            c.figureFileAfter ? 2 : 1);
+    }
+}
+
+// Temporary files of a target left by killed saves go with its next save; those of a save
+// still at work (holding its lock) and those of other files stay.
+TEST_F(DocumentFileTest, TemporariesOfKilledSavesGoWithTheNextSave) {
+    const QDir folder(QString::fromStdString(home.Path()));
+    const QStringList stale = {".t.svxo.a1B2c3", ".t.svxo.ZZZZZZ", ".t.sezi.q1w2e3"};
+    const QStringList kept = {".t.svxo.atwork", ".u.svxo.a1B2c3", ".t.svxo.longer1",
+                              "t.svxo.a1B2c3"};
+    for (const QString& name : stale + kept) {
+        ASSERT_TRUE(WriteFileAtomically(folder.filePath(name).toStdString(), "left"));
+    }
+    QFile atWork(folder.filePath(".t.svxo.atwork"));
+    ASSERT_TRUE(atWork.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(atWork.handle(), LOCK_EX | LOCK_NB), 0);
+
     page.PutDot(1, 1, kPutPlain, kDotM);
     page.Registry().RegisterFigure(101, 2, 7, 1, 1, 5, 5, 0, 0, 0);
-    ASSERT_EQ(SaveDocument(page, path, false).outcome, SaveOutcome::Written);
-    const std::string before = Read(path);
-    const std::string figuresBefore = Read(FigureFilePath(path));
-    for (int x = 0; x < 600; ++x) page.PutDot(x, 100, kPutPlain, kDotL);
-    SaveResult result;
-    {
-        FileSizeLimit limit(256);
-        result = SaveDocument(page, path, true);
-    }
-    EXPECT_EQ(result.outcome, SaveOutcome::Failed);
-    EXPECT_EQ(Read(path), before);
-    EXPECT_EQ(Read(FigureFilePath(path)), figuresBefore);
-    EXPECT_FALSE(FileExists(BackupPath(path))) << "no backup is made of a save that failed";
-    // No temporary file is left behind either.
-    EXPECT_EQ(QDir(QString::fromStdString(home.Path())).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    ASSERT_EQ(SaveDocument(page, PathOf("t.svxo"), false).outcome, SaveOutcome::Written);
+    for (const QString& name : stale) EXPECT_FALSE(folder.exists(name)) << name.toStdString();
+    for (const QString& name : kept) EXPECT_TRUE(folder.exists(name)) << name.toStdString();
 }
 
 TEST_F(DocumentFileTest, OverLongNameIsReportedAsFailure) {

@@ -1,6 +1,8 @@
 // The document commands without a window.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "EditorSession.h"
 #include "TempHome.h"
 #include "TextFile.h"
@@ -18,7 +20,8 @@ public:
     void PageRestored() override { ++restored; }
     void ToolModeEntered() override { ++modes; }
     void DrawingChanged() override { ++drawings; }
-    int replaced = 0, titles = 0, histories = 0, restored = 0, modes = 0, drawings = 0;
+    void UndoTurnedOff() override { ++undoOff; }
+    int replaced = 0, titles = 0, histories = 0, restored = 0, modes = 0, drawings = 0, undoOff = 0;
 };
 
 class EditorSessionTest : public ::testing::Test {
@@ -149,6 +152,28 @@ TEST_F(EditorSessionTest, ModeEntryKeepsThePreviousModeOnlyWhenItWasUsed) {
     EXPECT_EQ(session.drawing.interval, kMaxInterval);
     session.SetDotKind(kDotLL);
     EXPECT_EQ(observer.drawings, 2);
+}
+
+// Nobody may rely on an undo that is not there: the first snapshot that cannot be written
+// turns undo off and says so, once.
+TEST_F(EditorSessionTest, SnapshotThatCannotBeWrittenTurnsUndoOffOnce) {
+    EXPECT_FALSE(session.UndoIsOff());
+    Draw(1, 1);
+    ASSERT_TRUE(QDir(QString::fromStdString(home.File("undo"))).removeRecursively());
+    Write("undo", "a file where the folder was");
+    Draw(2, 2);
+    Draw(3, 3);
+    EXPECT_TRUE(session.UndoIsOff());
+    EXPECT_EQ(observer.undoOff, 1);
+    EXPECT_EQ(session.UndoOffMessage().rfind("Undo is off: cannot write " + home.File("undo"), 0),
+              0u)
+        << session.UndoOffMessage();
+
+    // A folder that cannot be made at all: off from the first snapshot on.
+    EditorSession blocked(DefaultSettings(home.Path() + "/"), home.File("undo") + "/below");
+    EXPECT_TRUE(blocked.UndoIsOff());
+    EXPECT_EQ(blocked.UndoOffMessage(),
+              "Undo is off: cannot write " + home.File("undo") + "/below");
 }
 
 TEST(EditorSessionWithoutUndo, CountsSnapshotsForScripts) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -108,6 +109,18 @@ private slots:
         Drop(form, {QString::fromStdString(first), QString::fromStdString(second)});
         QCOMPARE(form.DocumentPath(), first);
         QCOMPARE(Find<QAction>(form, "RirekiE1M")->text(), QStringLiteral("(&2)--"));
+    }
+
+    void UnwritableDataFolderTurnsUndoOffAndSaysSo() {
+        const std::string blocker = env->WriteFile("blocker", "a file where a folder should be");
+        qputenv("VIXO_NQ_HOME", QByteArray::fromStdString(blocker + "/VixoNQ"));
+        {
+            TForm1 form;
+            QCOMPARE(form.statusBar()->currentMessage(),
+                     QString::fromStdString("Undo is off: cannot write " + blocker +
+                                            "/VixoNQ/VxoBackFiles"));
+        }
+        qputenv("VIXO_NQ_HOME", QByteArray::fromStdString(env->home.Path()));
     }
 
     void DroppedTextFileLeavesTheDocumentUnasked() {
