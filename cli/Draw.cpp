@@ -717,8 +717,7 @@ int RunDraw(int argc, char** argv) {
     }
     Session session;
     if (!fromPath.empty()) {
-        std::string text;
-        if (!ReadInputFile("draw", fromPath, text)) return kExitFailure;
+        if (!ScanInputFile("draw", fromPath, [](TextScanner&) {})) return kExitFailure;
         if (!session.editor.OpenDocument(fromPath)) {
             return commandLine.Fail("cannot read '" + fromPath + "'");
         }

@@ -108,10 +108,12 @@ bool RunMark(Session& s, const Arguments& a) {
     const Arguments point{{a.words.end() - 2, a.words.end()}, {}};
     if (!Points(s, point, command, 1, p)) return false;
     const std::string path(LeadingText(a, 3));
-    std::string text;
-    if (!ReadWholeFile(path, text)) return Fail(s, "cannot read the mark set '" + path + "'");
     MarkSet set{};
-    if (!ReadMarkText(text, set).complete) return Fail(s, "'" + path + "' is not a mark set");
+    MarkReading reading;
+    if (!ReadMarkFile(path, set, &reading)) {
+        return Fail(s, "cannot read the mark set '" + path + "'");
+    }
+    if (!reading.complete) return Fail(s, "'" + path + "' is not a mark set");
     AreaBox box;
     if (!LoadMark(s.page, set, number, box)) {
         s.warning = "mark " + std::to_string(number) + " is empty: nothing put";

@@ -17,10 +17,12 @@ int RunMarks(int argc, char** argv) {
         {{"json", "one line of JSON instead of the text"}});
     if (auto status = commandLine.Parse(argc, argv)) return *status;
     const std::string& path = commandLine.Arguments()[0];
-    std::string text;
-    if (!ReadInputFile("marks", path, text)) return kExitFailure;
     MarkSet set{};
-    const MarkReading reading = ReadMarkText(text, set);
+    MarkReading reading;
+    if (!ScanInputFile("marks", path,
+                       [&](TextScanner& scanner) { reading = ReadMarkText(scanner, set); })) {
+        return kExitFailure;
+    }
     if (!reading.complete) {
         return commandLine.Fail("'" + path +
                                 "' is not a mark set: " + std::to_string(reading.cells) +

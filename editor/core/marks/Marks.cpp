@@ -1,44 +1,33 @@
 #include "marks/Marks.h"
 
-#include <cctype>
-
 #include "TextFile.h"
 
 namespace vixo {
 
-MarkReading ReadMarkText(std::string_view text, MarkSet& set) {
-    std::size_t pos = 0;
+MarkReading ReadMarkText(TextScanner& scanner, MarkSet& set) {
     MarkReading reading;
     bool kinds = true;
-    auto skipBlanks = [&] {
-        while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
-    };
     for (auto& mark : set) {
         for (auto& column : mark) {
             for (int& cell : column) {
-                skipBlanks();
-                // A whole decimal number, as "%d" reads it: an optional sign, then digits.
-                std::size_t end = pos;
-                if (end < text.size() && (text[end] == '-' || text[end] == '+')) ++end;
-                const std::size_t digits = end;
-                long long value = 0;
-                while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) {
-                    if (value < 1000) value = value * 10 + (text[end] - '0');
-                    ++end;
-                }
-                if (end == digits) return reading;
-                if (text[pos] == '-') value = -value;
+                // "%d": a word that is no number ends the reading; huge values saturate.
+                int value = 0;
+                if (!scanner.ReadInt(value)) return reading;
                 const bool kind = value >= kNoDot && value <= kDotLL;
                 kinds = kinds && kind;
-                cell = kind ? int(value) : kNoDot;
-                pos = end;
+                cell = kind ? value : kNoDot;
                 ++reading.cells;
             }
         }
     }
-    skipBlanks();
-    reading.complete = kinds && pos == text.size();
+    scanner.SkipWhitespace();
+    reading.complete = kinds && scanner.AtEnd();
     return reading;
+}
+
+MarkReading ReadMarkText(std::string_view text, MarkSet& set) {
+    TextScanner scanner(text);
+    return ReadMarkText(scanner, set);
 }
 
 std::string MarkText(const MarkSet& set) {
@@ -55,11 +44,11 @@ std::string MarkText(const MarkSet& set) {
     return text;
 }
 
-bool ReadMarkFile(const std::string& path, MarkSet& set) {
-    std::string text;
-    if (!ReadWholeFile(path, text)) return false;
-    ReadMarkText(text, set);
-    return true;
+bool ReadMarkFile(const std::string& path, MarkSet& set, MarkReading* reading) {
+    MarkReading read;
+    const bool ok = ScanFile(path, [&](TextScanner& scanner) { read = ReadMarkText(scanner, set); });
+    if (reading) *reading = read;
+    return ok;
 }
 
 bool WriteMarkFile(const std::string& path, const MarkSet& set) {

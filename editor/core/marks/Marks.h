@@ -9,6 +9,7 @@
 
 #include "DotPage.h"
 #include "Settings.h"
+#include "TextScanner.h"
 #include "tools/AreaPick.h"
 
 namespace vixo {
@@ -25,11 +26,12 @@ struct MarkReading {
     // The text is a whole mark set: 50 000 dot kinds and nothing else but blanks.
     bool complete = false;
 };
+MarkReading ReadMarkText(TextScanner& scanner, MarkSet& set);
 MarkReading ReadMarkText(std::string_view text, MarkSet& set);
 // The sTZK text of the set.
 std::string MarkText(const MarkSet& set);
-// False, with the set unchanged, when the file cannot be read.
-bool ReadMarkFile(const std::string& path, MarkSet& set);
+// False when the file cannot be read; reads in bounded memory, whatever the file's size.
+bool ReadMarkFile(const std::string& path, MarkSet& set, MarkReading* reading = nullptr);
 // Written through a temporary file, then renamed; false when it could not be written.
 bool WriteMarkFile(const std::string& path, const MarkSet& set);
 
