@@ -246,11 +246,11 @@ constexpr ToolEntry kDrawingTools[] = {
     {ToolModeId::Spline, "SplineSB", "SplineKyokusenn", "Spline curve(&E)"},
     {ToolModeId::Parabola, "HoubutusenSB", "Houbutusen", "Parabola(&F)"},
     {ToolModeId::Hyperbola, "SoukyokusenSB", "Soukyokusen", "Hyperbola(&G)"},
-    {ToolModeId::Irrational, "MurikansuSB", "Murikansu", "Irrational function(&H)"},
-    {ToolModeId::Sin, "SinSB", "SinM", "Sin(&I)"},
-    {ToolModeId::Cos, "CosSB", "CosM", "Cos(&J)"},
-    {ToolModeId::Tan, "TanSB", "TanM", "Tan(&K)"},
-    {ToolModeId::Paint, "PaintSB", "Paint", "Paint(&L)"},
+    {ToolModeId::Irrational, "MurikansuSB", "Murikansu", "Irrational function(&J)"},
+    {ToolModeId::Sin, "SinSB", "SinM", "Sin(&K)"},
+    {ToolModeId::Cos, "CosSB", "CosM", "Cos(&L)"},
+    {ToolModeId::Tan, "TanSB", "TanM", "Tan(&M)"},
+    {ToolModeId::Paint, "PaintSB", "Paint", "Paint(&N)"},
 };
 
 }  // namespace
