@@ -63,20 +63,36 @@ void TForm1::CreateFigureTools() {
             FigureEditIcon(), [this] { KakoHenkeiIdoMClick(0); });
         kakoZukeiSB_->setCheckable(true);
     }
-    if (auto* modification = menuBar()->findChild<QMenu*>(QStringLiteral("ModificationM"))) {
-        modification->addSeparator();
-        const struct {
-            const char* name;
-            const char* caption;
-        } items[3] = {
-            {"KakoHenkeiIdoM", "Choose one figure and expand/contract/move(&E)"},
-            {"KakoZukeiShoukyoM", "Specify each figure to erase(&4)"},
-            {"KakoZukeiTenshuM", "Choose one figure to convert its kind of line(&C)"},
-        };
-        for (int tab = 0; tab < 3; ++tab) {
-            QAction* item = modification->addAction(QString::fromLatin1(items[tab].caption));
-            item->setObjectName(QString::fromLatin1(items[tab].name));
-            connect(item, &QAction::triggered, this, [this, tab] { KakoHenkeiIdoMClick(tab); });
+    // The erase item sits in the Editing menu beside the other erasing commands (its letter
+    // 4 lies between them); the other two in the Modification menu.
+    const struct {
+        const char* menu;
+        const char* name;
+        const char* caption;
+    } items[3] = {
+        {"ModificationM", "KakoHenkeiIdoM", "Choose one figure and expand/contract/move(&E)"},
+        {"EditingM", "KakoZukeiShoukyoM", "Specify each figure to erase(&4)"},
+        {"ModificationM", "KakoZukeiTenshuM", "Choose one figure to convert its kind of line(&C)"},
+    };
+    for (int tab = 0; tab < 3; ++tab) {
+        auto* menu = menuBar()->findChild<QMenu*>(QString::fromLatin1(items[tab].menu));
+        if (!menu) continue;
+        auto* item = new QAction(QString::fromLatin1(items[tab].caption), menu);
+        item->setObjectName(QString::fromLatin1(items[tab].name));
+        connect(item, &QAction::triggered, this, [this, tab] { KakoHenkeiIdoMClick(tab); });
+        if (tab == 1) {
+            // After "Specify an area to erase(&3)".
+            QAction* before = nullptr;
+            const QList<QAction*> actions = menu->actions();
+            for (int i = 0; i + 1 < actions.size(); ++i) {
+                if (actions[i]->text() == QStringLiteral("Specify an area to erase(&3)")) {
+                    before = actions[i + 1];
+                }
+            }
+            menu->insertAction(before, item);
+        } else {
+            if (tab == 0) menu->addSeparator();
+            menu->addAction(item);
         }
     }
 }
