@@ -144,6 +144,7 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
     CreateMarkTools();
     CreateFigureTools();
     CreateUnderlayTools();
+    CreateReferenceWindow();
 
     // Key preview: this window's key handler sees every key of its controls first.
     qApp->installEventFilter(this);

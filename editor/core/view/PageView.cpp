@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Settings.h"
+#include "ReferencePage.h"
 #include "Underlays.h"
 #include "braille/BrailleDecoder.h"
 
@@ -272,6 +273,7 @@ void PageView::ComposePage() {
         std::copy_n(backBuffer_.constBits(), backBuffer_.sizeInBytes(), pageImage_.bits());
     }
     if (wholePage_) ClearWholePagePicture();
+    if (differenceReference) DrawDifferenceMarks();
     const PixelTarget target(pageImage_);
     const std::uint8_t* cells = page_.Cells();
     const int w = page_.Width();
@@ -292,6 +294,29 @@ void PageView::ComposePage() {
     }
     Changed(pageImage_.rect());
     if (wholePage_ && listener) listener->WholePageChanged();
+}
+
+void PageView::DrawDifferenceMarks() {
+    QPainter painter(&pageImage_);
+    painter.setPen(QColor::fromRgb(colours.difference));
+    painter.setBrush(Qt::NoBrush);
+    const std::uint8_t* cells = page_.Cells();
+    const std::uint8_t* reference = differenceReference->Cells();
+    const int w = page_.Width();
+    const int h = page_.Height();
+    const float s = scale_;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = std::size_t(x) * kPageRows + y;
+            if (!PageCellDiffers(cells[i], reference[i], flags.showHidden)) continue;
+            const int u = landscape_ ? h - 1 - y : x;
+            const int v = landscape_ ? x : y;
+            const int left = int((u + 8) * s);
+            const int top = int((v + 8) * s);
+            painter.drawEllipse(
+                QRect(left, top, int((u + 22) * s) - left, int((v + 22) * s) - top));
+        }
+    }
 }
 
 void PageView::DrawDecodedLine(const BrailleLine& line) {
