@@ -540,7 +540,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::PageImageChanged(const QRect& area) {
     PageImageOf(view_->Landscape())->update(area);
-    if (area == view_->PageImage().rect()) ToolPreviewLost();
+    if (area == view_->PageImage().rect()) {
+        ToolPreviewLost();
+        ReferenceRecomposed();
+    }
 }
 
 void TForm1::PageImageRecreated() {

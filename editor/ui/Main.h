@@ -396,6 +396,8 @@ private:
     void CreateReferenceWindow();
     // Mode 37 places the dots picked from the reference.
     void StartReferencePaste(const vixo::AreaBox& box);
+    // The page was recomposed: the reference's difference marks follow it.
+    void ReferenceRecomposed();
     // The print list for the tactile (0) or the ordinary printer (1).
     void ShowPrintList(int printerKind);
     vixo::Underlays underlays_;

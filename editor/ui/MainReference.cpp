@@ -36,7 +36,6 @@ void TForm1::CreateReferenceWindow() {
                                           Landscape(), {}, false, sanshouForm_->Landscape()),
                        PickedArea{box}, false);
         RefreshView();
-        if (sanshouForm_->DifferenceShown()) sanshouForm_->DrawReference();
     });
     connect(sanshouForm_, &TSanshouForm::DifferenceChanged, this, [this](bool shown) {
         view_->differenceReference = shown ? &sanshouForm_->Reference() : nullptr;
@@ -53,6 +52,10 @@ void TForm1::CreateReferenceWindow() {
         file->insertAction(before, refer);
         connect(refer, &QAction::triggered, this, &TForm1::VxoFSanshouMClick);
     }
+}
+
+void TForm1::ReferenceRecomposed() {
+    if (sanshouForm_ && sanshouForm_->DifferenceShown()) sanshouForm_->DrawReference();
 }
 
 void TForm1::VxoFSanshouMClick() {

@@ -431,8 +431,8 @@ void TSanshouForm::ModoruBClick() {
 
 void TSanshouForm::E_KouseiBClick() {
     difference_ = true;
+    // The main window recomposes the page, and with it this window's marks.
     emit DifferenceChanged(true);
-    DrawReference();
     ModoruBClick();
 }
 

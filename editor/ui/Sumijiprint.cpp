@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "Dialogs.h"
+#include "ListedFiles.h"
 #include "Named.h"
 
 using namespace vixo;
@@ -176,22 +177,19 @@ void TSumijiPrintForm::SumijiPrintJikkouBClick() {
     // files bring no braille lines, and their titles are their file names.
     options.letters = false;
     options.titleText.clear();
-    std::vector<std::string> wanted;
-    for (const QString& path : paths_) wanted.push_back(path.toStdString());
     std::vector<std::string> skipped;
-    const std::vector<std::string> files = ReadableDocuments(wanted, skipped);
-    if (files.empty()) {
-        AppDialogs().Attention(this, QStringLiteral("None of the chosen sVXO-files could be read. "
-                                                    "Nothing was printed."));
-        return;
-    }
+    const std::vector<std::string> files = ReadableListedFiles(this, paths_, skipped);
+    if (files.empty()) return;
+    ContinuousPrintResult result;
     const auto sheets = RunJob([&](QPrinter& printer) {
         return RunInkPrintJob(printer, options, [&](InkSheets& sheets) {
-            PrintInkFiles(files, options, copies, sheets);
+            result = PrintInkFiles(files, options, copies, sheets);
         });
     });
     if (!sheets) return;
     printedSheets_ = *sheets;
+    skipped.insert(skipped.end(), result.skipped.begin(), result.skipped.end());
+    ReportSkippedFiles(this, skipped);
     accept();
 }
 

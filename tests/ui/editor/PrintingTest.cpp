@@ -32,6 +32,13 @@ private:
         form->FormActivate();
         return form;
     }
+    // The document opened, with an unsaved edit: an L dot at (10, 10).
+    std::unique_ptr<TForm1> OpenEditedWindow(const std::string& path) {
+        auto form = OpenWindow(path);
+        form->Page().PutDot(10, 10, kPutPlain, kDotL);
+        form->Page().MarkModified();
+        return form;
+    }
     // The printer of the dialog writes this PDF file on an A4 sheet.
     static void PrintTo(TactilePrintDialog& dialog, const QString& pdf) {
         dialog.Printer().setOutputFormat(QPrinter::PdfFormat);
@@ -132,10 +139,7 @@ private slots:
         env->WriteFile("prints/a.vxo", "VIXOA4,0,0\r\n1@@@@");
         env->WriteFile("prints/c.svxo", "VIXOA4,0,0\r\n3@@@@");
         const std::string doc = env->WriteFile("doc.svxo", kSampleDocument);
-        auto form = OpenWindow(doc);
-        form->Page().PutDot(10, 10, kPutPlain, kDotL);
-        form->Page().MarkModified();
-
+        auto form = OpenEditedWindow(doc);
         env->dialogs->Push(int(Dialogs::No));  // do not save
         env->dialogs->Push(QString::fromStdString(folder + "/Now open to thumbnaile sVXO-files"));
         form->Renzoku3DPrintMClick();
@@ -243,10 +247,9 @@ private slots:
         env->WriteFile("inks/a.svxo", "VIXOA4,0,0\r\n1@@@@");
         env->WriteFile("inks/b.svxo", "VIXOB5,0,0\r\n2@A@B");
         env->WriteFile("inks/c.svxo", "VIXOA4,0,0\r\n3@@@@");
+        env->WriteFile("inks/d.svxo", "VIXOA4,0,0\r\n3@@@@");
         const std::string doc = env->WriteFile("doc.svxo", kSampleDocument);
-        auto form = OpenWindow(doc);
-        form->Page().PutDot(10, 10, kPutPlain, kDotL);
-        form->Page().MarkModified();
+        auto form = OpenEditedWindow(doc);
         env->dialogs->Push(int(Dialogs::No));  // do not save
         env->dialogs->Push(QString::fromStdString(folder + "/Now open to thumbnaile sVXO-files"));
         form->RenzokuPrintMClick();
@@ -256,6 +259,8 @@ private slots:
                  QStringLiteral("List sVXO-files to print by ordinary printer"));
         QCOMPARE(Find<QPushButton>(*list, "Button1")->text(), QStringLiteral("Execute to print"));
         Find<QPushButton>(*list, "Button2")->click();
+        // d.svxo goes away before the print: skipped, and said so.
+        QFile::remove(QString::fromStdString(folder + "/d.svxo"));
         TSumijiPrintForm* dialog = form->SumijiPrintForm();
         const QString pdf = QString::fromStdString(folder + "/list.pdf");
         PrintTo(*dialog, pdf);
@@ -271,6 +276,7 @@ private slots:
             });
         QCOMPARE(dialog->PrintedSheets(), 6);
         QCOMPARE(ReadPdf(pdf).Pages(), 6);
+        QVERIFY(env->dialogs->Messages().last().endsWith(QStringLiteral("not printed:\nd.svxo")));
         // The open document is as it was, edits and all.
         QCOMPARE(form->DocumentPath(), doc);
         QCOMPARE(form->Page().Cell(10, 10), int(kDotL));

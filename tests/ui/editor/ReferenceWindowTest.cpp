@@ -36,20 +36,27 @@ class ReferenceWindowTest : public QObject {
 private:
     std::unique_ptr<EditorEnvironment> env;
 
+    // An empty A4 document in a shown portrait window, and the reference opened beside it.
+    std::unique_ptr<TForm1> OpenWithReference(const std::string& referenceText) {
+        const std::string doc = env->WriteFile("doc.svxo", "VIXOA4,0,0\r\n");
+        const std::string ref = env->WriteFile("ref.svxo", referenceText);
+        auto form = std::make_unique<TForm1>(QStringList{QString::fromStdString(doc)});
+        form->FormActivate();
+        ShowForm(*form, false);
+        env->dialogs->Push(QString::fromStdString(ref));
+        form->VxoFSanshouMClick();
+        return form;
+    }
+
 private slots:
     void init() { env = std::make_unique<EditorEnvironment>(); }
     void cleanup() { env.reset(); }
 
     void pickedAreaIsPlacedByClicksAndDifferencesAreMarked() {
-        const std::string doc = env->WriteFile("doc.svxo", "VIXOA4,0,0\r\n");
         // M (10, 10), L (11, 10), LL (27, 0).
-        const std::string ref = env->WriteFile("ref.svxo", "VIXOA4,0,0\r\n2@J@J\r\n3@K@J\r\n5AA@@");
-        TForm1 form(QStringList{QString::fromStdString(doc)});
-        form.FormActivate();
-        ShowForm(form, false);
-
-        env->dialogs->Push(QString::fromStdString(ref));
-        form.VxoFSanshouMClick();
+        auto opened = OpenWithReference("VIXOA4,0,0\r\n2@J@J\r\n3@K@J\r\n5AA@@");
+        TForm1& form = *opened;
+        const std::string ref = env->Path("ref.svxo");
         TSanshouForm* window = form.SanshouForm();
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(),
@@ -84,6 +91,11 @@ private slots:
         QCOMPARE(form.View().differenceReference, &window->Reference());
         QVERIFY(PixelsOf(form.View().PageImage(), difference) > 0);
         QVERIFY(PixelsOf(window->Image(), difference) > 0);
+        // The reference's marks follow the page: an equal LL dot takes one mark off.
+        const int marked = PixelsOf(window->Image(), difference);
+        form.Page().PutDot(27, 0, kPutPlain, kDotLL);
+        form.RefreshView();
+        QVERIFY(PixelsOf(window->Image(), difference) < marked);
         // "View" ends like "Stop": the basic mode, the reference kept.
         QCOMPARE(form.Session().toolMode, Code(ToolModeId::Freehand));
         Find<QPushButton>(*window, "HiHyoujiB")->click();
@@ -113,13 +125,8 @@ private slots:
     }
 
     void landscapeReferenceLandsTwoCellsShortOnAPortraitPage() {
-        const std::string doc = env->WriteFile("doc.svxo", "VIXOA4,0,0\r\n");
-        const std::string ref = env->WriteFile("ref.svxo", "VIXOA4,0,0\r\n2@J@J\r\n3@K@J");
-        TForm1 form(QStringList{QString::fromStdString(doc)});
-        form.FormActivate();
-        ShowForm(form, false);
-        env->dialogs->Push(QString::fromStdString(ref));
-        form.VxoFSanshouMClick();
+        auto opened = OpenWithReference("VIXOA4,0,0\r\n2@J@J\r\n3@K@J");
+        TForm1& form = *opened;
         TSanshouForm* window = form.SanshouForm();
         window->OrientationClick();
         QVERIFY(window->Landscape());
