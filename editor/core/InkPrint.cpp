@@ -124,6 +124,8 @@ PrintJobResult RunInkPrintJob(QPagedPaintDevice& device, InkOptions& options,
                               const std::function<void(InkSheets&)>& print) {
     return RunPrintJob(device, [&](QPainter& painter) {
         options.dpi = device.logicalDpiX();
+        // The disc stamps kept exact, as in the tactile print.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
         PainterInkCanvas canvas(painter, device);
         InkSheets sheets(canvas);
         print(sheets);
@@ -143,9 +145,7 @@ QRect Rect(const InkBox& box) {
 }  // namespace
 
 void PainterInkCanvas::Disc(const InkBox& box) {
-    painter_.setPen(Qt::NoPen);
-    painter_.setBrush(Qt::black);
-    painter_.drawEllipse(Rect(box));
+    discs_.Disc({box.left, box.top, box.right, box.bottom});
 }
 
 void PainterInkCanvas::Line(int x1, int y1, int x2, int y2) {

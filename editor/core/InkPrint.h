@@ -116,7 +116,7 @@ std::vector<BrailleLine> LinesOf(const BrailleLineList& list);
 class PainterInkCanvas : public InkCanvas {
 public:
     PainterInkCanvas(QPainter& painter, QPagedPaintDevice& device)
-        : painter_(painter), device_(device) {}
+        : painter_(painter), device_(device), discs_(painter, device) {}
     void Disc(const InkBox& box) override;
     void Line(int x1, int y1, int x2, int y2) override;
     void Frame(const InkBox& box) override;
@@ -127,6 +127,8 @@ public:
 private:
     QPainter& painter_;
     QPagedPaintDevice& device_;
+    // The discs as the tactile print draws them: each size once, repeated.
+    PainterPrintCanvas discs_;
 };
 
 }  // namespace vixo
