@@ -68,6 +68,7 @@ void TForm1::StartReferencePaste(const AreaBox& box) {
     if (!handler || session_->toolMode != ToolModeId::Reference) return;
     handler->StartPaste(box);
     RefreshView();
+    ShowPrompt();
     FlushPreview();
 }
 

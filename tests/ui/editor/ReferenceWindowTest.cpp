@@ -3,6 +3,7 @@
 // on both windows, "Introduce all", and forgetting the reference.
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include "EditorTestSupport.h"
 #include "ReferencePage.h"
@@ -138,6 +139,37 @@ private slots:
         QCOMPARE(DotsOf(form.Page()), (std::vector<std::array<int, 3>>{
                                           {100 - (10 - 455) - 2, 400 + (10 - 300), kDotM},
                                           {100 - (10 - 455) - 2, 400 + (11 - 300), kDotL}}));
+        QCOMPARE(env->dialogs->unexpected, 0);
+    }
+
+    void polygonAreaWithRightClickAndCtrlClose() {
+        // M at (10, 10) and (40, 10), L at (10, 40).
+        auto opened = OpenWithReference("VIXOA4,0,0\r\n2@J@J\r\n2AN@J\r\n3@JAN");
+        TForm1& form = *opened;
+        TSanshouForm* window = form.SanshouForm();
+        Find<QToolButton>(*window, "PolySB")->click();
+        auto click = [window](int x, int y) {
+            window->Image1MouseMove(Pixel(*window, x, y));
+            window->Image1Click(Pixel(*window, x, y));
+        };
+        // A triangle round (10, 10) and (10, 40) only; a stray vertex is taken back first.
+        click(0, 0);
+        click(60, 60);
+        window->Image1RightDown(Pixel(*window, 60, 60));
+        click(30, 0);
+        click(30, 50);
+        click(0, 50);
+        QCOMPARE(window->State(), 1);
+        // The shape cannot change while the area is under way.
+        Find<QToolButton>(*window, "ChouhouSB")->click();
+        QVERIFY(Find<QToolButton>(*window, "PolySB")->isChecked());
+        QTest::keyClick(window, Qt::Key_Control, Qt::ControlModifier);
+        QCOMPARE(window->State(), 2);
+        QCOMPARE(form.Page().DrawnDots().Count(), 2);
+        // Esc ends the work in the reference window and keeps the reference.
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCOMPARE(form.Session().toolMode, Code(ToolModeId::Freehand));
+        QVERIFY(window->Loaded());
         QCOMPARE(env->dialogs->unexpected, 0);
     }
 
