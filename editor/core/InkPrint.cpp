@@ -145,7 +145,7 @@ QRect Rect(const InkBox& box) {
 }  // namespace
 
 void PainterInkCanvas::Disc(const InkBox& box) {
-    discs_.Disc({box.left, box.top, box.right, box.bottom});
+    discs_.Disc(box);
 }
 
 void PainterInkCanvas::Line(int x1, int y1, int x2, int y2) {

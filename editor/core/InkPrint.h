@@ -31,13 +31,8 @@ inline constexpr int kInkCrossHalfWidth = 17;
 inline constexpr int kInkMinZoom = 30;
 inline constexpr int kInkMaxZoom = 300;
 
-struct InkBox {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    bool operator==(const InkBox&) const = default;
-};
+// A box in printer pixels: the corners (left, top) and (right, bottom).
+using InkBox = TactileDisc;
 
 // What the ink layout draws, in printer pixels.
 class InkCanvas {
