@@ -1,7 +1,9 @@
 // Recomposing the page view: a full A4 page of M dots at 100 % and 200 %, and a typical page
-// of 20 000 dots of mixed kinds at 200 %.
+// of 20 000 dots of mixed kinds at 200 %; both again with the difference display against a
+// full reference of mixed kinds.
 #include <benchmark/benchmark.h>
 
+#include "FullPage.h"
 #include "view/PageView.h"
 
 namespace {
@@ -42,8 +44,16 @@ DotPage& TypicalPage() {
     return page;
 }
 
-void Compose(benchmark::State& state, DotPage& page, int percent) {
+// Every cell a dot, S, M, L and LL in turn.
+const DotPage& FullReference() {
+    static const DotPage page = bench::FullPage({kDotS, kDotM, kDotL, kDotLL});
+    return page;
+}
+
+void Compose(benchmark::State& state, DotPage& page, int percent,
+             const DotPage* reference = nullptr) {
     PageView view(page, ZoomIndexOfPercent(percent));
+    view.differenceReference = reference;
     view.flags.gridFunction = kGridOn;
     view.flags.gridInterval = 10;
     view.RedrawBackground();
@@ -57,9 +67,18 @@ void BM_ComposeFullPage100(benchmark::State& state) { Compose(state, FullPage(),
 void BM_ComposeFullPage200(benchmark::State& state) { Compose(state, FullPage(), 200); }
 void BM_ComposeTypicalPage200(benchmark::State& state) { Compose(state, TypicalPage(), 200); }
 
+void BM_ComposeFullPageWithDifference200(benchmark::State& state) {
+    Compose(state, FullPage(), 200, &FullReference());
+}
+void BM_ComposeTypicalPageWithDifference200(benchmark::State& state) {
+    Compose(state, TypicalPage(), 200, &FullReference());
+}
+
 BENCHMARK(BM_ComposeFullPage100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComposeFullPage200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComposeTypicalPage200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeFullPageWithDifference200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeTypicalPageWithDifference200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "Convert.h"
 
-#include <QGuiApplication>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 
 #include "CharacterDesign.h"
 #include "CommandLine.h"
+#include "GuiPlatform.h"
 #include "KelmoAnalysis.h"
 #include "KelmoAreaSelector.h"
 #include "KelmoOutput.h"
@@ -126,18 +126,8 @@ int RunConvert(int argc, char** argv) {
     if (outPath.empty() && !clipboard)
         return commandLine.Fail("give -o OUT.svxo, --clipboard, or both");
 
-    // Picture decoders are plugins and fonts need the platform, both found through the
-    // application object; no window is ever shown.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The platform's notes (a missing runtime folder) are no business of the tool's user.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    });
-    int appArgc = 1;
-    char appName[] = "vixo";
-    char* appArgv[] = {appName, nullptr};
-    QGuiApplication app(appArgc, appArgv);
+    // Picture decoders are plugins and fonts need the platform.
+    const auto app = StartGuiPlatform();
 
     KelmoAreaSelector selector;
     selector.SetPaper(settings.b5);

@@ -9,6 +9,7 @@
 #include "Info.h"
 #include "Marks.h"
 #include "Print.h"
+#include "Compare.h"
 #include "Render.h"
 
 namespace {
@@ -27,7 +28,9 @@ constexpr const char kUsage[] =
     "  draw SCRIPT -o OUT.svxo  a document drawn from a script of figure commands\n"
     "  render FILE -o OUT.png [options]  the page as the editor shows it\n"
     "  marks [--json] FILE.stzk  the twenty marks of a mark set\n"
-    "  print FILE... -o OUT.pdf [options]  the tactile print of documents to a PDF file\n"
+    "  print [--ink] FILE... -o OUT.pdf [options]  the tactile print (or the ink proof) of\n"
+    "                       documents to a PDF file\n"
+    "  compare [--json] A.svxo B.svxo  the cells where two pages differ (status 1)\n"
     "\n"
     "vixo COMMAND --help shows the options of a command.\n"
     "\n"
@@ -46,6 +49,7 @@ constexpr Subcommand kSubcommands[] = {
     {"decode", vixo::cli::RunDecode},   {"draw", vixo::cli::RunDraw},
     {"marks", vixo::cli::RunMarks},
     {"print", vixo::cli::RunPrint},
+    {"compare", vixo::cli::RunCompare},
 };
 
 }  // namespace

@@ -4,11 +4,15 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
 #include "DocumentPrint.h"
+#include "GuiPlatform.h"
+#include "InkPrint.h"
 #include "PrintJob.h"
 #include "TextFile.h"
 
@@ -28,18 +32,87 @@ Paper PaperOfFile(const std::string& path) {
     return ReadHeader(scanner).a4 ? Paper::A4 : Paper::B5;
 }
 
+// A number option within its range, or a usage error.
+std::optional<int> NumberOption(const CommandLine& commandLine, const char* name, int low, int high,
+                                int& value, const char* what) {
+    if (!commandLine.IsSet(name)) return std::nullopt;
+    const std::string text = commandLine.Value(name);
+    if (ParseNumberIn(text, low, high, value)) return std::nullopt;
+    return commandLine.UsageError(std::string(what) + " must be " + std::to_string(low) + " to " +
+                                  std::to_string(high) + ", not '" + text + "'");
+}
+
+// The sheet of the document about to print. Takes effect at the next sheet; the first one was
+// set before the job began.
+void NextSheetFor(QPdfWriter& writer, int sheetsSoFar, const DotPage& page) {
+    if (sheetsSoFar > 0) writer.setPageSize(SheetOf(page.GetPaper()));
+}
+
+using PrintFiles = std::function<PrintJobResult(QPdfWriter&, const std::vector<std::string>&,
+                                                ContinuousPrintResult&)>;
+
+// Prints the readable files of the command line into the PDF file, each on a sheet of its
+// paper; the file is written whole or not at all.
+int WritePdf(const CommandLine& commandLine, const std::string& out, int dpi, bool landscape,
+             const PrintFiles& print) {
+    std::vector<std::string> skipped;
+    const std::vector<std::string> files = ReadableDocuments(commandLine.Arguments(), skipped);
+    auto warn = [](const std::string& path) {
+        std::fprintf(stderr, "vixo print: cannot read '%s'; skipped\n", path.c_str());
+    };
+    for (const std::string& path : skipped) warn(path);
+    if (files.empty()) return commandLine.Fail("no file could be read; nothing was written");
+
+    // An older file of that name stays when anything fails.
+    QSaveFile file(QString::fromStdString(out));
+    if (!file.open(QIODevice::WriteOnly)) return commandLine.Fail("cannot write '" + out + "'");
+    QPdfWriter writer(&file);
+    writer.setResolution(dpi);
+    writer.setPageSize(SheetOf(PaperOfFile(files.front())));
+    writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    ContinuousPrintResult printed;
+    const PrintJobResult job = print(writer, files, printed);
+    for (const std::string& path : printed.skipped) warn(path);
+    if (!job.Ok()) return commandLine.Fail(job.error.toStdString());
+    if (printed.printedFiles == 0)
+        return commandLine.Fail("no file could be read; nothing was written");
+    if (!file.commit()) return commandLine.Fail("cannot write '" + out + "'");
+    return 0;
+}
+
 }  // namespace
 
 int RunPrint(int argc, char** argv) {
     CommandLine commandLine(
-        {"print", "FILE... -o OUT.pdf [--copies N] [--resolution DPI]", "FILE", true,
+        {"print",
+         "FILE... -o OUT.pdf [--copies N] [--resolution DPI]\n"
+         "       vixo print --ink FILE... -o OUT.pdf [--zoom 30..300] [--landscape] [--copies N]\n"
+         "         [--title TEXT | --no-title] [--title-size 6..40] [--no-frame] [--hidden]\n"
+         "         [--letters SIZE] [--resolution DPI]",
+         "FILE", true,
          "Writes the tactile print of the documents to a PDF file, as the editor prints them:\n"
          "every S, M, L and LL dot of the page a black disc of its size, measured from the\n"
          "sheet's top-left corner; hidden dots are not printed. Several files are printed one\n"
          "after another in the order given (a continuous print), each in the number of copies,\n"
          "one sheet per copy, each on a sheet of its paper (A4, or JIS B5). A file that cannot\n"
-         "be read is skipped with a warning."},
+         "be read is skipped with a warning.\n"
+         "With --ink, the ink proof instead, as the editor prints it on an ordinary printer:\n"
+         "each dot a black disc of its size, titled with the file's name (or TEXT) and framed,\n"
+         "measured from the sheet's top-left corner at the magnification given."},
         {{"o", "the PDF file to write", "OUT.pdf"},
+         {"ink", "the ink proof instead of the tactile print"},
+         {"zoom", "ink: the magnification in percent, 30 to 300 (default 100)", "PERCENT"},
+         {"landscape", "ink: the page turned a quarter, on a landscape sheet"},
+         {"title", "ink: the title of every sheet (default: each file's name)", "TEXT"},
+         {"no-title", "ink: no title"},
+         {"title-size", "ink: the title's font size in points, 6 to 40 (default 13)", "SIZE"},
+         {"no-frame", "ink: no frame around the page"},
+         {"hidden", "ink: hidden dots as small crosses"},
+         {"letters",
+          "ink: braille on the page's standard lines replaced by letters of this size in "
+          "points, 6 to 25",
+          "SIZE"},
          {"copies", "sheets of each document, 1 to 999 (default 1)", "N"},
          {"resolution",
           "the device resolution the discs are converted at, 72 to 4800 "
@@ -62,39 +135,63 @@ int RunPrint(int argc, char** argv) {
             return commandLine.UsageError("resolution must be 72 to 4800 dpi, not '" + text + "'");
         }
     }
+    if (!commandLine.IsSet("ink")) {
+        for (const char* inkOnly : {"zoom", "landscape", "title", "no-title", "title-size",
+                                    "no-frame", "hidden", "letters"}) {
+            if (commandLine.IsSet(inkOnly)) {
+                return commandLine.UsageError(std::string("--") + inkOnly + " needs --ink");
+            }
+        }
+    }
 
-    std::vector<std::string> skipped;
-    const std::vector<std::string> files = ReadableDocuments(commandLine.Arguments(), skipped);
-    auto warn = [](const std::string& path) {
-        std::fprintf(stderr, "vixo print: cannot read '%s'; skipped\n", path.c_str());
-    };
-    for (const std::string& path : skipped) warn(path);
-    if (files.empty()) return commandLine.Fail("no file could be read; nothing was written");
-
-    // Written whole or not at all: an older file of that name stays when anything fails.
-    QSaveFile file(QString::fromStdString(out));
-    if (!file.open(QIODevice::WriteOnly)) return commandLine.Fail("cannot write '" + out + "'");
-    QPdfWriter writer(&file);
-    writer.setResolution(dpi);
-    writer.setPageSize(SheetOf(PaperOfFile(files.front())));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    ContinuousPrintResult printed;
-    const PrintJobResult job = RunTactilePrintJob(writer, [&](TactileSheets& sheets) {
-        printed = PrintDocumentFiles(files, copies, sheets,
-                                     [&writer, &sheets](const std::string&, const DotPage& page) {
-                                         // Takes effect at the next sheet; the first one was
-                                         // set before the job began.
-                                         if (sheets.Sheets() > 0) {
-                                             writer.setPageSize(SheetOf(page.GetPaper()));
-                                         }
-                                     });
-    });
-    for (const std::string& path : printed.skipped) warn(path);
-    if (!job.Ok()) return commandLine.Fail(job.error.toStdString());
-    if (printed.printedFiles == 0)
-        return commandLine.Fail("no file could be read; nothing was written");
-    if (!file.commit()) return commandLine.Fail("cannot write '" + out + "'");
-    return 0;
+    if (commandLine.IsSet("ink")) {
+        InkOptions options;
+        options.landscape = commandLine.IsSet("landscape");
+        options.title = !commandLine.IsSet("no-title");
+        options.titleText = QString::fromStdString(commandLine.Value("title"));
+        options.frame = !commandLine.IsSet("no-frame");
+        options.hiddenDots = commandLine.IsSet("hidden");
+        if (commandLine.IsSet("title") && !options.title) {
+            return commandLine.UsageError("--title and --no-title exclude each other");
+        }
+        if (auto status =
+                NumberOption(commandLine, "zoom", kInkMinZoom, kInkMaxZoom, options.zoom, "zoom")) {
+            return *status;
+        }
+        if (auto status =
+                NumberOption(commandLine, "title-size", 6, 40, options.titleSize, "title size")) {
+            return *status;
+        }
+        options.letters = commandLine.IsSet("letters");
+        if (auto status =
+                NumberOption(commandLine, "letters", 6, 25, options.letterSize, "letters size")) {
+            return *status;
+        }
+        // The title and the letters need fonts.
+        const auto app = StartGuiPlatform();
+        return WritePdf(commandLine, out, dpi, options.landscape,
+                        [&](QPdfWriter& writer, const std::vector<std::string>& files,
+                            ContinuousPrintResult& printed) {
+                            return RunInkPrintJob(writer, options, [&](InkSheets& sheets) {
+                                printed = PrintInkFiles(
+                                    files, options, copies, sheets,
+                                    [&writer, &sheets](const std::string&, const DotPage& page) {
+                                        NextSheetFor(writer, sheets.Sheets(), page);
+                                    });
+                            });
+                        });
+    }
+    return WritePdf(commandLine, out, dpi, false,
+                    [&](QPdfWriter& writer, const std::vector<std::string>& files,
+                        ContinuousPrintResult& printed) {
+                        return RunTactilePrintJob(writer, [&](TactileSheets& sheets) {
+                            printed = PrintDocumentFiles(
+                                files, copies, sheets,
+                                [&writer, &sheets](const std::string&, const DotPage& page) {
+                                    NextSheetFor(writer, sheets.Sheets(), page);
+                                });
+                        });
+                    });
 }
 
 }  // namespace vixo::cli

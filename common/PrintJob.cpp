@@ -34,24 +34,31 @@ void PainterPrintCanvas::Disc(const TactileDisc& box) {
 
 void PainterPrintCanvas::NewPage() { device_.newPage(); }
 
-PrintJobResult RunTactilePrintJob(QPagedPaintDevice& device,
-                                  const std::function<void(TactileSheets&)>& print) {
+PrintJobResult RunPrintJob(QPagedPaintDevice& device, const std::function<int(QPainter&)>& print) {
     PrintJobResult result;
     QPainter painter;
     if (!painter.begin(&device)) {
         result.error = QStringLiteral("The printer could not start printing.");
         return result;
     }
-    // Black discs: kept exact (no lossy picture compression), one device pixel per stamp pixel.
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.setPen(QPen(Qt::black));
-    painter.setBrush(Qt::black);
-    PainterPrintCanvas canvas(painter, device);
-    TactileSheets sheets(canvas, device.logicalDpiX());
-    print(sheets);
-    result.sheets = sheets.Sheets();
+    result.sheets = print(painter);
     if (!painter.end()) result.error = QStringLiteral("The print job could not be finished.");
     return result;
+}
+
+PrintJobResult RunTactilePrintJob(QPagedPaintDevice& device,
+                                  const std::function<void(TactileSheets&)>& print) {
+    return RunPrintJob(device, [&device, &print](QPainter& painter) {
+        // Black discs: kept exact (no lossy picture compression), one device pixel per stamp
+        // pixel.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
+        painter.setPen(QPen(Qt::black));
+        painter.setBrush(Qt::black);
+        PainterPrintCanvas canvas(painter, device);
+        TactileSheets sheets(canvas, device.logicalDpiX());
+        print(sheets);
+        return sheets.Sheets();
+    });
 }
 
 }  // namespace vixo

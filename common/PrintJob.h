@@ -39,6 +39,10 @@ struct PrintJobResult {
     bool Ok() const { return error.isEmpty(); }
 };
 
+// Begins the job on the device, lets `print` draw with the painter and report how many sheets
+// it drew, and ends the job; a device that cannot begin or end it gives the error text.
+PrintJobResult RunPrintJob(QPagedPaintDevice& device, const std::function<int(QPainter&)>& print);
+
 // Begins the job, lets `print` draw its sheets at the device's own resolution, and ends it.
 // The device must print the full page (no margins): the geometry is measured from the
 // sheet's corner.

@@ -87,8 +87,14 @@ void TactilePrintDialog::showEvent(QShowEvent* event) {
 }
 
 void TactilePrintDialog::Button1Click() {
-    if (AppDialogs().SetupPrinter(this, printer_)) FormActivate();
+    if (!AppDialogs().SetupPrinter(this, printer_)) return;
+    FormActivate();
+    PrinterChosen();
 }
+
+QString TactilePrintDialog::PaperField() const { return yousiE_->text(); }
+
+QString TactilePrintDialog::OrientationField() const { return printMukiE_->text(); }
 
 QString TactilePrintDialog::Target(bool& toFile) const {
     toFile = printer_.outputFormat() == QPrinter::PdfFormat;
@@ -96,6 +102,11 @@ QString TactilePrintDialog::Target(bool& toFile) const {
 }
 
 std::optional<int> TactilePrintDialog::Print(const std::function<void(TactileSheets&)>& print) {
+    return RunJob([&print](QPrinter& printer) { return RunTactilePrintJob(printer, print); });
+}
+
+std::optional<int> TactilePrintDialog::RunJob(
+    const std::function<PrintJobResult(QPrinter&)>& job) {
     const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat;
     if (toFile && printer_.outputFileName().isEmpty()) {
         AppDialogs().Attention(this, QStringLiteral("No printer is chosen. Choose one with "
@@ -104,7 +115,7 @@ std::optional<int> TactilePrintDialog::Print(const std::function<void(TactileShe
     }
     // The positions are measured from the sheet's corner: no printer margin is added.
     printer_.setFullPage(true);
-    PrintJobResult result = RunTactilePrintJob(printer_, print);
+    PrintJobResult result = job(printer_);
     if (result.Ok() && toFile && QFileInfo(printer_.outputFileName()).size() == 0) {
         result.error = QStringLiteral("The PDF file could not be written.");
     }

@@ -1,4 +1,4 @@
-// What the tactile print dialogs of both programs share: the number of copies, the current
+// What the print dialogs of both programs (and the editor's ink print) share: the number of copies, the current
 // printer's name, paper and orientation, the printer set-up, and the print job itself on the
 // printer's full page (the geometry is measured from the sheet's corner, not from a margin) at
 // the printer's own resolution.
@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "PrintJob.h"
 #include "TactilePrint.h"
 
 class QFormLayout;
@@ -27,6 +28,9 @@ public:
     void FormActivate();
     // "Setup the printer".
     void Button1Click();
+    // The printer name, paper and orientation fields.
+    QString PaperField() const;
+    QString OrientationField() const;
     // The platform's paper codes 8, 9, 12, 13 by name, "Others" for any other paper.
     static QString PaperName(const QPageSize& size);
 
@@ -35,6 +39,12 @@ protected:
     // A read-only field, inserted at `row` of the fields.
     QLineEdit* InsertField(int row, const QString& label, const char* name);
     int Copies() const;
+    QSpinBox* CopiesBox() const { return busuUD_; }
+    // After "Setup the printer" chose a printer.
+    virtual void PrinterChosen() {}
+    // Runs a job on the printer's full page; a failure is reported in an "Attention" message
+    // and gives nothing, success the number of sheets printed.
+    std::optional<int> RunJob(const std::function<vixo::PrintJobResult(QPrinter&)>& job);
     // Runs the job; a failure is reported in an "Attention" message and gives nothing, success
     // the number of sheets printed.
     std::optional<int> Print(const std::function<void(vixo::TactileSheets&)>& print);

@@ -23,9 +23,9 @@ std::vector<std::string> ReadableDocuments(const std::vector<std::string>& paths
     return readable;
 }
 
-ContinuousPrintResult PrintDocumentFiles(
-    const std::vector<std::string>& paths, int copies, TactileSheets& sheets,
-    const std::function<void(const std::string&, const DotPage&)>& beforeFile) {
+ContinuousPrintResult ForEachDocumentFile(
+    const std::vector<std::string>& paths,
+    const std::function<void(const std::string&, const DotPage&)>& each) {
     ContinuousPrintResult result;
     auto page = std::make_unique<DotPage>();
     std::string text;
@@ -36,11 +36,19 @@ ContinuousPrintResult PrintDocumentFiles(
         }
         page->ClearPage();
         ReadDocumentText(*page, text);
-        if (beforeFile) beforeFile(path, *page);
-        PrintDocumentPage(*page, copies, sheets);
+        each(path, *page);
         ++result.printedFiles;
     }
     return result;
+}
+
+ContinuousPrintResult PrintDocumentFiles(
+    const std::vector<std::string>& paths, int copies, TactileSheets& sheets,
+    const std::function<void(const std::string&, const DotPage&)>& beforeFile) {
+    return ForEachDocumentFile(paths, [&](const std::string& path, const DotPage& page) {
+        if (beforeFile) beforeFile(path, page);
+        PrintDocumentPage(page, copies, sheets);
+    });
 }
 
 }  // namespace vixo

@@ -24,6 +24,12 @@ struct ContinuousPrintResult {
 std::vector<std::string> ReadableDocuments(const std::vector<std::string>& paths,
                                            std::vector<std::string>& unreadable);
 
+// Reads each file into a page of its own (the open document is never touched) and hands it
+// to `each`; files that cannot be read are listed as skipped.
+ContinuousPrintResult ForEachDocumentFile(
+    const std::vector<std::string>& paths,
+    const std::function<void(const std::string&, const DotPage&)>& each);
+
 // Reads each file into a page of its own (the open document is never touched) and prints
 // it; beforeFile(path, page) runs before the sheets of each file that could be read.
 ContinuousPrintResult PrintDocumentFiles(

@@ -101,7 +101,7 @@ void AreaToolMode::ShowTransform(const AreaPreview& preview) {
         if (!preview.dots) return;
         const AreaTransform transform =
             AreaTransform::For(preview.mode, preview.area.box, preview.pointer, preview.landscape,
-                               preview.centre, preview.separateScale);
+                               preview.centre, preview.separateScale, preview.referenceLandscape);
         if (!transform.Valid()) return;
         ForEachPreviewDot(page, transform, [&](int x, int y, int kind) { pen.Dot(x, y, kind); });
     });

@@ -39,9 +39,21 @@ TFromFolderForm::TFromFolderForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TFromFolderForm::ShowFor3DPrint(const QString& folder, const vixo::ViewColours& colours) {
+    ShowList(folder, colours, 0);
+}
+
+void TFromFolderForm::ShowForInkPrint(const QString& folder, const vixo::ViewColours& colours) {
+    ShowList(folder, colours, 1);
+}
+
+void TFromFolderForm::ShowList(const QString& folder, const vixo::ViewColours& colours,
+                               int printerKind) {
     hide();
-    setWindowTitle(QStringLiteral("List sVXO-files to print by 3D-printer"));
-    button1_->setText(QStringLiteral("Execute to 3D-print"));
+    printerKind_ = printerKind;
+    setWindowTitle(printerKind == 0 ? QStringLiteral("List sVXO-files to print by 3D-printer")
+                                    : QStringLiteral("List sVXO-files to print by ordinary printer"));
+    button1_->setText(printerKind == 0 ? QStringLiteral("Execute to 3D-print")
+                                       : QStringLiteral("Execute to print"));
     button1_->adjustSize();
     button1_->move(button2_->x() + button2_->width() + 8, button2_->y());
     grid_->ShowFolder(folder, colours);
@@ -81,6 +93,10 @@ void TFromFolderForm::Button1Click() {
         vixo::AppDialogs().Attention(this, QStringLiteral("No VXO-file is selected."));
         return;
     }
-    emit PrintWanted(paths);
+    if (printerKind_ == 0) {
+        emit PrintWanted(paths);
+    } else {
+        emit InkPrintWanted(paths);
+    }
     close();
 }

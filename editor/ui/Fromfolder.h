@@ -1,5 +1,6 @@
 // TFromFolderForm, the print list: the documents of one folder as thumbnails, marked by left
-// clicks in list order and handed to the tactile print dialog as a continuous print.
+// clicks in list order and handed to the tactile print dialog as a continuous print, or to the
+// ink print dialog in its list mode.
 #pragma once
 
 #include <QDialog>
@@ -19,11 +20,15 @@ public:
 
     // Lists the folder afresh (all marks cleared) and shows the list for the tactile printer.
     void ShowFor3DPrint(const QString& folder, const vixo::ViewColours& colours);
+    // The same for the ordinary printer (the ink print).
+    void ShowForInkPrint(const QString& folder, const vixo::ViewColours& colours);
+    // 0 the tactile printer, 1 the ordinary printer.
+    int PrinterKind() const { return printerKind_; }
     // Left click on a cell: its mark on or off.
     void Image1MouseUp(int index);
     // "Select all".
     void Button2Click();
-    // "Execute to 3D-print".
+    // "Execute to 3D-print" or "Execute to print".
     void Button1Click();
     // The marked files in list order.
     QStringList MarkedPaths() const;
@@ -32,11 +37,16 @@ public:
 signals:
     // Execute with these files; the list closes once the print dialog is done.
     void PrintWanted(const QStringList& paths);
+    // The same for the ink print.
+    void InkPrintWanted(const QStringList& paths);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ShowList(const QString& folder, const vixo::ViewColours& colours, int printerKind);
+
+    int printerKind_ = 0;
     QLabel* label1_;
     QScrollArea* scrollBox1_;
     ThumbnailGrid* grid_;

@@ -146,6 +146,7 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
     CreateMarkTools();
     CreateFigureTools();
     CreateUnderlayTools();
+    CreateReferenceWindow();
 
     // Key preview: this window's key handler sees every key of its controls first.
     qApp->installEventFilter(this);
@@ -541,7 +542,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::PageImageChanged(const QRect& area) {
     PageImageOf(view_->Landscape())->update(area);
-    if (area == view_->PageImage().rect()) ToolPreviewLost();
+    if (area == view_->PageImage().rect()) {
+        ToolPreviewLost();
+        ReferenceRecomposed();
+    }
 }
 
 void TForm1::PageImageRecreated() {

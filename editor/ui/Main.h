@@ -58,6 +58,8 @@ class TMojiPatternForm;
 class ToolPanel;
 
 class TPrintJikkouForm;
+class TSumijiPrintForm;
+class TSanshouForm;
 class TFromFolderForm;
 
 class TForm1 : public QMainWindow,
@@ -266,6 +268,17 @@ public:
     void Renzoku3DPrintMClick();
     TPrintJikkouForm* PrintJikkouForm() const { return printJikkouForm_; }
     TFromFolderForm* FromFolderForm() const { return fromFolderForm_; }
+    // "Print by ordinary printer(&9)": the ink print of the open document.
+    void SumijiPrintMClick();
+    // "Print by ordinary printer continuausly(&4)": a folder's documents in the print list.
+    void RenzokuPrintMClick();
+    TSumijiPrintForm* SumijiPrintForm() const { return sumijiPrintForm_; }
+    // --- the reference window and mode 37 (MainReference.cpp) ---
+    // "Refer another sVXO-file(&5)".
+    void VxoFSanshouMClick();
+    // Shows the loaded reference, or asks for a file and loads it.
+    void OpenReference();
+    TSanshouForm* SanshouForm() const { return sanshouForm_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -379,6 +392,15 @@ private:
     QToolButton* kakoZukeiSB_ = nullptr;
     TPrintJikkouForm* printJikkouForm_ = nullptr;
     TFromFolderForm* fromFolderForm_ = nullptr;
+    TSumijiPrintForm* sumijiPrintForm_ = nullptr;
+    TSanshouForm* sanshouForm_ = nullptr;
+    void CreateReferenceWindow();
+    // Mode 37 places the dots picked from the reference.
+    void StartReferencePaste(const vixo::AreaBox& box);
+    // The page was recomposed: the reference's difference marks follow it.
+    void ReferenceRecomposed();
+    // The print list for the tactile (0) or the ordinary printer (1).
+    void ShowPrintList(int printerKind);
     vixo::Underlays underlays_;
     THaikeiForm* haikeiForm_ = nullptr;
     TMojiPatternForm* mojiPatternForm_ = nullptr;

@@ -1,5 +1,6 @@
 // TForm1: the tactile print of the open document ("3D-print(&8)") and the continuous print of
-// documents marked in the print list ("3D-print continuausly(&3)").
+// documents marked in the print list ("3D-print continuausly(&3)"); the ink print of either
+// ("Print by ordinary printer(&9)", "Print by ordinary printer continuausly(&4)").
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include "Main.h"
 #include "MenuTitled.h"
 #include "Printjikkou.h"
+#include "Sumijiprint.h"
 #include "Vxofiles.h"
 
 using namespace vixo;
@@ -18,6 +20,14 @@ void TForm1::BuildPrintMenus() {
     fromFolderForm_ = new TFromFolderForm(this);
     connect(fromFolderForm_, &TFromFolderForm::PrintWanted, this,
             [this](const QStringList& paths) { printJikkouForm_->ShowContinuous(paths); });
+    sumijiPrintForm_ = new TSumijiPrintForm(*session_, this);
+    connect(fromFolderForm_, &TFromFolderForm::InkPrintWanted, this,
+            [this](const QStringList& paths) { sumijiPrintForm_->ShowList(paths, Landscape()); });
+    // The dialog's orientation buttons turn the main view.
+    connect(sumijiPrintForm_, &TSumijiPrintForm::OrientationWanted, this, [this](bool landscape) {
+        if (Landscape() != landscape) pageControl_->setCurrentIndex(landscape ? 1 : 0);
+    });
+    connect(sumijiPrintForm_, &TSumijiPrintForm::EscapePressed, this, &TForm1::ReturnToBasicMode);
 
     QMenuBar* bar = menuBar();
     // In the File menu after the two saves.
@@ -29,19 +39,33 @@ void TForm1::BuildPrintMenus() {
         auto* print = new QAction(QStringLiteral("3D-print(&8)"), file);
         print->setObjectName(QStringLiteral("PrintJikkouM"));
         file->insertAction(before, print);
+        auto* ink = new QAction(QStringLiteral("Print by ordinary printer(&9)"), file);
+        ink->setObjectName(QStringLiteral("SumijiPrintM"));
+        file->insertAction(before, ink);
         if (before) file->insertSeparator(before);
         connect(print, &QAction::triggered, this, &TForm1::PrintJikkouMClick);
+        connect(ink, &QAction::triggered, this, &TForm1::SumijiPrintMClick);
     }
     if (QMenu* tools = bar->findChild<QMenu*>(QStringLiteral("ToolsM"))) {
         QAction* renzoku = tools->addAction(QStringLiteral("3D-print continuausly(&3)"));
         renzoku->setObjectName(QStringLiteral("Renzoku3DPrintM"));
         connect(renzoku, &QAction::triggered, this, &TForm1::Renzoku3DPrintMClick);
+        QAction* renzokuInk =
+            tools->addAction(QStringLiteral("Print by ordinary printer continuausly(&4)"));
+        renzokuInk->setObjectName(QStringLiteral("RenzokuPrintM"));
+        connect(renzokuInk, &QAction::triggered, this, &TForm1::RenzokuPrintMClick);
     }
 }
 
 void TForm1::PrintJikkouMClick() { printJikkouForm_->ShowSingle(); }
 
-void TForm1::Renzoku3DPrintMClick() {
+void TForm1::SumijiPrintMClick() { sumijiPrintForm_->ShowSingle(Landscape()); }
+
+void TForm1::Renzoku3DPrintMClick() { ShowPrintList(0); }
+
+void TForm1::RenzokuPrintMClick() { ShowPrintList(1); }
+
+void TForm1::ShowPrintList(int printerKind) {
     if (!AskSaveQuestion()) return;
     if (vxoFilesForm_ && vxoFilesForm_->isVisible()) vxoFilesForm_->hide();
     QString folder = settings.folders.documentsValid == 1
@@ -55,7 +79,11 @@ void TForm1::Renzoku3DPrintMClick() {
         if (chosen.isEmpty()) return;
         const QDir dir = QFileInfo(chosen).dir();
         if (!dir.entryList({QStringLiteral("*.svxo")}, QDir::Files, QDir::IgnoreCase).isEmpty()) {
-            fromFolderForm_->ShowFor3DPrint(dir.absolutePath(), view_->colours);
+            if (printerKind == 0) {
+                fromFolderForm_->ShowFor3DPrint(dir.absolutePath(), view_->colours);
+            } else {
+                fromFolderForm_->ShowForInkPrint(dir.absolutePath(), view_->colours);
+            }
             return;
         }
         const int answer = AppDialogs().Message(

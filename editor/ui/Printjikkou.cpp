@@ -6,6 +6,7 @@
 
 #include "Dialogs.h"
 #include "DocumentPrint.h"
+#include "ListedFiles.h"
 
 using namespace vixo;
 
@@ -51,15 +52,9 @@ void TPrintJikkouForm::PrintBClick() {
         return;
     }
     // Each file is read into a page of its own: the open document stays as it is.
-    std::vector<std::string> wanted;
-    for (const QString& path : paths_) wanted.push_back(path.toStdString());
     std::vector<std::string> skipped;
-    const std::vector<std::string> files = ReadableDocuments(wanted, skipped);
-    if (files.empty()) {
-        AppDialogs().Attention(this, QStringLiteral("None of the chosen sVXO-files could be read. "
-                                                    "Nothing was printed."));
-        return;
-    }
+    const std::vector<std::string> files = ReadableListedFiles(this, paths_, skipped);
+    if (files.empty()) return;
     ContinuousPrintResult result;
     const auto sheets = Print([&](TactileSheets& sheets) {
         result = PrintDocumentFiles(
@@ -71,14 +66,6 @@ void TPrintJikkouForm::PrintBClick() {
     if (!sheets) return;
     printedSheets_ = *sheets;
     skipped.insert(skipped.end(), result.skipped.begin(), result.skipped.end());
-    if (!skipped.empty()) {
-        QStringList names;
-        for (const std::string& path : skipped) {
-            names << QFileInfo(QString::fromStdString(path)).fileName();
-        }
-        AppDialogs().Attention(this, QStringLiteral("These sVXO-files could not be read and were "
-                                                    "not printed:\n") +
-                                         names.join(QLatin1Char('\n')));
-    }
+    ReportSkippedFiles(this, skipped);
     accept();
 }

@@ -44,7 +44,8 @@ void RegisterToolModes(EditorToolHost& form, ToolModeRegistry& registry) {
                        Code(ToolModeId::SaveComponent),
                        Code(ToolModeId::PasteFromClipboard),
                        Code(ToolModeId::PasteComponent),
-                       Code(ToolModeId::Marks)},
+                       Code(ToolModeId::Marks),
+                       Code(ToolModeId::Reference)},
                       std::make_unique<AreaToolMode>(form));
     registry.Register({Code(ToolModeId::ChangeKindContinuous)},
                       std::make_unique<KindBrushMode>(form));

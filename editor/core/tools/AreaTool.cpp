@@ -37,6 +37,7 @@ constexpr AreaToolDefinition kAreaTools[] = {
     {ToolModeId::PasteFromClipboard,   Transform,  false, true,   false, false, false, false, true},
     {ToolModeId::PasteComponent,       Transform,  false, true,   false, false, false, false, true},
     {ToolModeId::Marks,                Transform,  false, true,   false, false, false, false, true},
+    {ToolModeId::Reference,            Transform,  false, true,   false, false, false, false, true},
     {ToolModeId::Paint,                Paint,      false, false,  false, false, true,  false},
 };
 // clang-format on
@@ -175,12 +176,13 @@ void AreaController::ShowPreview(const AreaToolDefinition& tool, PagePoint p) {
     const bool choosingCentre = tool.choosesCentre && State() == 2;
     AreaPreview preview{
         Code(tool.mode), State(), area_, p, centre_, host_.Landscape(), session_.tool.separateScale,
-        !choosingCentre};
+        !choosingCentre, session_.tool.referenceLandscape};
     host_.ShowTransform(preview);
     previewAt_ = p;
     if (choosingCentre) return;
     const AreaTransform transform = AreaTransform::For(
-        preview.mode, area_.box, p, preview.landscape, centre_, preview.separateScale);
+        preview.mode, area_.box, p, preview.landscape, centre_, preview.separateScale,
+        preview.referenceLandscape);
     host_.SetCoordinateText(
         TransformStatusText(preview.mode, area_.box, transform, p, preview.landscape));
 }
@@ -403,7 +405,8 @@ void AreaController::StartPaste(const AreaBox& box) {
 void AreaController::Place(const AreaToolDefinition& tool, PagePoint p) {
     previewAt_.reset();
     const AreaTransform transform = AreaTransform::For(
-        Code(tool.mode), area_.box, p, host_.Landscape(), centre_, session_.tool.separateScale);
+        Code(tool.mode), area_.box, p, host_.Landscape(), centre_, session_.tool.separateScale,
+        session_.tool.referenceLandscape);
     CommitContext context = session_.FigureCommitContext();
     host_.SetCoordinateText({});
     bool placed = false;

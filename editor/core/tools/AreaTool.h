@@ -65,6 +65,8 @@ struct AreaPreview {
     bool separateScale = false;
     // The moved dots are shown (not while the centre of rotation is being chosen).
     bool dots = true;
+    // Mode 37: the reference view's orientation.
+    bool referenceLandscape = false;
 };
 
 // The rubber band of click state 1: the rectangle from a to b, or the polygon's next edge.

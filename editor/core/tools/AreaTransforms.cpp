@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "ReferencePage.h"
 #include <cstdlib>
 
 namespace vixo {
@@ -18,7 +20,7 @@ double AtLeastOne(double value) { return value < 1 ? 1 : value; }
 }  // namespace
 
 AreaTransform AreaTransform::For(int mode, const AreaBox& box, PagePoint pointer, bool landscape,
-                                 PagePoint centre, bool separateScale) {
+                                 PagePoint centre, bool separateScale, bool referenceLandscape) {
     AreaTransform t;
     t.pointer_ = pointer;
     t.centre_ = box.Centre();
@@ -69,9 +71,11 @@ AreaTransform AreaTransform::For(int mode, const AreaBox& box, PagePoint pointer
         case ToolModeId::PasteFromClipboard:
         case ToolModeId::Marks:
         case ToolModeId::PasteComponent:
+        case ToolModeId::Reference:
             // The pasted part keeps the orientation it had on the screen.
             t.kind_ = Kind::Paste;
             t.landscape_ = landscape;
+            t.sourceLandscape_ = mode == ToolModeId::Reference && referenceLandscape;
             break;
         case ToolModeId::ExpandToHidden:
         case ToolModeId::ExpandKeepKind:
@@ -114,9 +118,13 @@ PagePoint AreaTransform::Target(int x, int y) const {
         case Kind::Scale:
             return {int(cx + (x - cx) * fx_), int(cy + (y - cy) * fy_)};
         case Kind::Paste:
-            // The file's first coordinate runs across the screen, the second down it.
-            return landscape_ ? PagePoint{px + (y - cy), py - (x - cx)}
-                              : PagePoint{px + (x - cx), py + (y - cy)};
+            // The file's first coordinate runs across the screen, the second down it (a
+            // reference turned on its own screen: down and back across it).
+            {
+                const PageCell target =
+                    ReferenceTarget(x, y, cx, cy, px, py, sourceLandscape_, landscape_);
+                return {target.x, target.y};
+            }
         case Kind::None:
             break;
     }
@@ -155,6 +163,7 @@ std::string TransformStatusText(int mode, const AreaBox& box, const AreaTransfor
         case ToolModeId::PasteFromClipboard:
         case ToolModeId::Marks:
         case ToolModeId::PasteComponent:
+        case ToolModeId::Reference:
             std::snprintf(text, sizeof text, " ( %3d , %3d )", pointer.x, pointer.y);
             return text;
         case ToolModeId::ExpandToHidden:

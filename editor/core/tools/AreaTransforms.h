@@ -28,10 +28,12 @@ class AreaTransform {
 public:
     enum class Kind { None, Translate, PointSymmetric, Mirror, Rotate, Scale, Paste };
 
-    // mode: 40..51, 13, 14 or a paste (17, 36). centre: the chosen centre of rotation (modes 45,
-    // 51). separateScale: the scale rule of modes 13 and 14.
+    // mode: 40..51, 13, 14 or a paste (17, 28, 36, 37). centre: the chosen centre of rotation
+    // (modes 45, 51). separateScale: the scale rule of modes 13 and 14. referenceLandscape: the
+    // orientation of the reference view the dots of mode 37 were picked in.
     static AreaTransform For(int mode, const AreaBox& box, PagePoint pointer, bool landscape,
-                             PagePoint centre = {}, bool separateScale = false);
+                             PagePoint centre = {}, bool separateScale = false,
+                             bool referenceLandscape = false);
 
     // False when the pointer gives no angle (it is on the centre of rotation): nothing is put.
     bool Valid() const { return kind_ != Kind::None; }
@@ -52,6 +54,7 @@ private:
     PagePoint centre_;
     bool mirrorX_ = false;
     bool landscape_ = false;
+    bool sourceLandscape_ = false;
     double angle_ = 0, cos_ = 1, sin_ = 0;
     double fx_ = 1, fy_ = 1;
     bool separate_ = false;

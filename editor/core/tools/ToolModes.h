@@ -59,10 +59,11 @@ constexpr int Code(ToolModeId mode) { return static_cast<int>(mode); }
 // A mode code compared with a named mode: toolMode == ToolModeId::BrailleWriting.
 constexpr bool operator==(int code, ToolModeId mode) { return code == Code(mode); }
 
-// The modes that place a pasted set of dots: the clipboard, marks and components.
+// The modes that place a pasted set of dots: the clipboard, marks, components and the
+// reference.
 constexpr bool IsPasteMode(int mode) {
     return mode == Code(ToolModeId::PasteFromClipboard) || mode == Code(ToolModeId::Marks) ||
-           mode == Code(ToolModeId::PasteComponent);
+           mode == Code(ToolModeId::PasteComponent) || mode == Code(ToolModeId::Reference);
 }
 
 // Modes 100..115 re-edit a registered figure (the figure code's mode).

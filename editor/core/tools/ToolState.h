@@ -33,6 +33,8 @@ struct ToolState {
     // The kind change turns kindBefore into kindAfter.
     int kindBefore = 1;
     int kindAfter = 2;
+    // The reference view shows its page turned (mode 37 places its dots accordingly).
+    bool referenceLandscape = false;
 };
 
 }  // namespace vixo

@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
+#include <vector>
 
+#include "ReferencePage.h"
 #include "Settings.h"
 #include "Underlays.h"
 #include "braille/BrailleDecoder.h"
@@ -272,6 +274,7 @@ void PageView::ComposePage() {
         std::copy_n(backBuffer_.constBits(), backBuffer_.sizeInBytes(), pageImage_.bits());
     }
     if (wholePage_) ClearWholePagePicture();
+    if (differenceReference) DrawDifferenceMarks();
     const PixelTarget target(pageImage_);
     const std::uint8_t* cells = page_.Cells();
     const int w = page_.Width();
@@ -292,6 +295,46 @@ void PageView::ComposePage() {
     }
     Changed(pageImage_.rect());
     if (wholePage_ && listener) listener->WholePageChanged();
+}
+
+void PageView::DrawDifferenceMarks() {
+    // One circle of radius 7 s, drawn once and repeated pixel by pixel at every mark.
+    const float s = scale_;
+    const int d = std::max(1, int(14 * s));
+    QImage ring(d + 1, d + 1, QImage::Format_ARGB32);
+    ring.fill(Qt::transparent);
+    {
+        QPainter painter(&ring);
+        painter.setPen(Qt::black);
+        painter.drawEllipse(QRect(0, 0, d, d));
+    }
+    std::vector<QPoint> pixels;
+    for (int y = 0; y <= d; ++y) {
+        for (int x = 0; x <= d; ++x) {
+            if (qAlpha(ring.pixel(x, y)) != 0) pixels.emplace_back(x, y);
+        }
+    }
+    const PixelTarget target(pageImage_);
+    const QRgb colour = colours.difference;
+    const std::uint8_t* cells = page_.Cells();
+    const std::uint8_t* reference = differenceReference->Cells();
+    const int w = page_.Width();
+    const int h = page_.Height();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = std::size_t(x) * kPageRows + y;
+            if (!PageCellDiffers(cells[i], reference[i], flags.showHidden)) continue;
+            const int left = int(float((landscape_ ? h - 1 - y : x) + 8) * s);
+            const int top = int(float((landscape_ ? x : y) + 8) * s);
+            for (const QPoint& p : pixels) {
+                const int px = left + p.x();
+                const int py = top + p.y();
+                if (px >= 0 && py >= 0 && px < target.width && py < target.height) {
+                    target.bits[py * target.stride + px] = colour;
+                }
+            }
+        }
+    }
 }
 
 void PageView::DrawDecodedLine(const BrailleLine& line) {

@@ -100,6 +100,9 @@ public:
     // The background picture and the character under the grid and the dots; none in
     // headless renders.
     const Underlays* underlays = nullptr;
+    // While set (the reference window's difference display), each page dot without an equal
+    // dot at the same reference cell is circled, under the dots.
+    const DotPage* differenceReference = nullptr;
 
     int ZoomIndex() const { return zoomIndex_; }
     float Scale() const { return scale_; }
@@ -147,6 +150,7 @@ private:
     void BuildStamps();
     void DrawBrailleGuide(QPainter& painter);
     void DrawWholePageShape(int x, int y, int code, QRgb colour);
+    void DrawDifferenceMarks();
     void Changed(const QRect& area);
 
     const DotPage& page_;

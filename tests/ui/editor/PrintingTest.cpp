@@ -1,10 +1,13 @@
 // Tactile printing: the "3D-print" dialog printing the open document to a PDF file, and the
-// print list handing marked documents to it for a continuous print.
+// print list handing marked documents to it for a continuous print; the ink print dialog in
+// both of its modes.
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
 #include <functional>
@@ -13,6 +16,7 @@
 #include "Fromfolder.h"
 #include "PdfContent.h"
 #include "Printjikkou.h"
+#include "Sumijiprint.h"
 #include "ThumbnailGrid.h"
 
 using namespace vixo;
@@ -28,8 +32,15 @@ private:
         form->FormActivate();
         return form;
     }
+    // The document opened, with an unsaved edit: an L dot at (10, 10).
+    std::unique_ptr<TForm1> OpenEditedWindow(const std::string& path) {
+        auto form = OpenWindow(path);
+        form->Page().PutDot(10, 10, kPutPlain, kDotL);
+        form->Page().MarkModified();
+        return form;
+    }
     // The printer of the dialog writes this PDF file on an A4 sheet.
-    static void PrintTo(TPrintJikkouForm& dialog, const QString& pdf) {
+    static void PrintTo(TactilePrintDialog& dialog, const QString& pdf) {
         dialog.Printer().setOutputFormat(QPrinter::PdfFormat);
         dialog.Printer().setOutputFileName(pdf);
         dialog.Printer().setPageSize(QPageSize(QPageSize::A4));
@@ -128,10 +139,7 @@ private slots:
         env->WriteFile("prints/a.vxo", "VIXOA4,0,0\r\n1@@@@");
         env->WriteFile("prints/c.svxo", "VIXOA4,0,0\r\n3@@@@");
         const std::string doc = env->WriteFile("doc.svxo", kSampleDocument);
-        auto form = OpenWindow(doc);
-        form->Page().PutDot(10, 10, kPutPlain, kDotL);
-        form->Page().MarkModified();
-
+        auto form = OpenEditedWindow(doc);
         env->dialogs->Push(int(Dialogs::No));  // do not save
         env->dialogs->Push(QString::fromStdString(folder + "/Now open to thumbnaile sVXO-files"));
         form->Renzoku3DPrintMClick();
@@ -184,6 +192,94 @@ private slots:
         QCOMPARE(form->Page().Cell(10, 10), int(kDotL));
         QCOMPARE(form->Page().Cell(37, 415), int(kDotM));
         QCOMPARE(form->Page().Cell(0, 0), 0);
+        QVERIFY(form->Page().Modified());
+        QCOMPARE(env->dialogs->unexpected, 0);
+    }
+
+    void inkDialogPrintsTheOpenDocumentAndKeepsItsOptions() {
+        const std::string doc = env->WriteFile("ink.svxo", "VIXOB5,0,0\r\n2@@@@\r\n4@A@A");
+        auto form = OpenWindow(doc);
+        TSumijiPrintForm* dialog = form->SumijiPrintForm();
+        const QString pdf = QString::fromStdString(env->Path("ink.pdf"));
+        PrintTo(*dialog, pdf);
+        QVERIFY(!form->Landscape());
+        WhileShown(
+            *dialog, [&] { form->SumijiPrintMClick(); },
+            [&] {
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("  Print by ordinary printer"));
+                QCOMPARE(Find<QLineEdit>(*dialog, "SumijiTitleE")->text(),
+                         QStringLiteral("ink.svxo"));
+                // A B5 document on A4 paper: the stored 115 %.
+                QCOMPARE(Find<QSpinBox>(*dialog, "SumijiPrintBairituUD")->value(), 115);
+                QVERIFY(Find<QCheckBox>(*dialog, "TitleCB")->isChecked());
+                QVERIFY(Find<QCheckBox>(*dialog, "WakuCB")->isChecked());
+                QVERIFY(!Find<QCheckBox>(*dialog, "HotenCB")->isChecked());
+                // No braille lines: no letters offered.
+                QVERIFY(!Find<QCheckBox>(*dialog, "NiniTenCB")->isChecked());
+                QVERIFY(Find<QRadioButton>(*dialog, "TateRB")->isChecked());
+                // The orientation buttons turn the main view.
+                Find<QRadioButton>(*dialog, "YokoRB")->click();
+                QVERIFY(form->Landscape());
+                // "Setup the printer" leaves the magnification at 100.
+                env->dialogs->Push(true);
+                Find<QPushButton>(*dialog, "Button1")->click();
+                QCOMPARE(Find<QSpinBox>(*dialog, "SumijiPrintBairituUD")->value(), 100);
+                const QImage before = dialog->Preview();
+                Find<QSpinBox>(*dialog, "SumijiPrintBairituUD")->setValue(200);
+                QVERIFY(dialog->Preview() != before);
+                Find<QCheckBox>(*dialog, "HotenCB")->setChecked(true);
+                Find<QSpinBox>(*dialog, "TitleMojiUD")->setValue(20);
+                Find<QSpinBox>(*dialog, "SumijiPrintBusuUD")->setValue(2);
+                Find<QPushButton>(*dialog, "SumijiPrintJikkouB")->click();
+                QVERIFY(!dialog->isVisible());
+            });
+        QCOMPARE(dialog->PrintedSheets(), 2);
+        QCOMPARE(ReadPdf(pdf).Pages(), 2);
+        // The options kept for the next run.
+        QCOMPARE(form->settings.inkPrint.hiddenDots, 1);
+        QCOMPARE(form->settings.inkPrint.titleFontSize, 20);
+        QCOMPARE(env->dialogs->unexpected, 0);
+    }
+
+    void inkListPrintsEachMarkedFileAndKeepsTheOpenDocument() {
+        const std::string folder = env->Path("inks");
+        QDir().mkpath(QString::fromStdString(folder));
+        env->WriteFile("inks/a.svxo", "VIXOA4,0,0\r\n1@@@@");
+        env->WriteFile("inks/b.svxo", "VIXOB5,0,0\r\n2@A@B");
+        env->WriteFile("inks/c.svxo", "VIXOA4,0,0\r\n3@@@@");
+        env->WriteFile("inks/d.svxo", "VIXOA4,0,0\r\n3@@@@");
+        const std::string doc = env->WriteFile("doc.svxo", kSampleDocument);
+        auto form = OpenEditedWindow(doc);
+        env->dialogs->Push(int(Dialogs::No));  // do not save
+        env->dialogs->Push(QString::fromStdString(folder + "/Now open to thumbnaile sVXO-files"));
+        form->RenzokuPrintMClick();
+        TFromFolderForm* list = form->FromFolderForm();
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->windowTitle(),
+                 QStringLiteral("List sVXO-files to print by ordinary printer"));
+        QCOMPARE(Find<QPushButton>(*list, "Button1")->text(), QStringLiteral("Execute to print"));
+        Find<QPushButton>(*list, "Button2")->click();
+        // d.svxo goes away before the print: skipped, and said so.
+        QFile::remove(QString::fromStdString(folder + "/d.svxo"));
+        TSumijiPrintForm* dialog = form->SumijiPrintForm();
+        const QString pdf = QString::fromStdString(folder + "/list.pdf");
+        PrintTo(*dialog, pdf);
+        WhileShown(
+            *dialog, [&] { Find<QPushButton>(*list, "Button1")->click(); },
+            [&] {
+                QCOMPARE(Find<QLineEdit>(*dialog, "SumijiTitleE")->text(),
+                         QStringLiteral("The filename will be printed. Can not change it."));
+                QVERIFY(!Find<QSpinBox>(*dialog, "SumijiPrintBairituUD")->isEnabled());
+                QVERIFY(!Find<QCheckBox>(*dialog, "NiniTenCB")->isEnabled());
+                Find<QSpinBox>(*dialog, "SumijiPrintBusuUD")->setValue(2);
+                Find<QPushButton>(*dialog, "SumijiPrintJikkouB")->click();
+            });
+        QCOMPARE(dialog->PrintedSheets(), 6);
+        QCOMPARE(ReadPdf(pdf).Pages(), 6);
+        QVERIFY(env->dialogs->Messages().last().endsWith(QStringLiteral("not printed:\nd.svxo")));
+        // The open document is as it was, edits and all.
+        QCOMPARE(form->DocumentPath(), doc);
+        QCOMPARE(form->Page().Cell(10, 10), int(kDotL));
         QVERIFY(form->Page().Modified());
         QCOMPARE(env->dialogs->unexpected, 0);
     }
