@@ -24,23 +24,7 @@ DotPage& FullPage() {
 
 // 20 000 dots spread over the page, every kind represented.
 DotPage& TypicalPage() {
-    static DotPage page = [] {
-        DotPage p;
-        p.SetPaperSize(1);
-        const int kinds[] = {kDotS, kDotM, kDotL, kDotHidden, kDotLL};
-        unsigned state = 12345;
-        int placed = 0;
-        while (placed < 20000) {
-            state = state * 1103515245u + 12345u;
-            const int x = int((state >> 8) % kPageColumns);
-            state = state * 1103515245u + 12345u;
-            const int y = int((state >> 8) % kPageRows);
-            if (p.Cell(x, y) != kNoDot) continue;
-            p.SetCellRaw(x, y, kinds[placed % 5]);
-            ++placed;
-        }
-        return p;
-    }();
+    static DotPage page = bench::TypicalPage();
     return page;
 }
 

@@ -21,4 +21,24 @@ inline DotPage FullPage(std::initializer_list<int> kindList) {
     return page;
 }
 
+// A typical page: `count` dots spread over the page at fixed pseudo-random cells, every kind
+// represented in turn.
+inline DotPage TypicalPage(int count = 20000) {
+    DotPage page;
+    page.SetPaperSize(1);
+    const int kinds[] = {kDotS, kDotM, kDotL, kDotHidden, kDotLL};
+    unsigned state = 12345;
+    int placed = 0;
+    while (placed < count) {
+        state = state * 1103515245u + 12345u;
+        const int x = int((state >> 8) % kPageColumns);
+        state = state * 1103515245u + 12345u;
+        const int y = int((state >> 8) % kPageRows);
+        if (page.Cell(x, y) != kNoDot) continue;
+        page.SetCellRaw(x, y, kinds[placed % 5]);
+        ++placed;
+    }
+    return page;
+}
+
 }  // namespace vixo::bench

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "DocumentFile.h"
+#include "FullPage.h"
 #include "view/Thumbnails.h"
 
 namespace {
@@ -14,19 +15,7 @@ using namespace vixo;
 const QTemporaryDir& Folder() {
     static QTemporaryDir dir;
     static bool written = [] {
-        DotPage page;
-        const int kinds[] = {kDotS, kDotM, kDotL, kDotHidden, kDotLL};
-        unsigned state = 12345;
-        int placed = 0;
-        while (placed < 20000) {
-            state = state * 1103515245u + 12345u;
-            const int x = int((state >> 8) % kPageColumns);
-            state = state * 1103515245u + 12345u;
-            const int y = int((state >> 8) % kPageRows);
-            if (page.Cell(x, y) != kNoDot) continue;
-            page.SetCellRaw(x, y, kinds[placed % 5]);
-            ++placed;
-        }
+        const DotPage page = bench::TypicalPage();
         for (int i = 0; i < 200; ++i) {
             const std::string name =
                 dir.path().toStdString() + "/doc" + std::to_string(i) + ".svxo";
