@@ -28,12 +28,12 @@ int RunCompare(int argc, char** argv) {
     }
     std::unique_ptr<DotPage> pages[2];
     for (int i = 0; i < 2; ++i) {
-        std::string text;
-        if (!ReadInputFile("compare", commandLine.Arguments()[std::size_t(i)], text)) {
+        pages[i] = std::make_unique<DotPage>();
+        DotPage& page = *pages[i];
+        if (!ScanInputFile("compare", commandLine.Arguments()[std::size_t(i)],
+                           [&page](TextScanner& text) { ReadReferenceText(page, text); })) {
             return kExitUsage;
         }
-        pages[i] = std::make_unique<DotPage>();
-        ReadReferenceText(*pages[i], text);
     }
     const std::vector<CellDifference> cells = DifferenceCells(*pages[0], *pages[1]);
     if (commandLine.IsSet("json")) {

@@ -42,6 +42,10 @@ void ReadDotsToList(std::string_view text, bool hasHeader, DrawnDotList& list, D
 
 bool ReadReferenceText(DotPage& reference, std::string_view text) {
     TextScanner scanner(text);
+    return ReadReferenceText(reference, scanner);
+}
+
+bool ReadReferenceText(DotPage& reference, TextScanner& scanner) {
     bool a4 = ReadHeader(scanner).a4;
     ForEachDotRecord(scanner, [&reference](int kind, int x, int y) {
         if (DotPage::IsInsideStorage(x, y)) reference.SetCellRaw(x, y, kind);

@@ -30,6 +30,7 @@ void ReadDocument(DotPage& page, TextScanner& scanner);
 void ReadDotsToList(std::string_view text, bool hasHeader, DrawnDotList& list, DotBounds& bounds);
 // Reader mode 4: cells of the reference page are set directly; returns the header's A4 flag.
 bool ReadReferenceText(DotPage& reference, std::string_view text);
+bool ReadReferenceText(DotPage& reference, TextScanner& scanner);
 
 // Open a document: clears the page (and registry), reads the file in load mode, then its
 // figure file. False, with the page untouched, when the file cannot be opened; a read that
