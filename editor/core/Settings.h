@@ -144,6 +144,11 @@ inline bool SettingsCanKeepString(std::string_view text) {
 
 // Defaults of the table, with the folders set to defaultFolder.
 Settings DefaultSettings(const std::string& defaultFolder);
+// Where the component and mark dialogs start: the component folder when its option is
+// "Valid", else "" (the dialog's own choice).
+inline std::string ComponentDialogFolder(const Settings& settings) {
+    return settings.folders.componentsValid != 0 ? settings.folders.components : std::string();
+}
 
 // Reads the file text over the values in settings, row by row; whatever cannot be read keeps
 // its value. Restored marks become M dots.

@@ -274,9 +274,7 @@ void TForm1::ClipPasteMClick() {
 
 void TForm1::BuhinYobidasiMClick() {
     EnterToolMode(Code(ToolModeId::PasteComponent));
-    const QString folder = settings.folders.componentsValid != 0
-                               ? QString::fromStdString(settings.folders.components)
-                               : QString();
+    const QString folder = QString::fromStdString(ComponentDialogFolder(settings));
     const QString chosen =
         AppDialogs().OpenFile(this, QStringLiteral("Paste the component data"), folder,
                               QStringLiteral("Now open to thumbnaile sVXO-files."),

@@ -79,9 +79,7 @@ void TTenzuKigouForm::Image1Click(QPoint pixel) {
 
 void TTenzuKigouForm::Button1Click() {
     const Settings& settings = session_.settings;
-    const QString folder = settings.folders.componentsValid != 0
-                               ? QString::fromStdString(settings.folders.components)
-                               : QString();
+    const QString folder = QString::fromStdString(ComponentDialogFolder(settings));
     const QString path =
         AppDialogs().OpenFile(this, QStringLiteral("Open a sTZK-file"), folder, QString(),
                               QStringLiteral("sTZK-file(*.stzk)|*.stzk"));

@@ -294,9 +294,7 @@ void TTenzuKigouSakuseiForm::Image1Move(QPoint pixel) {
 
 QString TTenzuKigouSakuseiForm::StartFolder() const {
     const Settings& settings = session_.settings;
-    return settings.folders.componentsValid != 0
-               ? QString::fromStdString(settings.folders.components)
-               : QString();
+    return QString::fromStdString(ComponentDialogFolder(settings));
 }
 
 bool TTenzuKigouSakuseiForm::WriteSet(const QString& path) {

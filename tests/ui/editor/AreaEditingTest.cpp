@@ -34,19 +34,6 @@ QString Panel(TForm1& form, int index) {
     return Find<QLabel>(form, QStringLiteral("StatusPanel%1").arg(index))->text();
 }
 
-QAction* MenuItem(TForm1& form, const QString& menuName, const QStringList& path) {
-    QMenu* menu = Find<QMenu>(form, menuName);
-    for (int i = 0; i < path.size(); ++i) {
-        QAction* found = nullptr;
-        for (QAction* action : menu->actions()) {
-            if (action->text() == path[i]) found = action;
-        }
-        if (!found) qFatal("no item %s", qPrintable(path[i]));
-        if (i + 1 == path.size()) return found;
-        menu = found->menu();
-    }
-    return nullptr;
-}
 
 }  // namespace
 

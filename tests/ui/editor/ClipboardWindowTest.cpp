@@ -19,16 +19,6 @@ using namespace vixo::test;
 
 namespace {
 
-QAction* EditingItem(TForm1& form, const QString& menu, const QString& item = {}) {
-    for (QAction* action : Find<QMenu>(form, "EditingM")->actions()) {
-        if (action->text() != menu) continue;
-        if (item.isEmpty()) return action;
-        for (QAction* sub : action->menu()->actions()) {
-            if (sub->text() == item) return sub;
-        }
-    }
-    qFatal("no item %s %s", qPrintable(menu), qPrintable(item));
-}
 
 // Three L dots in a row from (100, 200) and an M dot below.
 void PutRow(DotPage& page) {
@@ -55,7 +45,7 @@ private slots:
         ShowForm(form, false);
         PutRow(form.Page());
         form.Tools()->SelectDotKind(kDotL);
-        EditingItem(form, "Copy to the clipboard(&6)", "The selected kind of dot only(&1)")
+        MenuItem(form, "EditingM", {"Copy to the clipboard(&6)", "The selected kind of dot only(&1)"})
             ->trigger();
         QCOMPARE(form.ToolMode(), Code(ToolModeId::CopyToClipboard));
         const int before = form.UndoPosition();
@@ -64,7 +54,7 @@ private slots:
         QCOMPARE(form.ToolMode(), form.settings.drawing.basicMode);
         QCOMPARE(form.UndoPosition(), before);  // a copy changes nothing
 
-        EditingItem(form, "Paste from the clipboard(&8)")->trigger();
+        MenuItem(form, "EditingM", {"Paste from the clipboard(&8)"})->trigger();
         QCOMPARE(form.ToolMode(), Code(ToolModeId::PasteFromClipboard));
         QCOMPARE(form.ClickState(), 2);
         QCOMPARE(Find<QLabel>(form, "StatusPanel2")->text(),
@@ -84,7 +74,7 @@ private slots:
         TForm1 form;
         ShowForm(form, true);
         PutRow(form.Page());
-        EditingItem(form, "Cut and move to the clipboard(&7)", "All kinds of dot(&2)")->trigger();
+        MenuItem(form, "EditingM", {"Cut and move to the clipboard(&7)", "All kinds of dot(&2)"})->trigger();
         ClickAt(form, 98, 198);
         ClickAt(form, 112, 212);
         QCOMPARE(DotsOf(form.Page()).size(), std::size_t(0));
@@ -92,7 +82,7 @@ private slots:
         QVERIFY(ReadWholeFile(ClipboardFilePath(), text));
         QVERIFY(!text.empty());
         // Pasted back at the same centre in the same view: as it was.
-        EditingItem(form, "Paste from the clipboard(&8)")->trigger();
+        MenuItem(form, "EditingM", {"Paste from the clipboard(&8)"})->trigger();
         ClickAt(form, 104, 205);
         QCOMPARE(form.Page().Cell(100, 200), kDotL);
         QCOMPARE(form.Page().Cell(100, 210), kDotM);
@@ -104,7 +94,7 @@ private slots:
         PutRow(form.Page());
         const QString component = QString::fromStdString(env->Path("row.svxo"));
         env->dialogs->Push(component);
-        EditingItem(form, "Save a part of the data as a component(&9)", "All kinds of dot(&2)")
+        MenuItem(form, "EditingM", {"Save a part of the data as a component(&9)", "All kinds of dot(&2)"})
             ->trigger();
         ClickAt(form, 98, 198);
         ClickAt(form, 112, 212);
@@ -113,7 +103,7 @@ private slots:
 
         // Chosen by name in the dialog: pasted without the browser.
         env->dialogs->Push(component);
-        EditingItem(form, "Paste a component data(&A)")->trigger();
+        MenuItem(form, "EditingM", {"Paste a component data(&A)"})->trigger();
         QCOMPARE(form.ClickState(), 2);
         QCOMPARE(Find<QLabel>(form, "StatusPanel2")->text(),
                  QStringLiteral("Specify the destination. (Right click : Exit)"));
@@ -129,7 +119,7 @@ private slots:
             WaitDrawn(browser->Grid());
             QTest::mouseDClick(browser->Grid(), Qt::LeftButton, {}, QPoint(60, 100));
         });
-        EditingItem(form, "Paste a component data(&A)")->trigger();
+        MenuItem(form, "EditingM", {"Paste a component data(&A)"})->trigger();
         QCOMPARE(browser->windowTitle(), QStringLiteral("Paste the component data"));
         QCOMPARE(form.ClickState(), 2);
         ClickAt(form, 204, 705);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <QMenu>
 #include <QByteArray>
 #include <QImage>
 #include <QTest>
@@ -59,6 +60,24 @@ Child* Find(const QObject& window, const QString& name) {
                Child::staticMetaObject.className(), qPrintable(name));
     }
     return child;
+}
+
+// The menu item at the end of a path of captions in the menu of that object name, e.g.
+// MenuItem(form, "ModificationM", {"Copy(&1)", "All kinds of dot(&2)"}); a missing one ends
+// the run with its caption.
+inline QAction* MenuItem(const QObject& window, const QString& menuName,
+                         const QStringList& path) {
+    QMenu* menu = Find<QMenu>(window, menuName);
+    for (int i = 0; i < path.size(); ++i) {
+        QAction* found = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == path[i]) found = action;
+        }
+        if (!found) qFatal("no menu item %s", qPrintable(path[i]));
+        if (i + 1 == path.size()) return found;
+        menu = found->menu();
+    }
+    return nullptr;
 }
 
 inline QRgb PixelOfCell(TForm1& form, int x, int y) {
