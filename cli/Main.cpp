@@ -6,6 +6,7 @@
 #include "CommandLine.h"
 #include "Convert.h"
 #include "Draw.h"
+#include "Export.h"
 #include "Info.h"
 #include "Marks.h"
 #include "Print.h"
@@ -30,6 +31,8 @@ constexpr const char kUsage[] =
     "  marks [--json] FILE.stzk  the twenty marks of a mark set\n"
     "  print [--ink] FILE... -o OUT.pdf [options]  the tactile print (or the ink proof) of\n"
     "                       documents to a PDF file\n"
+    "  export FILE -o OUT.svg [--hidden]  the sheet as an SVG drawing, one circle per dot\n"
+    "  export FILE --gcode -o OUT.gcode [options]  G-code for the BrailleRAP embosser\n"
     "  compare [--json] A.svxo B.svxo  the cells where two pages differ (status 1)\n"
     "\n"
     "vixo COMMAND --help shows the options of a command.\n"
@@ -50,6 +53,7 @@ constexpr Subcommand kSubcommands[] = {
     {"marks", vixo::cli::RunMarks},
     {"print", vixo::cli::RunPrint},
     {"compare", vixo::cli::RunCompare},
+    {"export", vixo::cli::RunExport},
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "Allimage.h"
 #include "Dialogs.h"
+#include "ExportMenu.h"
 #include "Foldersettei.h"
 #include "Fromfolder.h"
 #include "Irosettei.h"
@@ -89,6 +90,7 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
     BuildMenus();
     BuildToolMenus();
     BuildPrintMenus();
+    AddExportMenu(*this);
     ApplySettingsToView();
     preview_ = std::make_unique<ToolPreview>(*view_);
     RegisterToolModes(*this, toolModes_);

@@ -17,6 +17,8 @@
 #include "PdfContent.h"
 #include "Printjikkou.h"
 #include "Sumijiprint.h"
+#include "MenuTitled.h"
+#include "TextFile.h"
 #include "ThumbnailGrid.h"
 
 using namespace vixo;
@@ -297,6 +299,41 @@ private slots:
         QCOMPARE(env->dialogs->asked.back().kind, QStringLiteral("open"));
         QCOMPARE(env->dialogs->asked.back().text, QStringLiteral("Select a sVXO-file folder"));
         QVERIFY(!form->FromFolderForm()->isVisible());
+        QCOMPARE(env->dialogs->unexpected, 0);
+    }
+
+    // File > "Export as SVG…" writes the open page, edits and all, and asks before it replaces
+    // a file.
+    void exportAsSvgWritesTheOpenPageAndAsksBeforeReplacing() {
+        auto form = OpenEditedWindow(env->WriteFile("doc.svxo", "VIXOB5,0,0\r\n1@@@@"));
+        QAction* item = nullptr;
+        for (QAction* action : MenuTitled(form->menuBar(), QStringLiteral("  File(&1) "))->actions()) {
+            if (action->text() == QStringLiteral("Export as SVG…")) item = action;
+        }
+        QVERIFY(item);
+        const std::string svg = env->Path("doc.svg");
+        env->dialogs->Push(QString::fromStdString(svg));
+        item->trigger();
+        QCOMPARE(env->dialogs->asked.back().title, QStringLiteral("doc.svg"));
+        std::string text;
+        QVERIFY(ReadWholeFile(svg, text));
+        QVERIFY(text.find("width=\"182mm\" height=\"257mm\"") != std::string::npos);
+        QVERIFY(text.find("<circle cx=\"23.707\" cy=\"24.948\" r=\"0.339\"/>") !=
+                std::string::npos);
+        // The unsaved L dot at (10, 10).
+        QVERIFY(text.find("<g id=\"L\" fill=\"#000000\" stroke=\"none\">\n<circle cx=\"26.416\"") !=
+                std::string::npos);
+
+        // Not replaced: "No" asks for another name, and cancelling that leaves the file.
+        WriteFileAtomically(svg, "kept");
+        env->dialogs->Push(QString::fromStdString(svg));
+        env->dialogs->Push(int(Dialogs::No));
+        env->dialogs->Push(QString());
+        item->trigger();
+        QCOMPARE(env->dialogs->Messages(),
+                 QStringList{QStringLiteral("A file with the same name already exists. Overwrite?")});
+        QVERIFY(ReadWholeFile(svg, text));
+        QCOMPARE(text, std::string("kept"));
         QCOMPARE(env->dialogs->unexpected, 0);
     }
 };

@@ -1,0 +1,24 @@
+// Exports of the open document for other software and machines: the SVG drawing of its sheet
+// and the G-code for the open-hardware embosser. The File menu and "vixo export" both call
+// these.
+#pragma once
+
+#include <string>
+
+#include "DotPage.h"
+#include "GCodeExport.h"
+#include "SvgExport.h"
+
+namespace vixo {
+
+// The page area of the document as the exports read it.
+ExportPage ExportPageOf(const DotPage& page);
+
+// Writes the SVG file whole or not at all; false when it cannot be written.
+bool WriteSvgExport(const DotPage& page, const std::string& path, const SvgExportOptions& options);
+
+// "the dot at cell (x, y) lies at X, Y mm from the machine's origin, outside its usable area
+// of W x H mm"
+std::string OutsideAreaMessage(const GCodeOutsideDot& dot, const GCodeOptions& options);
+
+}  // namespace vixo
