@@ -8,6 +8,7 @@
 
 #include "CharacterDesign.h"
 #include "CommandLine.h"
+#include "ConvertSvg.h"
 #include "GuiPlatform.h"
 #include "KelmoAnalysis.h"
 #include "KelmoAreaSelector.h"
@@ -37,16 +38,22 @@ bool ParseArea(std::string_view text, KelmoCorners& corners) {
 
 int RunConvert(int argc, char** argv) {
     CommandLine commandLine(
-        {"convert", "PICTURE|--text TEXT [-o OUT.svxo] [--clipboard] [options]", "PICTURE", false,
+        {"convert", "PICTURE|DRAWING.svg|--text TEXT [-o OUT.svxo] [--clipboard] [options]",
+         "PICTURE", false,
          "Turns a .bmp, .jpeg or .jpg picture into dots as the converter window does (with\n"
          "--drawing as a drawing of the drawing pad), or TEXT as a character design, and\n"
-         "writes the dot file, the editor's clipboard file, or both.",
+         "writes the dot file, the editor's clipboard file, or both.\n"
+         "An .svg drawing is walked into dots as the editor draws its figures: strokes become\n"
+         "dot lines of the kind, interval and line kind given, closed filled shapes their\n"
+         "outline and the paint pattern, texts braille; it is scaled to fit the page keeping\n"
+         "its aspect, or taken 1:1 when it is measured in millimetres (or other physical\n"
+         "units) and fits on the sheet. Other files an SVG drawing refers to are never read.",
          true},
         {{"o", "write the dot file", "OUT.svxo"},
          {"clipboard", "write the editor's clipboard file"},
          {"type", "0 Line + Shape, 1 Line + Shape + Surface (default), 2 Line + Surface", "0|1|2"},
          {"sensitivity", "binarization level (default 4)", "1..7"},
-         {"interval", "dot interval (default 6)", "4..12"},
+         {"interval", "dot interval (default 6; 1..19 for an SVG drawing)", "4..12"},
          {"kind", "kind of dot (default M)", "S|M|L|LL|hidden"},
          {"paper", "paper size (default A4)", "A4|B5"},
          {"landscape", "landscape orientation"},
@@ -59,9 +66,19 @@ int RunConvert(int argc, char** argv) {
          {"text", "convert these characters as a character design instead of a picture", "TEXT"},
          {"font", "font of the text (default: the Japanese Gothic font)", "FAMILY"},
          {"size", "size of the text (default 200)", "100..320"},
-         {"frame", "room around the text (default middle)", "middle|large"}});
+         {"frame", "room around the text (default middle)", "middle|large"},
+         {"line-kind", "svg: line kind of strokes (default 1,0)", "1,0|2,1|..|Chain"},
+         {"pattern", "svg: paint pattern of filled shapes (default 0)", "0..15|none"},
+         {"scale", "svg: fit to the page, or 1:1 (default: 1:1 when in physical units\n"
+          "and it fits, else fit)", "fit|1"}});
     if (auto status = commandLine.Parse(argc, argv)) return *status;
     const bool text = commandLine.IsSet("text");
+    if (!text && !commandLine.Arguments().empty() && IsSvgPath(commandLine.Arguments()[0]))
+        return ConvertSvg(commandLine);
+    for (const char* option : {"line-kind", "pattern", "scale"}) {
+        if (commandLine.IsSet(option))
+            return commandLine.UsageError("--" + std::string(option) + " is for SVG drawings");
+    }
     if (text && !commandLine.Arguments().empty())
         return commandLine.UsageError("give a PICTURE or --text, not both");
     if (!text && commandLine.Arguments().empty()) return commandLine.UsageError("no PICTURE given");

@@ -12,7 +12,7 @@ seconds=${1:-600}
 case "$seconds" in ''|*[!0-9]*) echo "usage: tools/fuzz.sh [SECONDS]" >&2; exit 2 ;; esac
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-fuzz"
-targets=(DotFileFuzz SettingsFuzz DrawScriptFuzz BrailleFuzz PictureFuzz MarksFuzz)
+targets=(DotFileFuzz SettingsFuzz DrawScriptFuzz BrailleFuzz PictureFuzz MarksFuzz SvgFuzz)
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVIXO_FUZZ=ON -DVIXO_BUILD_BENCH=OFF >/dev/null

@@ -1,0 +1,100 @@
+#include "ConvertSvg.h"
+
+#include <QFileInfo>
+#include <cstdio>
+#include <memory>
+
+#include "DocumentFile.h"
+#include "GuiPlatform.h"
+#include "exchange/SvgImport.h"
+#include "figures/DotSpacing.h"
+
+namespace vixo::cli {
+
+bool IsSvgPath(const std::string& path) {
+    return QFileInfo(QString::fromStdString(path)).suffix().compare("svg", Qt::CaseInsensitive) ==
+           0;
+}
+
+int ConvertSvg(const CommandLine& commandLine) {
+    for (const char* option : {"clipboard", "type", "sensitivity", "ratio", "area", "drawing",
+                               "landscape"}) {
+        if (commandLine.IsSet(option))
+            return commandLine.UsageError("--" + std::string(option) + " is for pictures, not SVG");
+    }
+    const std::string out = commandLine.Value("o");
+    if (out.empty()) return commandLine.UsageError("no -o OUT.svxo given");
+    SvgImportOptions options;
+    if (commandLine.IsSet("interval") &&
+        !ParseNumberIn(commandLine.Value("interval"), kMinInterval, kMaxInterval,
+                       options.interval)) {
+        return commandLine.UsageError("--interval must be 1 to 19 for an SVG drawing");
+    }
+    if (commandLine.IsSet("line-kind")) {
+        const std::string name = commandLine.Value("line-kind");
+        options.lineKind = -1;
+        for (int kind = 0; kind < kLineKindCount; ++kind) {
+            if (name == LineKindName(kind)) options.lineKind = kind;
+        }
+        if (options.lineKind < 0)
+            return commandLine.UsageError("--line-kind must be one of 1,0 2,1 3,1 4,1 2,2 3,2 "
+                                          "4,2 3,3 4,3 5,3 4,4 5,4 Chain");
+    }
+    if (commandLine.IsSet("kind")) {
+        const int kind = DotKindFromName(commandLine.Value("kind").c_str());
+        if (kind < 0) return commandLine.UsageError("--kind must be S, M, L, LL or hidden");
+        options.dotKind = kind;
+    }
+    if (commandLine.IsSet("pattern")) {
+        const std::string pattern = commandLine.Value("pattern");
+        if (pattern == "none") {
+            options.pattern = -1;
+        } else if (!ParseNumberIn(pattern, 0, 15, options.pattern)) {
+            return commandLine.UsageError("--pattern must be 0 to 15 or none");
+        }
+    }
+    if (commandLine.IsSet("scale")) {
+        const std::string scale = commandLine.Value("scale");
+        if (scale == "fit") {
+            options.scale = SvgScale::Fit;
+        } else if (scale == "1") {
+            options.scale = SvgScale::Actual;
+        } else {
+            return commandLine.UsageError("--scale must be fit or 1");
+        }
+    }
+    Paper paper = Paper::A4;
+    if (commandLine.IsSet("paper")) {
+        const std::string name = commandLine.Value("paper");
+        if (name != "A4" && name != "B5") return commandLine.UsageError("--paper must be A4 or B5");
+        paper = name == "A4" ? Paper::A4 : Paper::B5;
+    }
+
+    // Text is measured in fonts, which need the platform.
+    const auto app = StartGuiPlatform();
+    const std::string& path = commandLine.Arguments()[0];
+    auto page = std::make_unique<DotPage>();
+    page->SetPaperSize(paper == Paper::A4 ? 1 : 0);
+    const SvgImportResult result = ImportSvgFile(path, *page, options);
+    if (!result.ok) return commandLine.Fail(Printable(path) + ": " + result.error);
+    for (const std::string& warning : result.warnings) {
+        std::fprintf(stderr, "vixo convert: %s: warning: %s\n", Printable(path).c_str(),
+                     Printable(warning).c_str());
+    }
+    int dots = 0;
+    for (int x = 0; x < page->Width(); ++x) {
+        for (int y = 0; y < page->Height(); ++y) dots += page->Cell(x, y) != kNoDot;
+    }
+    // Saving an empty page would remove the file instead.
+    if (dots == 0)
+        return commandLine.Fail(Printable(path) + ": the drawing gives no dots on the page; "
+                                "nothing was written");
+    if (SaveDocument(*page, out, false).outcome != SaveOutcome::Written)
+        return commandLine.Fail("failed to save the sVXO-file '" + Printable(out) + "'");
+    std::printf("%s: %d shapes and %d texts, %s: %d dots on the paper\n", Printable(path).c_str(),
+                result.shapes, result.labels, result.actualSize ? "at 1:1" : "fitted to the page",
+                dots);
+    return 0;
+}
+
+}  // namespace vixo::cli
