@@ -26,7 +26,21 @@ std::string OptionLabel(const QCommandLineOption& option) {
 }  // namespace
 
 CommandLine::CommandLine(const CommandSyntax& syntax, const QList<QCommandLineOption>& options)
-    : syntax_(syntax), options_(options) {
+    : syntax_(syntax) {
+    for (const QCommandLineOption& option : options) {
+        // The output file answers to its long name as well.
+        if (option.names() == QStringList{QStringLiteral("o")}) {
+            QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                      option.description(), option.valueName());
+            options_.append(output);
+        } else {
+            options_.append(option);
+        }
+    }
+    if (syntax_.statusLines) {
+        options_.append(QCommandLineOption({QStringLiteral("q"), QStringLiteral("quiet")},
+                                           QStringLiteral("no status lines on stderr")));
+    }
     options_.append(
         QCommandLineOption({QStringLiteral("h"), kHelp}, QStringLiteral("show this help")));
     // "-zoom" reads as "--zoom"; "-ofile" is an unknown option rather than "-o file".
@@ -36,7 +50,19 @@ CommandLine::CommandLine(const CommandSyntax& syntax, const QList<QCommandLineOp
 
 std::optional<int> CommandLine::Parse(int argc, char** argv) {
     QStringList words{QStringLiteral("vixo")};  // the parser skips the program's name
-    for (int i = 0; i < argc; ++i) words.append(QString::fromLocal8Bit(argv[i]));
+    bool optionsEnded = false;
+    for (int i = 0; i < argc; ++i) {
+        const QString word = QString::fromLocal8Bit(argv[i]);
+        optionsEnded = optionsEnded || word == QLatin1String("--");
+        // "-oFILE" is "-o FILE", as for every one-letter option that takes a value.
+        if (!optionsEnded && word.size() > 2 && word[0] == u'-' && word[1] != u'-' &&
+            TakesValue(QString(word[1]))) {
+            words.append(word.left(2));
+            words.append(word.mid(2));
+            continue;
+        }
+        words.append(word);
+    }
     if (!parser_.parse(words)) return UsageError(parser_.errorText().toStdString());
     if (parser_.isSet(kHelp)) {
         std::string help = UsageLine() + "\n";
@@ -85,6 +111,22 @@ int CommandLine::UsageError(const std::string& message) const {
 int CommandLine::Fail(const std::string& message) const {
     std::fprintf(stderr, "vixo %s: %s\n", syntax_.name, message.c_str());
     return kExitFailure;
+}
+
+int CommandLine::FileError(const std::string& path, const std::string& reason) const {
+    return Fail(Printable(path) + ": " + reason);
+}
+
+void CommandLine::Status(const std::string& message) const {
+    if (syntax_.statusLines && IsSet("quiet")) return;
+    std::fprintf(stderr, "vixo %s: %s\n", syntax_.name, message.c_str());
+}
+
+bool CommandLine::TakesValue(const QString& name) const {
+    for (const QCommandLineOption& option : options_) {
+        if (option.names().contains(name)) return !option.valueName().isEmpty();
+    }
+    return false;
 }
 
 std::string CommandLine::UsageLine() const {

@@ -1,5 +1,15 @@
 // The command line of one vixo subcommand, read by Qt's parser: its options and arguments,
 // its help, its messages, and the exit statuses every subcommand shares.
+//
+// What every subcommand gets from here:
+//   - -h/--help; "-o FILE", "-oFILE", "--output FILE" and "--output=FILE" for its -o option;
+//     "--" ends the options; "-" is an argument (standard input or output, see InputFiles.h);
+//   - exit status 2 and the usage on stderr for every fault of the command line itself
+//     (UsageError: unknown or missing options and arguments, values out of range, options
+//     that exclude each other), 1 when the work fails (Fail, FileError);
+//   - messages "vixo COMMAND: message" and "vixo COMMAND: FILE: reason" on stderr;
+//   - status lines on stderr, silenced by -q/--quiet (Status), so that standard output
+//     carries only the command's data.
 #pragma once
 
 #include <QCommandLineOption>
@@ -24,6 +34,7 @@ struct CommandSyntax {
     bool manyArguments;    // one or more of them; otherwise exactly one
     const char* about;     // the text --help shows between the usage line and the options
     bool argumentOptional = false;  // the subcommand itself checks whether one is needed
+    bool statusLines = false;       // it reports progress with Status: -q/--quiet is added
 };
 
 class CommandLine {
@@ -49,10 +60,17 @@ public:
     int UsageError(const std::string& message) const;
     // "vixo NAME: message" on stderr; returns kExitFailure.
     int Fail(const std::string& message) const;
+    // "vixo NAME: FILE: reason" on stderr; returns kExitFailure.
+    int FileError(const std::string& path, const std::string& reason) const;
+    // A status line ("vixo NAME: message") on stderr, unless --quiet was given.
+    void Status(const std::string& message) const;
+
+    const char* Name() const { return syntax_.name; }
 
 private:
     std::string UsageLine() const;
     std::string OptionList() const;
+    bool TakesValue(const QString& name) const;
 
     CommandSyntax syntax_;
     QList<QCommandLineOption> options_;

@@ -26,12 +26,16 @@ int RunCompare(int argc, char** argv) {
         return commandLine.UsageError("two files are compared, not " +
                                       std::to_string(commandLine.Arguments().size()));
     }
+    if (IsStandardStream(commandLine.Arguments()[0]) &&
+        IsStandardStream(commandLine.Arguments()[1])) {
+        return commandLine.UsageError("only one of the two files can be standard input");
+    }
     std::unique_ptr<DotPage> pages[2];
     for (int i = 0; i < 2; ++i) {
         pages[i] = std::make_unique<DotPage>();
         DotPage& page = *pages[i];
-        if (!ScanInputFile("compare", commandLine.Arguments()[std::size_t(i)],
-                           [&page](TextScanner& text) { ReadReferenceText(page, text); })) {
+        if (!ScanInputDocument("compare", commandLine.Arguments()[std::size_t(i)],
+                               [&page](TextScanner& text) { ReadReferenceText(page, text); })) {
             return kExitUsage;
         }
     }

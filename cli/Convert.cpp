@@ -1,6 +1,8 @@
 #include "Convert.h"
 
+#include <QBuffer>
 #include <QString>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,6 +12,7 @@
 #include "CommandLine.h"
 #include "ConvertSvg.h"
 #include "GuiPlatform.h"
+#include "InputFiles.h"
 #include "KelmoAnalysis.h"
 #include "KelmoAreaSelector.h"
 #include "KelmoOutput.h"
@@ -19,6 +22,9 @@
 namespace vixo::cli {
 
 namespace {
+
+// A picture file larger than this is refused before it is decoded.
+constexpr std::size_t kPictureFileLimit = 256u * 1024 * 1024;
 
 // "X1,Y1,X2,Y2", each 0 to 100000.
 bool ParseArea(std::string_view text, KelmoCorners& corners) {
@@ -40,15 +46,18 @@ int RunConvert(int argc, char** argv) {
     CommandLine commandLine(
         {"convert", "PICTURE|DRAWING.svg|--text TEXT [-o OUT.svxo] [--clipboard] [options]",
          "PICTURE", false,
-         "Turns a .bmp, .jpeg or .jpg picture into dots as the converter window does (with\n"
-         "--drawing as a drawing of the drawing pad), or TEXT as a character design, and\n"
-         "writes the dot file, the editor's clipboard file, or both.\n"
+         "Turns a picture (BMP, JPEG, PNG or any other format the system reads, told by its\n"
+         "content) into dots as the converter window does (with --drawing as a drawing of\n"
+         "the drawing pad), or TEXT as a character design, and writes the dot file, the\n"
+         "editor's clipboard file, or both.\n"
          "An .svg drawing is walked into dots as the editor draws its figures: strokes become\n"
          "dot lines of the kind, interval and line kind given, closed filled shapes their\n"
          "outline and the paint pattern, texts braille; it is scaled to fit the page keeping\n"
          "its aspect, or taken 1:1 when it is measured in millimetres (or other physical\n"
-         "units) and fits on the sheet. Other files an SVG drawing refers to are never read.",
-         true},
+         "units) and fits on the sheet. Other files an SVG drawing refers to are never read.\n"
+         "PICTURE - reads standard input; -o - writes the dot file to standard output. The\n"
+         "area and the number of dots go to stderr.",
+         true, true},
         {{"o", "write the dot file", "OUT.svxo"},
          {"clipboard", "write the editor's clipboard file"},
          {"type", "0 Line + Shape, 1 Line + Shape + Surface (default), 2 Line + Surface", "0|1|2"},
@@ -100,14 +109,14 @@ int RunConvert(int argc, char** argv) {
         return !commandLine.IsSet(option) ||
                ParseNumberIn(commandLine.Value(option), low, high, value);
     };
-    if (!number("type", 0, 2, settings.type)) return commandLine.Fail("--type must be 0, 1 or 2");
+    if (!number("type", 0, 2, settings.type)) return commandLine.UsageError("--type must be 0, 1 or 2");
     int sensitivity = settings.sensitivity + 1;
     if (!number("sensitivity", 1, 7, sensitivity)) {
-        return commandLine.Fail("--sensitivity must be 1 to 7");
+        return commandLine.UsageError("--sensitivity must be 1 to 7");
     }
     settings.sensitivity = sensitivity - 1;
     if (!number("interval", 4, 12, settings.interval)) {
-        return commandLine.Fail("--interval must be 4 to 12");
+        return commandLine.UsageError("--interval must be 4 to 12");
     }
     if (commandLine.IsSet("kind")) {
         const std::string kind = commandLine.Value("kind");
@@ -116,32 +125,32 @@ int RunConvert(int argc, char** argv) {
         for (int k = 0; k < 5; ++k) {
             if (kind == names[k]) settings.kindItem = k;
         }
-        if (settings.kindItem < 0) return commandLine.Fail("--kind must be S, M, L, LL or hidden");
+        if (settings.kindItem < 0) return commandLine.UsageError("--kind must be S, M, L, LL or hidden");
     }
     if (commandLine.IsSet("paper")) {
         const std::string paper = commandLine.Value("paper");
-        if (paper != "A4" && paper != "B5") return commandLine.Fail("--paper must be A4 or B5");
+        if (paper != "A4" && paper != "B5") return commandLine.UsageError("--paper must be A4 or B5");
         settings.b5 = paper == "B5";
     }
     int size = 200;
     if (!number("size", kCharacterMinSize, kCharacterMaxSize, size))
-        return commandLine.Fail("--size must be 100 to 320");
+        return commandLine.UsageError("--size must be 100 to 320");
     int frame = kFrameMiddle;
     if (commandLine.IsSet("frame")) {
         const std::string name = commandLine.Value("frame");
         if (name != "middle" && name != "large")
-            return commandLine.Fail("--frame must be middle or large");
+            return commandLine.UsageError("--frame must be middle or large");
         frame = name == "large" ? kFrameLarge : kFrameMiddle;
     }
     int ratio = 100;
-    if (!number("ratio", 30, 300, ratio)) return commandLine.Fail("--ratio must be 30 to 300");
+    if (!number("ratio", 30, 300, ratio)) return commandLine.UsageError("--ratio must be 30 to 300");
     KelmoCorners corners;
     const bool haveArea = commandLine.IsSet("area");
     if (haveArea && !ParseArea(commandLine.Value("area"), corners)) {
-        return commandLine.Fail("--area must be X1,Y1,X2,Y2");
+        return commandLine.UsageError("--area must be X1,Y1,X2,Y2");
     }
     if (outPath.empty() && !clipboard)
-        return commandLine.Fail("give -o OUT.svxo, --clipboard, or both");
+        return commandLine.UsageError("give -o OUT.svxo, --clipboard, or both");
 
     // Picture decoders are plugins and fonts need the platform.
     const auto app = StartGuiPlatform();
@@ -170,10 +179,17 @@ int RunConvert(int argc, char** argv) {
             return commandLine.Fail("nothing to convert");
     } else {
         const std::string& picturePath = commandLine.Arguments()[0];
+        std::string bytes;
+        if (!ReadInputBytes("convert", picturePath, kPictureFileLimit, bytes)) return kExitFailure;
+        QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+        QBuffer device(&data);
+        device.open(QIODevice::ReadOnly);
         QImage picture;
         QString error;
-        if (!LoadConverterPicture(QString::fromLocal8Bit(picturePath.c_str()), picture, error)) {
-            return commandLine.Fail(error.toStdString());
+        QString reason;
+        if (!LoadConverterPicture(device, QString::fromLocal8Bit(picturePath.c_str()), picture,
+                                  error, &reason)) {
+            return commandLine.FileError(picturePath, reason.toStdString());
         }
         const QImage shown = ScalePicture(picture, ratio);
         if (shown.isNull())
@@ -202,19 +218,30 @@ int RunConvert(int argc, char** argv) {
     const KelmoArea area = selector.Area();
     const int recorded = DotsOnPaper(analysis.Grid(), settings);
 
-    if (!outPath.empty() && !SaveConverterDocument(outPath, analysis.Grid(), settings)) {
-        return commandLine.Fail("failed to save the sVXO-file '" + outPath + "'");
+    if (IsStandardStream(outPath)) {
+        if (!WriteOutputFile("convert", outPath, ConverterDocument(analysis.Grid(), settings))) {
+            return kExitFailure;
+        }
+    } else if (!outPath.empty()) {
+        errno = 0;
+        if (!SaveConverterDocument(outPath, analysis.Grid(), settings)) {
+            return commandLine.FileError(outPath, WriteFailureReason(outPath, errno));
+        }
     }
     const char kindDigit = static_cast<char>('0' + settings.DotKind());
     if (clipboard) {
         const std::string path = ClipboardFilePath();
+        errno = 0;
         if (!WriteConverterClipboard(path, analysis.Grid(), kindDigit, settings, area.Width(),
                                      area.Height())) {
-            return commandLine.Fail("failed to write the clipboard file '" + path + "'");
+            return commandLine.FileError(path, WriteFailureReason(path, errno));
         }
     }
-    std::printf("area %d,%d-%d,%d (W=%d x H=%d): %d dots on the paper\n", area.left, area.top,
-                area.right, area.bottom, area.Width(), area.Height(), recorded);
+    commandLine.Status("area " + std::to_string(area.left) + "," + std::to_string(area.top) +
+                       "-" + std::to_string(area.right) + "," + std::to_string(area.bottom) +
+                       " (W=" + std::to_string(area.Width()) + " x H=" +
+                       std::to_string(area.Height()) + "): " + std::to_string(recorded) +
+                       " dots on the paper");
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "Draw.h"
 
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -701,7 +702,10 @@ int RunDraw(int argc, char** argv) {
         {"draw", "SCRIPT -o OUT.svxo", "SCRIPT", false,
          "Draws a document from a script of figure commands, committing each figure as the\n"
          "editor's tools do. One command per line (lines end in LF, CR LF or CR); '#' starts a\n"
-         "comment (but not in a braille text); numbers are page coordinates."},
+         "comment (but not in a braille text); numbers are page coordinates. SCRIPT - reads\n"
+         "standard input; -o - writes the document to standard output (without its figure\n"
+         "file). What was saved goes to stderr.",
+         false, true},
         {{"o", "the document to write", "OUT.svxo"},
          {"from", "start from this document and its figure file (never written)",
           "DOCUMENT.svxo"}});
@@ -711,15 +715,20 @@ int RunDraw(int argc, char** argv) {
     const std::string outPath = commandLine.Value("o");
     if (outPath.empty()) return commandLine.UsageError("no -o OUT.svxo given");
     const std::string fromPath = commandLine.Value("from");
+    if (IsStandardStream(fromPath)) {
+        return commandLine.UsageError("--from takes a document file, not standard input");
+    }
+    const bool toStandardOutput = IsStandardStream(outPath);
     // The document started from is never written: not as the output, not its figure file.
-    if (!fromPath.empty() && SameFile(FigureFilePath(fromPath), FigureFilePath(outPath))) {
+    if (!fromPath.empty() && !toStandardOutput &&
+        SameFile(FigureFilePath(fromPath), FigureFilePath(outPath))) {
         return commandLine.UsageError("-o names the --from document; write to another name");
     }
     Session session;
     if (!fromPath.empty()) {
-        if (!ScanInputFile("draw", fromPath, [](TextScanner&) {})) return kExitFailure;
+        if (!ScanInputDocument("draw", fromPath, [](TextScanner&) {})) return kExitFailure;
         if (!session.editor.OpenDocument(fromPath)) {
-            return commandLine.Fail("cannot read '" + fromPath + "'");
+            return commandLine.FileError(fromPath, "cannot be read");
         }
     }
     int status = 0;
@@ -731,18 +740,22 @@ int RunDraw(int argc, char** argv) {
 
     // Saving an empty page would delete an existing document of that name.
     if (session.page.IsEmpty()) {
-        std::fprintf(stderr, "vixo draw: the script puts no dot on the page; nothing written\n");
-        return 1;
+        return commandLine.Fail("the script puts no dot on the page; nothing written");
     }
+    if (toStandardOutput) {
+        return WriteOutputFile("draw", outPath, DocumentText(session.page)) ? 0 : kExitFailure;
+    }
+    errno = 0;
     if (!session.editor.SaveDocumentAs(outPath)) {
-        std::fprintf(stderr, "vixo draw: cannot write '%s' with its figure file '%s'\n",
-                     outPath.c_str(), FigureFilePath(DocumentWritePath(outPath)).c_str());
-        return 1;
+        const int error = errno;
+        return commandLine.FileError(outPath, WriteFailureReason(outPath, error));
     }
     const std::string& saved = session.editor.DocumentPath();
     // The first snapshot is the empty page the script started from.
-    std::printf("%s: %d figures registered, %d undo steps\n", saved.c_str(),
-                session.page.Registry().UsedCount(), session.editor.SnapshotsWritten() - 1);
+    commandLine.Status(Printable(saved) + ": " +
+                       std::to_string(session.page.Registry().UsedCount()) +
+                       " figures registered, " +
+                       std::to_string(session.editor.SnapshotsWritten() - 1) + " undo steps");
     return 0;
 }
 

@@ -82,18 +82,22 @@ int RunInfo(int argc, char** argv) {
     CommandLine commandLine(
         {"info", "[--json] FILE", "FILE", false,
          "Tells what a document or component file holds: paper, header, dots per kind,\n"
-         "dots outside the page, bounding box, registered figures."},
+         "dots outside the page, bounding box, registered figures. FILE - reads standard\n"
+         "input (without a figure file)."},
         {{"json", "one line of JSON instead of the text"}});
     if (auto status = commandLine.Parse(argc, argv)) return *status;
     const std::string& path = commandLine.Arguments()[0];
     FileSummary summary;
-    if (!ScanInputFile("info", path,
-                       [&summary](TextScanner& scanner) { Summarize(scanner, summary); })) {
+    if (!ScanInputDocument("info", path,
+                           [&summary](TextScanner& scanner) { Summarize(scanner, summary); })) {
         return kExitFailure;
     }
-    FigureRegistry registry;
-    registry.LoadForDocument(path);
-    summary.figures = registry.UsedCount();
+    // A document on standard input comes without its figure file.
+    if (!IsStandardStream(path)) {
+        FigureRegistry registry;
+        registry.LoadForDocument(path);
+        summary.figures = registry.UsedCount();
+    }
     if (commandLine.IsSet("json")) {
         PrintJson(summary);
     } else {

@@ -24,9 +24,9 @@ int RunMarks(int argc, char** argv) {
         return kExitFailure;
     }
     if (!reading.complete) {
-        return commandLine.Fail("'" + path +
-                                "' is not a mark set: " + std::to_string(reading.cells) +
-                                " dot kinds read where a sTZK-file holds 50000 (0..5)");
+        return commandLine.FileError(path, "not a mark set: " + std::to_string(reading.cells) +
+                                               " dot kinds read where a sTZK-file holds 50000 "
+                                               "(0..5)");
     }
     const bool json = commandLine.IsSet("json");
     if (json) std::printf("{\"marks\":[");

@@ -1,8 +1,11 @@
 #include "Print.h"
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -13,6 +16,7 @@
 #include "DocumentPrint.h"
 #include "GuiPlatform.h"
 #include "InkPrint.h"
+#include "InputFiles.h"
 #include "PrintJob.h"
 #include "TextFile.h"
 
@@ -51,34 +55,83 @@ void NextSheetFor(QPdfWriter& writer, int sheetsSoFar, const DotPage& page) {
 using PrintFiles = std::function<PrintJobResult(QPdfWriter&, const std::vector<std::string>&,
                                                 ContinuousPrintResult&)>;
 
-// Prints the readable files of the command line into the PDF file, each on a sheet of its
-// paper; the file is written whole or not at all.
+// The documents of the command line that can be printed, in order; the others are named on
+// stderr as skipped. A document on standard input is copied into scratch first, as
+// "stdin.svxo", since the print reads each document by its name.
+std::vector<std::string> PrintableDocuments(const CommandLine& commandLine,
+                                            const QTemporaryDir& scratch, int& skipped) {
+    std::vector<std::string> files;
+    for (const std::string& path : commandLine.Arguments()) {
+        std::string problem = InputDocumentProblem(path);
+        std::string file = path;
+        if (problem.empty() && IsStandardStream(path)) {
+            file = scratch.filePath(QStringLiteral("stdin.svxo")).toStdString();
+            std::string text;
+            constexpr std::size_t kDocumentLimit = 64u * 1024 * 1024;
+            if (std::find(files.begin(), files.end(), file) != files.end()) {
+                problem = "standard input was read already";
+            } else if (!ReadInputBytes("print", path, kDocumentLimit, text)) {
+                ++skipped;
+                continue;
+            } else if (text.find_first_not_of(" \t\r\n\v\f") == std::string::npos ||
+                       text.compare(text.find_first_not_of(" \t\r\n\v\f"), 4, "VIXO") != 0) {
+                problem = "not a dot document (no VIXOA4 or VIXOB5 header)";
+            } else if (!WriteFileAtomically(file, text)) {
+                problem = "cannot be kept for printing";
+            }
+        }
+        if (!problem.empty()) {
+            std::fprintf(stderr, "vixo print: %s: %s; skipped\n", Printable(path).c_str(),
+                         problem.c_str());
+            ++skipped;
+            continue;
+        }
+        files.push_back(file);
+    }
+    return files;
+}
+
+// Prints the printable files of the command line into the PDF file (or standard output),
+// each on a sheet of its paper; the file is written whole or not at all. A file skipped makes
+// the status 1, after the others were printed.
 int WritePdf(const CommandLine& commandLine, const std::string& out, int dpi, bool landscape,
              const PrintFiles& print) {
-    std::vector<std::string> skipped;
-    const std::vector<std::string> files = ReadableDocuments(commandLine.Arguments(), skipped);
-    auto warn = [](const std::string& path) {
-        std::fprintf(stderr, "vixo print: cannot read '%s'; skipped\n", path.c_str());
-    };
-    for (const std::string& path : skipped) warn(path);
+    const QTemporaryDir scratch;
+    int skipped = 0;
+    const std::vector<std::string> files = PrintableDocuments(commandLine, scratch, skipped);
     if (files.empty()) return commandLine.Fail("no file could be read; nothing was written");
 
     // An older file of that name stays when anything fails.
+    const bool toStandardOutput = IsStandardStream(out);
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
     QSaveFile file(QString::fromStdString(out));
-    if (!file.open(QIODevice::WriteOnly)) return commandLine.Fail("cannot write '" + out + "'");
-    QPdfWriter writer(&file);
+    QIODevice& device = toStandardOutput ? static_cast<QIODevice&>(buffer) : file;
+    if (!device.open(QIODevice::WriteOnly)) {
+        return commandLine.FileError(out, device.errorString().toStdString());
+    }
+    QPdfWriter writer(&device);
     writer.setResolution(dpi);
     writer.setPageSize(SheetOf(PaperOfFile(files.front())));
     writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     ContinuousPrintResult printed;
     const PrintJobResult job = print(writer, files, printed);
-    for (const std::string& path : printed.skipped) warn(path);
+    for (const std::string& path : printed.skipped) {
+        std::fprintf(stderr, "vixo print: %s: cannot be read; skipped\n", Printable(path).c_str());
+        ++skipped;
+    }
     if (!job.Ok()) return commandLine.Fail(job.error.toStdString());
     if (printed.printedFiles == 0)
         return commandLine.Fail("no file could be read; nothing was written");
-    if (!file.commit()) return commandLine.Fail("cannot write '" + out + "'");
-    return 0;
+    if (toStandardOutput) {
+        if (!WriteOutputFile("print", out, std::string(pdf.constData(), std::size_t(pdf.size())))) {
+            return kExitFailure;
+        }
+    } else if (!file.commit()) {
+        return commandLine.FileError(out, file.errorString().toStdString());
+    }
+    return skipped > 0 ? kExitFailure : 0;
 }
 
 }  // namespace
@@ -96,7 +149,8 @@ int RunPrint(int argc, char** argv) {
          "sheet's top-left corner; hidden dots are not printed. Several files are printed one\n"
          "after another in the order given (a continuous print), each in the number of copies,\n"
          "one sheet per copy, each on a sheet of its paper (A4, or JIS B5). A file that cannot\n"
-         "be read is skipped with a warning.\n"
+         "be read is skipped with a warning, and the status is 1 after the others were printed.\n"
+         "FILE - reads a document from standard input; -o - writes the PDF to standard output.\n"
          "With --ink, the ink proof instead, as the editor prints it on an ordinary printer:\n"
          "each dot a black disc of its size, titled with the file's name (or TEXT) and framed,\n"
          "measured from the sheet's top-left corner at the magnification given."},

@@ -12,6 +12,7 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -89,6 +90,42 @@ void RemoveLeftOvers(const QDir& folder, const QString& prefix, Accept&& accept)
     }
 }
 
+// The rights of a new file: read and write for all, less the process's umask.
+[[maybe_unused]] unsigned NewFileMode() {
+#ifdef Q_OS_UNIX
+    // Read without changing it where the system tells it; umask() itself can only be read by
+    // setting it, which would open a gap for other threads.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const unsigned mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok) return 0666u & ~mask;
+            }
+        }
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666u & ~unsigned(mask);
+#else
+    return 0644u;
+#endif
+}
+
+void GiveModeOf(QFile& file, const std::string& target) {
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    const bool exists = ::stat(target.c_str(), &info) == 0;
+    ::fchmod(file.handle(), exists ? info.st_mode & 07777 : NewFileMode());
+#else
+    const QFileInfo targetInfo(Q(target));
+    file.setPermissions(targetInfo.exists() ? targetInfo.permissions()
+                                            : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadGroup | QFileDevice::ReadOther);
+#endif
+}
+
 // Temporary files of writes of target that were cut short. QTemporaryFile's names for it are
 // "." + file name + "." + six characters.
 QString TemporaryPrefix(const QFileInfo& target) {
@@ -125,11 +162,9 @@ bool WriteFileAtomically(const std::string& path, const std::string& data,
     if (written && durability == Durability::Synced) written = ::fsync(file.handle()) == 0;
 #endif
     if (!written) return false;  // the temporary file removes itself
-    // A new file gets the usual rights rather than the temporary file's private ones.
-    file.setPermissions(targetInfo.exists()
-                            ? targetInfo.permissions()
-                            : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                  QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // A replaced file keeps its mode; a new one gets what any new file gets rather than the
+    // temporary file's private rights.
+    GiveModeOf(file, path);
     // Backup failures are not reported: the document itself matters more.
     const std::string& replaced = backupSource.empty() ? path : backupSource;
     if (!backupPath.empty() && FileExists(replaced)) BackUpFile(replaced, backupPath);

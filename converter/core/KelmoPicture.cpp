@@ -33,12 +33,10 @@ struct BitmapHeader {
     bool dataInFile = true;
 };
 
-BitmapHeader ReadBitmapHeader(const QString& path) {
+BitmapHeader ReadBitmapHeader(QIODevice& device) {
     BitmapHeader header;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return header;
-    const QByteArray head = file.read(54);
-    const qint64 size = file.size();
+    const QByteArray head = device.peek(54);
+    const qint64 size = device.size();
     if (head.size() < 26 || !head.startsWith("BM")) return header;  // the reader refuses it
     const auto u16 = [&head](int at) { return qFromLittleEndian<quint16>(head.constData() + at); };
     const auto u32 = [&head](int at) { return qFromLittleEndian<quint32>(head.constData() + at); };
@@ -70,29 +68,36 @@ BitmapHeader ReadBitmapHeader(const QString& path) {
     }
     return header;
 }
+
+void SetReason(QString* reason, const QString& text) {
+    if (reason) *reason = text;
+}
 }  // namespace
 
-PictureFormat PictureFormatOf(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("bmp")) return PictureFormat::Bitmap;
-    if (suffix == QLatin1String("jpeg") || suffix == QLatin1String("jpg")) {
-        return PictureFormat::Jpeg;
-    }
-    return PictureFormat::None;
-}
-
-bool LoadConverterPicture(const QString& path, QImage& picture, QString& error) {
-    const PictureFormat format = PictureFormatOf(path);
-    const QString name = QFileInfo(path).fileName();
-    if (format == PictureFormat::None) {
-        error = QStringLiteral("'%1' is not a bmp or jpeg file.").arg(name);
+bool LoadConverterPicture(const QString& path, QImage& picture, QString& error, QString* reason) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("Can not read the graphics file '%1'.")
+                    .arg(QFileInfo(path).fileName());
+        SetReason(reason, file.errorString());
         return false;
     }
+    return LoadConverterPicture(file, QFileInfo(path).fileName(), picture, error, reason);
+}
+
+bool LoadConverterPicture(QIODevice& device, const QString& name, QImage& picture,
+                          QString& error, QString* reason) {
     const QString damaged = QStringLiteral("Can not read the graphics file '%1'.").arg(name);
-    QImageReader reader(path, format == PictureFormat::Bitmap ? "bmp" : "jpeg");
-    reader.setDecideFormatFromContent(false);
-    const BitmapHeader bitmap =
-        format == PictureFormat::Bitmap ? ReadBitmapHeader(path) : BitmapHeader();
+    // The content tells the format, whatever the name says.
+    QImageReader reader(&device);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format();
+    if (format.isEmpty()) {
+        error = QStringLiteral("'%1' is not a picture file.").arg(name);
+        SetReason(reason, QStringLiteral("not a picture in a format the converter reads"));
+        return false;
+    }
+    const BitmapHeader bitmap = format == "bmp" ? ReadBitmapHeader(device) : BitmapHeader();
     qint64 width = reader.size().width();
     qint64 height = reader.size().height();
     if (bitmap.read) {
@@ -109,15 +114,23 @@ bool LoadConverterPicture(const QString& path, QImage& picture, QString& error) 
                     .arg(name)
                     .arg(width)
                     .arg(height);
+        SetReason(reason, QStringLiteral("a picture too large to convert (%1 x %2 pixels)")
+                              .arg(width)
+                              .arg(height));
         return false;
     }
+    const QString cutShort = QStringLiteral("damaged %1 picture").arg(QString::fromLatin1(format));
     if (!bitmap.dataInFile) {
         error = damaged;
+        SetReason(reason, cutShort);
         return false;
     }
     QImage image = ReadWithoutComplaint(reader);
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
         error = damaged;
+        SetReason(reason, image.isNull() && reader.error() != QImageReader::UnknownError
+                              ? cutShort + ": " + reader.errorString()
+                              : cutShort);
         return false;
     }
     picture = image.convertToFormat(QImage::Format_RGB32);

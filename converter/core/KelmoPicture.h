@@ -2,20 +2,21 @@
 // on screen is one dot position, so the window and the command-line tool must scale alike.
 #pragma once
 
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 
 namespace vixo {
 
-enum class PictureFormat { None, Bitmap, Jpeg };
-
-// By the file name's last extension, in any letter case: .bmp is a bitmap, .jpeg and .jpg
-// are JPEG pictures; anything else is not a picture the converter opens.
-PictureFormat PictureFormatOf(const QString& path);
-
-// Reads a picture as RGB32. On failure returns false and sets `error` to the message for the
-// user; `picture` is left as it was.
-bool LoadConverterPicture(const QString& path, QImage& picture, QString& error);
+// Reads a picture as RGB32, in any format Qt reads (BMP, JPEG, PNG, ...), told by its content
+// rather than its name. On failure returns false, sets `error` to the message for the window
+// and `reason` (when given) to the few words a command line puts after the file's name;
+// `picture` is left as it was.
+bool LoadConverterPicture(const QString& path, QImage& picture, QString& error,
+                          QString* reason = nullptr);
+// The same from an open device; name is the file's name for the messages.
+bool LoadConverterPicture(QIODevice& device, const QString& name, QImage& picture,
+                          QString& error, QString* reason = nullptr);
 
 // The displayed size at a ratio in percent: size x ratio / 100 (integer division).
 int ScaledLength(int length, int ratio);

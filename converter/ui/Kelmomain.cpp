@@ -317,7 +317,9 @@ void TKelmoForm::GazouMClick() {
     const QString path = AppDialogs().OpenFile(
         this, QStringLiteral("Open a graphics file"),
         pictureFolder_.isEmpty() ? QDir::homePath() : pictureFolder_, QString(),
-        QStringLiteral("Graphics file (*.bmp,*.jpeg,*jpg)|*.BMP;*.JPEG;*.JPG"));
+        QStringLiteral("Graphics file (*.bmp,*.jpeg,*jpg)|*.BMP;*.JPEG;*.JPG|"
+                       "Other pictures|*.PNG;*.GIF;*.TIF;*.TIFF;*.WEBP;*.PBM;*.PGM;*.PPM|"
+                       "All files (*.*)|*.*"));
     if (path.isEmpty()) return;
     QImage picture;
     QString error;

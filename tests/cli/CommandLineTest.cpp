@@ -179,13 +179,13 @@ TEST(VixoCommandLine, WholeNumbersAreDecimalAndNeverWrapAround) {
         {"150", 0},
         {"+150", 0},
         {" 150", 0},
-        {"150 ", 1},
+        {"150 ", 2},
         {"0150", 0},
-        {"1.5e2", 1},
-        {"0x96", 1},
-        {"", 1},
+        {"1.5e2", 2},
+        {"0x96", 2},
+        {"", 2},
         // 2^32 + 150 would be 150 to a parser that wraps.
-        {"4294967446", 1},
+        {"4294967446", 2},
     };
     for (const auto& c : cases) {
         const auto run =

@@ -71,7 +71,8 @@ TEST_F(VixoConvertSources, TextIsConvertedAsTheCharacterDialogWouldAndAMissingFo
     };
     for (const auto& c : cases) {
         auto run = RunVixo(
-            QStringList{"convert", "--text", QString::fromUtf8("山"), "-o", Out("yama.svxo")} +
+            QStringList{"convert", "--quiet", "--text", QString::fromUtf8("山"), "-o",
+                        Out("yama.svxo")} +
             c.args);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(Read(Out("yama.svxo")),
@@ -131,9 +132,9 @@ TEST_F(VixoConvertSources, TextAndPictureOptionsDoNotMix) {
         {{"--text", "A", "--ratio", "50"}, 2, "--ratio is for pictures"},
         {{"picture.bmp", "--font", "IPAGothic"}, 2, "--font goes with --text"},
         {{"picture.bmp", "--size", "150"}, 2, "--size goes with --text"},
-        {{"--text", "A", "--size", "90"}, 1, "--size must be 100 to 320"},
-        {{"--text", "A", "--size", "330"}, 1, "--size must be 100 to 320"},
-        {{"--text", "A", "--frame", "small"}, 1, "--frame must be middle or large"},
+        {{"--text", "A", "--size", "90"}, 2, "--size must be 100 to 320"},
+        {{"--text", "A", "--size", "330"}, 2, "--size must be 100 to 320"},
+        {{"--text", "A", "--frame", "small"}, 2, "--frame must be middle or large"},
     };
     for (const auto& c : cases) {
         auto run = RunVixo(QStringList{"convert", "-o", Out("x.svxo")} + c.args);

@@ -94,8 +94,13 @@ TEST_F(VixoConvert, ClipboardGoesToTheSharedFolder) {
     EXPECT_EQ(clip.find('\n'), std::string::npos);
 }
 
-TEST_F(VixoConvert, RefusesBadOptionsAndPicturesWithStatusOne) {
-    QFile(picturePath).copy(dir.path() + "/figure.png");
+// Values the command line refuses are usage errors (status 2); pictures that cannot be used
+// are failures (status 1) named "vixo convert: FILE: reason".
+TEST_F(VixoConvert, RefusesBadOptionsAndPictures) {
+    QFile notes(dir.path() + "/notes.txt");
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("root:x:0:0:root:/root:/bin/bash\n");
+    notes.close();
     QFile empty(dir.path() + "/empty.jpg");
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
@@ -113,33 +118,40 @@ TEST_F(VixoConvert, RefusesBadOptionsAndPicturesWithStatusOne) {
     half.write(wholeFile.readAll().chopped(wholeFile.size() / 2));
     half.close();
     const QString out = QString::fromStdString(Out("bad.svxo"));
+    const QString folder = dir.path() + "/";
+    const std::string named = folder.toStdString();
 
     const struct {
         QStringList args;
-        const char* message;
+        int status;
+        std::string message;
     } cases[] = {
-        {{picturePath, "-o", out, "--type", "3"}, "--type"},
-        {{picturePath, "-o", out, "--sensitivity", "0"}, "--sensitivity"},
-        {{picturePath, "-o", out, "--interval", "13"}, "--interval"},
-        {{picturePath, "-o", out, "--interval", "6x"}, "--interval"},
-        {{picturePath, "-o", out, "--kind", "XL"}, "--kind"},
-        {{picturePath, "-o", out, "--paper", "A3"}, "--paper"},
-        {{picturePath, "-o", out, "--ratio", "25"}, "--ratio"},
-        {{picturePath, "-o", out, "--area", "1,2,3"}, "--area"},
-        {{picturePath, "-o", out, "--area", "0,0,260,10"}, "outside the picture"},
+        {{picturePath, "-o", out, "--type", "3"}, 2, "--type"},
+        {{picturePath, "-o", out, "--sensitivity", "0"}, 2, "--sensitivity"},
+        {{picturePath, "-o", out, "--interval", "13"}, 2, "--interval"},
+        {{picturePath, "-o", out, "--interval", "6x"}, 2, "--interval"},
+        {{picturePath, "-o", out, "--kind", "XL"}, 2, "--kind"},
+        {{picturePath, "-o", out, "--paper", "A3"}, 2, "--paper"},
+        {{picturePath, "-o", out, "--ratio", "25"}, 2, "--ratio"},
+        {{picturePath, "-o", out, "--area", "1,2,3"}, 2, "--area"},
+        {{picturePath}, 2, "give -o OUT.svxo, --clipboard, or both"},
+        {{picturePath, "-o", out, "--area", "0,0,260,10"}, 1, "outside the picture"},
         {{picturePath, "-o", out, "--ratio", "300", "--area", "0,0,601,10"},
+         1,
          "larger than the paper"},
-        {{picturePath}, "-o"},
-        {{dir.path() + "/figure.png", "-o", out}, "not a bmp or jpeg"},
-        {{dir.path() + "/empty.jpg", "-o", out}, "Can not read"},
-        {{dir.path() + "/junk.jpeg", "-o", out}, "Can not read"},
-        {{dir.path() + "/none.bmp", "-o", out}, "Can not read"},
-        {{dir.path() + "/half.jpg", "-o", out}, "Can not read the graphics file 'half.jpg'."},
+        {{folder + "notes.txt", "-o", out}, 1, named + "notes.txt: not a picture"},
+        {{folder + "empty.jpg", "-o", out}, 1, named + "empty.jpg: not a picture"},
+        {{folder + "junk.jpeg", "-o", out}, 1, named + "junk.jpeg: damaged jpeg picture"},
+        {{folder + "none.bmp", "-o", out}, 1, named + "none.bmp: No such file or directory"},
+        {{folder + "half.jpg", "-o", out}, 1, named + "half.jpg: damaged jpeg picture"},
+        {{dir.path(), "-o", out}, 1, ": Is a directory"},
+        {{"/dev/zero", "-o", out}, 1, "/dev/zero: not a regular file"},
     };
     for (const auto& c : cases) {
         auto run = RunVixo(QStringList{"convert"} + c.args);
-        EXPECT_EQ(run.exitCode, 1) << c.message;
+        EXPECT_EQ(run.exitCode, c.status) << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.rfind("vixo convert: ", 0), 0u) << run.err;
         EXPECT_FALSE(FileExists(Out("bad.svxo"))) << c.message;
     }
 }

@@ -207,10 +207,11 @@ TEST_F(VixoDrawClipboard, TheConvertersClipboardPastesWhole) {
         RunVixo({"convert", VIXO_SOURCE_DIR "/examples/house.jpg", "--clipboard", "--type", "2",
                  "--interval", "4", "--sensitivity", "7", "--ratio", "300"});
     ASSERT_EQ(convert.exitCode, 0) << convert.err;
-    // "... : N dots on the paper"
-    const std::size_t colon = convert.out.rfind(": ");
-    ASSERT_NE(colon, std::string::npos) << convert.out;
-    const int converted = std::stoi(convert.out.substr(colon + 2));
+    // "vixo convert: area ...: N dots on the paper" on stderr; stdout carries no status.
+    EXPECT_EQ(convert.out, "");
+    const std::size_t colon = convert.err.rfind(": ");
+    ASSERT_NE(colon, std::string::npos) << convert.err;
+    const int converted = std::stoi(convert.err.substr(colon + 2));
     ASSERT_GT(converted, 4000);
     const std::string script = Write("paste.vxs", "paste 300 455\n");
     auto run = Draw(script, PathOf("pasted.svxo"));
@@ -254,7 +255,7 @@ TEST_F(VixoMarks, ListsTheMarksAndPlacesOneInAScript) {
          {Write("doc.svxo", "VIXOA4,0,0\r\n2AAAA"), Write("short.stzk", "1 2 3 ")}) {
         auto run = RunVixo({"marks", QString::fromStdString(bad)});
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_NE(run.err.find("is not a mark set"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(bad + ": not a mark set"), std::string::npos) << run.err;
     }
 
     const std::string script =

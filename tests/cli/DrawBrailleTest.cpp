@@ -39,7 +39,7 @@ protected:
 TEST_F(VixoDrawBraille, WritesWordsCellByCellAsTheWindowDoes) {
     const test::VixoRun run = Draw("braille 0 0 ab cd\nbraille 19 42   x1 \n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("2 undo steps"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("2 undo steps"), std::string::npos) << run.err;
     auto page = Load();
     // With the notation rules, as the editor writes by default.
     const struct {

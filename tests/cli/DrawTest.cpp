@@ -51,7 +51,7 @@ TEST_F(VixoDraw, ScriptGivesTheSameDocumentAsTheToolsCommitRoutines) {
     const std::string drawn = PathOf("drawn.svxo");
     auto run = Draw(script, drawn);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(run.err.empty()) << run.err;
+    EXPECT_EQ(run.out, "");
 
     auto page = std::make_unique<DotPage>();
     int snapshots = 0;
@@ -89,8 +89,8 @@ TEST_F(VixoDraw, ScriptGivesTheSameDocumentAsTheToolsCommitRoutines) {
     EXPECT_EQ(Read(FigureFilePath(drawn)), Read(FigureFilePath(expected)));
     EXPECT_EQ(page->Registry().UsedCount(), 13);
     EXPECT_EQ(snapshots, 15);
-    EXPECT_NE(run.out.find("13 figures"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("15 undo"), std::string::npos) << run.out;
+    // The status line, on stderr.
+    EXPECT_EQ(run.err, "vixo draw: " + drawn + ": 13 figures registered, 15 undo steps\n");
     EXPECT_EQ(Read(drawn).rfind("VIXOB5,", 0), 0u);
 }
 
@@ -276,8 +276,7 @@ TEST_F(VixoDraw, FigureFileThatCannotBeWrittenFailsTheSave) {
         run = Draw(script, out);
     }
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("cannot write '" + out + "' with its figure file"), std::string::npos)
-        << run.err;
+    EXPECT_EQ(run.err, "vixo draw: " + out + ": File too large\n");
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(Read(out), "VIXOA4,0,0\r\n2AAAA");
     EXPECT_EQ(Read(PathOf("pair.sezi")), "1\r\n105 2 7 100 100 150 100 0 0 0 0 \r\n");

@@ -89,7 +89,7 @@ TEST_F(VixoDrawTools, PaintWaysOneSnapshotEachAndNoRecord) {
                                 "unbrush 100 404\n"),
                           out);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("0 figures registered, 4 undo steps"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("0 figures registered, 4 undo steps"), std::string::npos) << run.err;
     DotPage page;
     ASSERT_TRUE(LoadDocument(page, out));
     // Pattern 0 with M dots: multiples of 6 in 10..19.

@@ -64,9 +64,15 @@ TEST_F(VixoPrint, DiscsAreMeasuredFromTheSheetCorner) {
 TEST_F(VixoPrint, UnreadableFilesAreSkippedAndNoneReadableIsAFailure) {
     const QString good = File("good.svxo", "VIXOA4,0,0\r\n1@@@@");
     const QString missing = dir.path() + "/missing.svxo";
-    auto run = RunVixo({"print", missing, good, "-o", pdf, "--copies", "2"});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("cannot read '" + missing.toStdString() + "'"), std::string::npos);
+    const QString passwords = File("passwd", "root:x:0:0:root:/root:/bin/bash\n");
+    // The others are printed; the status tells that not everything was.
+    auto run = RunVixo({"print", missing, good, passwords, "-o", pdf, "--copies", "2"});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.err, "vixo print: " + missing.toStdString() +
+                           ": No such file or directory; skipped\n"
+                           "vixo print: " +
+                           passwords.toStdString() +
+                           ": not a dot document (no VIXOA4 or VIXOB5 header); skipped\n");
     EXPECT_EQ(test::ReadPdf(pdf).Pages(), 2);
 
     // Nothing readable: status 1, and the PDF written before is left as it was.
@@ -76,9 +82,10 @@ TEST_F(VixoPrint, UnreadableFilesAreSkippedAndNoneReadableIsAFailure) {
     EXPECT_NE(run.err.find("nothing was written"), std::string::npos) << run.err;
     EXPECT_EQ(test::ReadPdf(pdf).bytes, before);
 
-    run = RunVixo({"print", good, "-o", dir.path() + "/no/such/folder/out.pdf"});
+    const QString unwritable = dir.path() + "/no/such/folder/out.pdf";
+    run = RunVixo({"print", good, "-o", unwritable});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.rfind("vixo print: " + unwritable.toStdString() + ": ", 0), 0u) << run.err;
 }
 
 TEST_F(VixoPrint, UsageErrorsAndHelp) {

@@ -109,8 +109,7 @@ TEST_F(VixoRender, FailedWriteKeepsTheOldPictureWithStatusOne) {
         run = RunVixo({"render", document, "-o", png, "--zoom", "200"});
     }
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("cannot write '" + png.toStdString() + "'"), std::string::npos)
-        << run.err;
+    EXPECT_EQ(run.err, "vixo render: " + png.toStdString() + ": File too large\n");
     std::string after;
     ASSERT_TRUE(ReadWholeFile(png.toStdString(), after));
     EXPECT_EQ(after, before);
@@ -118,21 +117,24 @@ TEST_F(VixoRender, FailedWriteKeepsTheOldPictureWithStatusOne) {
               QStringList({"doc.svxo", "out.png"}));
 }
 
-TEST_F(VixoRender, BadValuesAreRefusedWithStatusOne) {
+TEST_F(VixoRender, BadValuesAreUsageErrorsAndBadFilesFailures) {
     const QStringList bad[] = {{"--zoom", "45"},  {"--zoom", "205"}, {"--zoom", "102"},
                                {"--zoom", "abc"}, {"--grid", "2"},   {"--grid", "46"}};
     for (const auto& options : bad) {
         auto run = RunVixo(QStringList{"render", document, "-o", png} + options);
-        EXPECT_EQ(run.exitCode, 1) << options.join(' ').toStdString();
+        EXPECT_EQ(run.exitCode, 2) << options.join(' ').toStdString();
         EXPECT_FALSE(run.err.empty());
         EXPECT_FALSE(FileExists(png.toStdString()));
     }
     auto missing = RunVixo({"render", dir.path() + "/none.svxo", "-o", png});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_NE(missing.err.find("none.svxo"), std::string::npos);
-    auto unwritable = RunVixo({"render", document, "-o", dir.path() + "/no/such/folder/out.png"});
+    EXPECT_EQ(missing.err,
+              "vixo render: " + dir.path().toStdString() + "/none.svxo: No such file or directory\n");
+    const QString folder = dir.path() + "/no/such/folder/out.png";
+    auto unwritable = RunVixo({"render", document, "-o", folder});
     EXPECT_EQ(unwritable.exitCode, 1);
-    EXPECT_NE(unwritable.err.find("cannot write"), std::string::npos);
+    EXPECT_EQ(unwritable.err,
+              "vixo render: " + folder.toStdString() + ": No such file or directory\n");
     auto noOutput = RunVixo({"render", document});
     EXPECT_EQ(noOutput.exitCode, 2);
 }

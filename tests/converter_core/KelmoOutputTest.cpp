@@ -93,7 +93,9 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(PictureFiles, ExtensionDecidesTheLoaderInAnyCase) {
+// The content tells the format, whatever the name says; what is no picture is refused with
+// its name in the message and a reason for the command line.
+TEST_F(PictureFiles, ContentDecidesTheLoader) {
     QImage image(7, 5, QImage::Format_RGB32);
     image.fill(qRgb(10, 20, 30));
     ASSERT_TRUE(image.save(Path("a.Bmp"), "BMP"));
@@ -101,22 +103,39 @@ TEST_F(PictureFiles, ExtensionDecidesTheLoaderInAnyCase) {
     ASSERT_TRUE(image.save(Path("c.png"), "PNG"));
     ASSERT_TRUE(image.save(Path("d.bmp.txt"), "BMP"));
     ASSERT_TRUE(image.save(Path("e.jpeg"), "BMP"));  // a bitmap named as a JPEG
+    ASSERT_TRUE(image.save(Path("f"), "PNG"));        // no suffix at all
+    QFile text(Path("g.bmp"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("root:x:0:0:root:/root:/bin/bash\n");
+    text.close();
 
     const struct {
         const char* name;
         bool loads;
-    } cases[] = {{"a.Bmp", true},      {"b.JPG", true},   {"c.png", false},
-                 {"d.bmp.txt", false}, {"e.jpeg", false}, {"missing.bmp", false}};
+        const char* reason;
+    } cases[] = {{"a.Bmp", true, ""},
+                 {"b.JPG", true, ""},
+                 {"c.png", true, ""},
+                 {"d.bmp.txt", true, ""},
+                 {"e.jpeg", true, ""},
+                 {"f", true, ""},
+                 {"g.bmp", false, "not a picture in a format the converter reads"},
+                 {"missing.bmp", false, "No such file or directory"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         QImage picture;
         QString error;
-        EXPECT_EQ(LoadConverterPicture(Path(c.name), picture, error), c.loads) << c.name;
+        QString reason;
+        EXPECT_EQ(LoadConverterPicture(Path(c.name), picture, error, &reason), c.loads);
         if (c.loads) {
             EXPECT_EQ(picture.size(), QSize(7, 5));
             EXPECT_EQ(picture.format(), QImage::Format_RGB32);
+            // JPEG is lossy; the others keep the colour.
+            if (QString(c.name) != "b.JPG") EXPECT_EQ(picture.pixel(3, 2), qRgb(10, 20, 30));
         } else {
             EXPECT_TRUE(picture.isNull());
             EXPECT_TRUE(error.contains(QString(c.name))) << error.toStdString();
+            EXPECT_EQ(reason.toStdString(), c.reason);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <QProcess>
@@ -29,6 +30,25 @@ inline VixoRun RunVixo(const QStringList& arguments, const QString& home = {}) {
         process.setProcessEnvironment(env);
     }
     process.start(QStringLiteral(VIXO_BIN), arguments);
+    process.waitForFinished(120000);
+    VixoRun run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput().toStdString();
+    run.err = process.readAllStandardError().toStdString();
+    return run;
+}
+
+// Runs vixo with input on its standard input; with a umask other than -1, the program starts
+// under that umask.
+inline VixoRun RunVixoWithInput(const QStringList& arguments, const QByteArray& input,
+                                int umaskValue = -1) {
+    QProcess process;
+    if (umaskValue >= 0) {
+        process.setChildProcessModifier([umaskValue] { ::umask(mode_t(umaskValue)); });
+    }
+    process.start(QStringLiteral(VIXO_BIN), arguments);
+    process.write(input);
+    process.closeWriteChannel();
     process.waitForFinished(120000);
     VixoRun run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
