@@ -93,7 +93,7 @@ bool LoadConverterPicture(QIODevice& device, const QString& name, QImage& pictur
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format();
     if (format.isEmpty()) {
-        error = QStringLiteral("'%1' is not a picture file.").arg(name);
+        error = damaged;
         SetReason(reason, QStringLiteral("not a picture in a format the converter reads"));
         return false;
     }

@@ -246,8 +246,12 @@ private slots:
         QFile empty(dir.path() + "/empty.jpg");
         QVERIFY(empty.open(QIODevice::WriteOnly));
         empty.close();
-        Picture("figure.png", 50, 50);
-        for (const char* name : {"empty.jpg", "figure.png", "missing.bmp"}) {
+        // Text named as a picture: the content decides, not the name.
+        QFile text(dir.path() + "/notes.png");
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("These are notes, not a picture.\n");
+        text.close();
+        for (const char* name : {"empty.jpg", "notes.png", "missing.bmp"}) {
             Open(dir.path() + "/" + name);
             QCOMPARE(form->SourceMode(), -1);
             QVERIFY(!ExecuteOn());
