@@ -8,7 +8,6 @@
 #include "CommandLine.h"
 #include "DocumentExport.h"
 #include "InputFiles.h"
-#include "TextFile.h"
 
 namespace vixo::cli {
 
@@ -53,7 +52,8 @@ int RunExport(int argc, char** argv) {
          "in the groups S, M, L and LL; hidden dots are left out unless --hidden is given.\n"
          "With --gcode: the G-code of the open-hardware braille embosser (BrailleRAP): every\n"
          "printable dot one embossed dot, row by row, in millimetres from the machine's origin.\n"
-         "A dot that the machine cannot reach is refused: nothing is written."},
+         "A dot that the machine cannot reach is refused: nothing is written.\n"
+         "DOCUMENT - reads standard input; -o - writes standard output."},
         {{"o", "the file to write", "OUT"},
          {"hidden", "svg: hidden dots as outlined circles in a group 'hidden'"},
          {"title", "svg: the drawing's title (default: the document's name)", "TEXT"},
@@ -112,17 +112,15 @@ int RunExport(int argc, char** argv) {
                                     "; give its place with --offset X,Y or its size with "
                                     "--usable W,H");
         }
-        if (!WriteFileAtomically(out, result.text))
-            return commandLine.Fail("cannot write '" + Printable(out) + "'");
-        return 0;
+        return WriteOutputFile("export", out, result.text) ? 0 : kExitFailure;
     }
     SvgExportOptions options;
     options.hiddenDots = commandLine.IsSet("hidden");
     options.title = commandLine.IsSet("title") ? commandLine.Value("title")
                                                 : QFileInfo(QString::fromStdString(path)).fileName().toStdString();
-    if (!WriteSvgExport(*page, out, options))
-        return commandLine.Fail("cannot write '" + Printable(out) + "'");
-    return 0;
+    return WriteOutputFile("export", out, SvgDocumentText(ExportPageOf(*page), options))
+               ? 0
+               : kExitFailure;
 }
 
 }  // namespace vixo::cli
