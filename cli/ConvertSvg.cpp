@@ -1,11 +1,13 @@
 #include "ConvertSvg.h"
 
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
 #include "DocumentFile.h"
 #include "GuiPlatform.h"
+#include "InputFiles.h"
 #include "exchange/SvgImport.h"
 #include "figures/DotSpacing.h"
 
@@ -75,8 +77,11 @@ int ConvertSvg(const CommandLine& commandLine) {
     const std::string& path = commandLine.Arguments()[0];
     auto page = std::make_unique<DotPage>();
     page->SetPaperSize(paper == Paper::A4 ? 1 : 0);
-    const SvgImportResult result = ImportSvgFile(path, *page, options);
-    if (!result.ok) return commandLine.Fail(Printable(path) + ": " + result.error);
+    std::string bytes;
+    if (!ReadInputBytes("convert", path, std::size_t(kSvgMaxBytes), bytes)) return kExitFailure;
+    const SvgImportResult result =
+        ImportSvg(QByteArray::fromStdString(bytes), *page, options);
+    if (!result.ok) return commandLine.FileError(path, result.error);
     for (const std::string& warning : result.warnings) {
         std::fprintf(stderr, "vixo convert: %s: warning: %s\n", Printable(path).c_str(),
                      Printable(warning).c_str());
@@ -89,11 +94,17 @@ int ConvertSvg(const CommandLine& commandLine) {
     if (dots == 0)
         return commandLine.Fail(Printable(path) + ": the drawing gives no dots on the page; "
                                 "nothing was written");
-    if (SaveDocument(*page, out, false).outcome != SaveOutcome::Written)
-        return commandLine.Fail("failed to save the sVXO-file '" + Printable(out) + "'");
-    std::printf("%s: %d shapes and %d texts, %s: %d dots on the paper\n", Printable(path).c_str(),
-                result.shapes, result.labels, result.actualSize ? "at 1:1" : "fitted to the page",
-                dots);
+    if (IsStandardStream(out)) {
+        if (!WriteOutputFile("convert", out, DocumentText(*page))) return kExitFailure;
+    } else {
+        errno = 0;
+        if (SaveDocument(*page, out, false).outcome != SaveOutcome::Written)
+            return commandLine.FileError(out, WriteFailureReason(out, errno));
+    }
+    commandLine.Status(Printable(path) + ": " + std::to_string(result.shapes) + " shapes and " +
+                       std::to_string(result.labels) + " texts, " +
+                       (result.actualSize ? "at 1:1" : "fitted to the page") + ": " +
+                       std::to_string(dots) + " dots on the paper");
     return 0;
 }
 

@@ -38,7 +38,8 @@ TEST_F(VixoConvertSvg, ExportedPageComesBack) {
     ASSERT_EQ(RunVixo({"export", doc, "-o", svg}).exitCode, 0);
     const auto run = RunVixo({"convert", svg, "-o", out, "--paper", "B5"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("at 1:1"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("at 1:1"), std::string::npos) << run.err;
     const auto original = Load(doc);
     const auto back = Load(out);
     EXPECT_EQ(back->GetPaper(), Paper::B5);
