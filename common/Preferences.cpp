@@ -14,7 +14,7 @@ const char* const kGeometryKey = "Editor/Geometry";
 QString FileName() { return QString::fromStdString(PreferencesFilePath()); }
 }  // namespace
 
-std::string PreferencesFilePath() { return ProgramFolder() + "/Vixo_NQ_Preferences.ini"; }
+std::string PreferencesFilePath() { return ConfigFolder() + "/" + kPreferencesFileName; }
 
 Preferences ReadPreferences() {
     Preferences preferences;

@@ -1,6 +1,6 @@
 // Per-user preferences that are not rows of the settings file (whose row layout stays fixed):
 // the editor window's geometry and the braille notation choice. Kept in their own small file
-// in the per-user data folder; a missing or damaged file gives the defaults.
+// in the per-user config folder; a missing or damaged file gives the defaults.
 #pragma once
 
 #include <QByteArray>
@@ -8,7 +8,8 @@
 
 namespace vixo {
 
-std::string PreferencesFilePath();  // "Vixo_NQ_Preferences.ini" in the data folder
+inline constexpr char kPreferencesFileName[] = "Vixo_NQ_Preferences.ini";
+std::string PreferencesFilePath();  // in the config folder
 
 struct Preferences {
     // Braille: the notation rules (letter signs, connectors, spacing) on top of the literal
