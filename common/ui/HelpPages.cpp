@@ -28,12 +28,10 @@ void ShowManual(QTextBrowser& browser, const QString& markdown) {
 }
 
 QString DocumentationFolder() {
+    // Installed (and in the build tree) beside the program's folder.
     const QDir program(QCoreApplication::applicationDirPath());
-    QStringList candidates = {program.filePath(QStringLiteral("../share/doc/vixo-nq")),
-                              program.filePath(QStringLiteral("docs"))};
-#ifdef VIXO_SOURCE_DOCS
-    candidates << QStringLiteral(VIXO_SOURCE_DOCS);
-#endif
+    const QStringList candidates = {program.filePath(QStringLiteral("../share/vixo-nq/docs")),
+                                    program.filePath(QStringLiteral("../share/doc/vixo-nq"))};
     for (const QString& candidate : candidates) {
         if (QFile::exists(candidate + QStringLiteral("/vixo-nq-manual.md")))
             return QDir::cleanPath(candidate);

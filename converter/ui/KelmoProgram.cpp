@@ -3,10 +3,24 @@
 #include <QFontDatabase>
 
 #include "Kelmomain.h"
+#include "ProgramIcon.h"
+#include "ProgramInformation.h"
 
 int main(int argc, char** argv) {
+    const int answered = vixo::AnswerInformationOptions(
+        argc, argv,
+        {"Kelmo_NQ", "Kelmo NQ", "ver.1.00", "[PICTURE]",
+         "The image-to-dots converter: turns a picture (BMP, JPEG, PNG, ...), a drawing made\n"
+         "in its drawing pad or characters of a font into a page of raised dots, saves it as\n"
+         "a dot file, hands it to the editor Vixo_NQ through its clipboard file, or prints\n"
+         "it. PICTURE is opened at start."});
+    if (answered >= 0) return answered;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8("Ｋｅｌｍｏ　ＮＱ"));
+    // The class of the windows, the name the menu entry knows, is plain ASCII (the
+    // full-width product name is the windows' own caption business).
+    QApplication::setApplicationName(QStringLiteral("Kelmo_NQ"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kelmo-nq"));
+    QApplication::setWindowIcon(vixo::ProgramIcon(QStringLiteral("kelmo-nq")));
     // A Japanese-capable interface font where one is installed.
     for (const char* family : {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP"}) {
         if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
@@ -18,5 +32,8 @@ int main(int argc, char** argv) {
     }
     TKelmoForm form;
     form.show();
+    // A picture named on the command line opens as from the open command.
+    const QStringList pictures = QApplication::arguments().mid(1);
+    if (!pictures.isEmpty()) form.OpenPicture(pictures.first());
     return app.exec();
 }

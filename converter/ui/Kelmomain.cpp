@@ -321,6 +321,12 @@ void TKelmoForm::GazouMClick() {
                        "Other pictures|*.PNG;*.GIF;*.TIF;*.TIFF;*.WEBP;*.PBM;*.PGM;*.PPM|"
                        "All files (*.*)|*.*"));
     if (path.isEmpty()) return;
+    OpenPicture(path);
+}
+
+void TKelmoForm::OpenPicture(const QString& path) {
+    if (testForm_->isVisible()) testForm_->hide();
+    if (byougaForm_->isVisible()) byougaForm_->hide();
     QImage picture;
     QString error;
     // A file that cannot be read leaves the window as it was.

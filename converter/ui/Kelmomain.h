@@ -38,6 +38,8 @@ public:
 
     // Handlers.
     void GazouMClick();
+    // Opens the picture as the open command does after its dialog.
+    void OpenPicture(const QString& path);
     // The drawing pad and the character design (KelmoSources.cpp).
     void N22Click();
     void MojiMClick();

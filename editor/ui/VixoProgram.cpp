@@ -4,11 +4,27 @@
 
 #include "Dialogs.h"
 #include "Main.h"
+#include "ProgramIcon.h"
+#include "ProgramInformation.h"
 
 int main(int argc, char** argv) {
+    const int answered = vixo::AnswerInformationOptions(
+        argc, argv,
+        {"Vixo_NQ", "Vixo NQ", "ver.1.02", "[DOCUMENT]",
+         "The tactile-graphics editor: draws pages of raised dots in four sizes (S, M, L, LL)\n"
+         "and hidden marks, with braille, for blind readers, and prints them on a tactile\n"
+         "printer. DOCUMENT (a .svxo or .vxo dot file) is opened at start.\n"
+         "\n"
+         "Settings are kept in $XDG_CONFIG_HOME/VixoNQ, undo snapshots in\n"
+         "$XDG_STATE_HOME/VixoNQ and the clipboard file in $XDG_DATA_HOME/VixoNQ;\n"
+         "VIXO_NQ_HOME, when set, names one folder for all of them."});
+    if (answered >= 0) return answered;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vixo_NQ"));
     QApplication::setApplicationVersion(QStringLiteral("1.02"));
+    // The window belongs to its menu entry, on X11 (its class) and on Wayland (its id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("vixo-nq"));
+    QApplication::setWindowIcon(vixo::ProgramIcon(QStringLiteral("vixo-nq")));
     try {
         TForm1 form(QApplication::arguments().mid(1));
         form.show();
