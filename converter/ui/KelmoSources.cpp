@@ -55,20 +55,44 @@ QString SizeText(const char* caption, int w, int h) {
 
 }  // namespace
 
-void TKelmoForm::BuildSources() {
+TByougaForm* TKelmoForm::ByougaForm() {
+    if (byougaForm_) return byougaForm_;
     byougaForm_ = new TByougaForm(this);
-    mojiForm_ = new TMojiForm(this);
-    mojiShoriForm_ = new TMojiShoriForm(*wait_, this);
-    mojiShoriForm_->SetType(wakuCB_->currentIndex());
     connect(byougaForm_, &TByougaForm::ExecuteRequested, this, &TKelmoForm::DrawingExecute);
     connect(byougaForm_, &TByougaForm::Closed, this, [this] {
         commands_.DrawingPadClosed();
         ApplyCommandState();
     });
+    return byougaForm_;
+}
+
+TMojiForm* TKelmoForm::MojiForm() {
+    if (mojiForm_) return mojiForm_;
+    mojiForm_ = new TMojiForm(this);
     connect(mojiForm_, &TMojiForm::Rendered, this, &TKelmoForm::ShowRendering);
+    return mojiForm_;
+}
+
+TMojiShoriForm* TKelmoForm::MojiShoriForm() {
+    if (mojiShoriForm_) return mojiShoriForm_;
+    mojiShoriForm_ = new TMojiShoriForm(*wait_, this);
+    mojiShoriForm_->SetType(wakuCB_->currentIndex());
     connect(mojiShoriForm_, &TMojiShoriForm::TypeChosen, this, &TKelmoForm::SetTypeSelector);
     connect(mojiShoriForm_, &TMojiShoriForm::ConvertRequested, this, &TKelmoForm::DesignConversion);
+    return mojiShoriForm_;
+}
 
+THelpForm* TKelmoForm::HelpForm() {
+    if (!helpForm_) helpForm_ = new THelpForm(this);
+    return helpForm_;
+}
+
+TKelmoVerForm* TKelmoForm::KelmoVerForm() {
+    if (!kelmoVerForm_) kelmoVerForm_ = new TKelmoVerForm(this);
+    return kelmoVerForm_;
+}
+
+void TKelmoForm::BuildSources() {
     // After "Open a graphics file" in the menu and after its button in the tool panel.
     QAction* gazouM = fileM_->actions().first();
     QAction* after = fileM_->actions().value(1);
@@ -97,8 +121,6 @@ void TKelmoForm::BuildSources() {
 }
 
 void TKelmoForm::BuildHelpMenu() {
-    helpForm_ = new THelpForm(this);
-    kelmoVerForm_ = new TKelmoVerForm(this);
     QMenu* help = Named(menuBar()->addMenu(QStringLiteral(" Help (&H) ")), "HelpM");
     QAction* useM =
         Named(help->addAction(QString::fromUtf8("How to use 'Kelmo NQ'（&U）")), "UseM");
@@ -108,22 +130,22 @@ void TKelmoForm::BuildHelpMenu() {
 }
 
 void TKelmoForm::UseMClick() {
-    helpForm_->show();
+    HelpForm()->show();
     helpForm_->raise();
     helpForm_->activateWindow();
 }
 
-void TKelmoForm::VerMClick() { kelmoVerForm_->exec(); }
+void TKelmoForm::VerMClick() { KelmoVerForm()->exec(); }
 
 void TKelmoForm::N22Click() {
-    mojiShoriForm_->hide();
-    testForm_->hide();
+    if (mojiShoriForm_) mojiShoriForm_->hide();
+    if (testForm_) testForm_->hide();
     statusPanel_[2]->clear();
     sourceMode_ = 2;
     const KelmoSettings settings = ReadSettings();
     const bool turned = settings.landscape;
-    byougaForm_->SetPaper(turned ? settings.PaperHeight() : settings.PaperWidth(),
-                          turned ? settings.PaperWidth() : settings.PaperHeight());
+    ByougaForm()->SetPaper(turned ? settings.PaperHeight() : settings.PaperWidth(),
+                           turned ? settings.PaperWidth() : settings.PaperHeight());
     byougaForm_->show();
     byougaForm_->raise();
     if (!byougaForm_->Pad().Exists()) {
@@ -151,22 +173,22 @@ void TKelmoForm::DrawingConversion() {
     const QImage& drawing = image1_->Picture();
     const KelmoArea area{0, 0, drawing.width(), drawing.height()};
     if (!analysis_.DrawingConversion(drawing, area, ReadSettings(), wait_.get())) return;
-    PlaceSideWindow(byougaForm_, false);
+    PlaceSideWindow(ByougaForm(), false);
     ConversionFinished();
     statusPanel_[1]->setText(SizeText("", area.right, area.bottom));
 }
 
 void TKelmoForm::MojiMClick() {
     statusPanel_[2]->clear();
-    byougaForm_->hide();
-    testForm_->hide();
+    if (byougaForm_) byougaForm_->hide();
+    if (testForm_) testForm_->hide();
     sourceMode_ = 1;
     selector_.SetLandscape(!tateRB_->isChecked());
     selector_.SetPaper(b5RB_->isChecked());
     commands_.CharacterDialogShown();
     ApplyCommandState();
     ShowPictureView(true);
-    mojiForm_->Prepare();
+    MojiForm()->Prepare();
     // Beside the picture view, where the design is shown while it is typed.
     const QPoint view = scrollBox1_->mapToGlobal(QPoint(0, 0));
     mojiForm_->adjustSize();
@@ -222,7 +244,7 @@ void TKelmoForm::CharacterConversion() {
         return;
     }
     if (!analysis_.CharacterConversion(rendering, area, ReadSettings(), wait_.get())) return;
-    mojiShoriForm_->SetDesign(rendering, area, analysis_.CharacterImage().ToImage());
+    MojiShoriForm()->SetDesign(rendering, area, analysis_.CharacterImage().ToImage());
     PlaceSideWindow(mojiShoriForm_, true);
     ConversionFinished();
 }

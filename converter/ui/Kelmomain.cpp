@@ -129,11 +129,6 @@ TKelmoForm::TKelmoForm(QWidget* parent) : QMainWindow(parent) {
     statusPanel_[2]->setText(QString::fromLatin1(kStatusStart));
 
     wait_ = std::make_unique<WaitProgress>(this);
-    testForm_ = new TTestForm(analysis_, *wait_, this);
-    testForm_->SetType(wakuCB_->currentIndex());
-    connect(testForm_, &TTestForm::TypeChosen, this, &TKelmoForm::SetTypeSelector);
-    connect(testForm_, &TTestForm::ConvertRequested, this, &TKelmoForm::TreatImageConversion);
-    tenjiPrintForm_ = new TTenjiPrintForm(this);
     BuildSources();
     BuildHelpMenu();
 
@@ -312,8 +307,8 @@ void TKelmoForm::StoreViewGeometry() {
 }
 
 void TKelmoForm::GazouMClick() {
-    if (testForm_->isVisible()) testForm_->hide();
-    if (byougaForm_->isVisible()) byougaForm_->hide();
+    if (testForm_ && testForm_->isVisible()) testForm_->hide();
+    if (byougaForm_ && byougaForm_->isVisible()) byougaForm_->hide();
     const QString path = AppDialogs().OpenFile(
         this, QStringLiteral("Open a graphics file"),
         pictureFolder_.isEmpty() ? QDir::homePath() : pictureFolder_, QString(),
@@ -463,8 +458,22 @@ void TKelmoForm::TreatImageConversion() {
     ConversionFinished();
 }
 
+TTestForm* TKelmoForm::TestForm() {
+    if (testForm_) return testForm_;
+    testForm_ = new TTestForm(analysis_, *wait_, this);
+    testForm_->SetType(wakuCB_->currentIndex());
+    connect(testForm_, &TTestForm::TypeChosen, this, &TKelmoForm::SetTypeSelector);
+    connect(testForm_, &TTestForm::ConvertRequested, this, &TKelmoForm::TreatImageConversion);
+    return testForm_;
+}
+
+TTenjiPrintForm* TKelmoForm::TenjiPrintForm() {
+    if (!tenjiPrintForm_) tenjiPrintForm_ = new TTenjiPrintForm(this);
+    return tenjiPrintForm_;
+}
+
 void TKelmoForm::PrepareTestForm() {
-    testForm_->SetSensitivity(kandoCB_->currentIndex());
+    TestForm()->SetSensitivity(kandoCB_->currentIndex());
     testForm_->RefreshImage();
     PlaceSideWindow(testForm_, true);
 }
@@ -512,7 +521,7 @@ void TKelmoForm::ConversionFinished() {
 void TKelmoForm::GamenMClick() {
     if (sourceMode_ == 2) {
         // A drawing is changed in its pad, not in the picture view.
-        if (ResultViewShown() && byougaForm_->Pad().Exists()) byougaForm_->activateWindow();
+        if (ResultViewShown() && ByougaForm()->Pad().Exists()) byougaForm_->activateWindow();
         return;
     }
     if (PictureViewShown()) {
@@ -580,15 +589,15 @@ void TKelmoForm::ClipMClick() {
 
 void TKelmoForm::AepMClick() {
     if (!analysis_.HasResult()) return;
-    tenjiPrintForm_->Prepare(&analysis_.Grid(), b5RB_->isChecked());
+    TenjiPrintForm()->Prepare(&analysis_.Grid(), b5RB_->isChecked());
     tenjiPrintForm_->exec();
     if (!tenjiPrintForm_->Printed().isEmpty()) statusPanel_[2]->setText(tenjiPrintForm_->Printed());
 }
 
 void TKelmoForm::closeEvent(QCloseEvent* event) {
-    testForm_->close();
-    byougaForm_->close();
-    mojiShoriForm_->close();
-    helpForm_->close();
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{testForm_, byougaForm_, mojiShoriForm_, helpForm_}) {
+        if (window) window->close();
+    }
     event->accept();
 }

@@ -73,6 +73,15 @@ public:
     bool PictureViewShown() const;
     bool ResultViewShown() const;
 
+    // The side windows and dialogs, made the first time they are needed.
+    TTestForm* TestForm();
+    TTenjiPrintForm* TenjiPrintForm();
+    TByougaForm* ByougaForm();
+    TMojiForm* MojiForm();
+    TMojiShoriForm* MojiShoriForm();
+    THelpForm* HelpForm();
+    TKelmoVerForm* KelmoVerForm();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

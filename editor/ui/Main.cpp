@@ -116,8 +116,6 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
     // The first snapshot was written before this window listened.
     if (session_->UndoIsOff()) UndoTurnedOff();
 
-    wakuSetteiForm_ = new TWakuSetteiForm(*session_, this);
-    ConnectToolWindow(*wakuSetteiForm_);
     toolPanel_->ShowSelection();
     toolPanel_->PressModeButton(session_->toolMode);
     ShowToolModeName();
@@ -129,20 +127,8 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
         commandLinePath_ = arguments.first();
     }
 
-    // The other windows, created once and kept for the whole run.
-    iroSetteiForm_ = new TIroSetteiForm(*session_, this);
-    connect(iroSetteiForm_, &TIroSetteiForm::ColoursChanged, this, &TForm1::ColoursChanged);
-    connect(iroSetteiForm_, &TIroSetteiForm::CentreLineHiddenChanged, this,
-            &TForm1::SetCentreLineHidden);
-    versionForm_ = new TVersionForm(this);
-    folderSetteiForm_ = new TFolderSetteiForm(*session_, this);
-    allImageForm_ = new TAllImageForm(*session_, *view_, this);
-    connect(allImageForm_, &TAllImageForm::HiddenDotKey, this, &TForm1::HiddenDotMClick);
-    sakuzuSetteiForm_ = new TSakuzuSetteiForm(*session_, this);
-    connect(sakuzuSetteiForm_, &TSakuzuSetteiForm::GridFunctionChanged, this,
-            &TForm1::SetGridFunction);
-    connect(sakuzuSetteiForm_, &TSakuzuSetteiForm::GridIntervalChanged, this,
-            &TForm1::SetGridInterval);
+    // The tool buttons and menu items of the other windows; the windows themselves are made
+    // the first time they are needed (their getters), so that the first window shows at once.
     CreateBrailleWindows();
     CreateAreaTools();
     CreateMarkTools();
@@ -152,6 +138,53 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
 
     // Key preview: this window's key handler sees every key of its controls first.
     qApp->installEventFilter(this);
+}
+
+TWakuSetteiForm* TForm1::WakuSetteiForm() {
+    if (!wakuSetteiForm_) {
+        wakuSetteiForm_ = new TWakuSetteiForm(*session_, this);
+        ConnectToolWindow(*wakuSetteiForm_);
+    }
+    return wakuSetteiForm_;
+}
+
+TIroSetteiForm* TForm1::IroSetteiForm() {
+    if (!iroSetteiForm_) {
+        iroSetteiForm_ = new TIroSetteiForm(*session_, this);
+        connect(iroSetteiForm_, &TIroSetteiForm::ColoursChanged, this, &TForm1::ColoursChanged);
+        connect(iroSetteiForm_, &TIroSetteiForm::CentreLineHiddenChanged, this,
+                &TForm1::SetCentreLineHidden);
+    }
+    return iroSetteiForm_;
+}
+
+TVersionForm* TForm1::VersionForm() {
+    if (!versionForm_) versionForm_ = new TVersionForm(this);
+    return versionForm_;
+}
+
+TFolderSetteiForm* TForm1::FolderSetteiForm() {
+    if (!folderSetteiForm_) folderSetteiForm_ = new TFolderSetteiForm(*session_, this);
+    return folderSetteiForm_;
+}
+
+TAllImageForm* TForm1::AllImageForm() {
+    if (!allImageForm_) {
+        allImageForm_ = new TAllImageForm(*session_, *view_, this);
+        connect(allImageForm_, &TAllImageForm::HiddenDotKey, this, &TForm1::HiddenDotMClick);
+    }
+    return allImageForm_;
+}
+
+TSakuzuSetteiForm* TForm1::SakuzuSetteiForm() {
+    if (!sakuzuSetteiForm_) {
+        sakuzuSetteiForm_ = new TSakuzuSetteiForm(*session_, this);
+        connect(sakuzuSetteiForm_, &TSakuzuSetteiForm::GridFunctionChanged, this,
+                &TForm1::SetGridFunction);
+        connect(sakuzuSetteiForm_, &TSakuzuSetteiForm::GridIntervalChanged, this,
+                &TForm1::SetGridInterval);
+    }
+    return sakuzuSetteiForm_;
 }
 
 TForm1::~TForm1() {
@@ -530,13 +563,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
     StoreWindowGeometry();
     settings.view.zoomIndex = view_->ZoomIndex();
     settings.drawing.paper = page_->GetPaper() == Paper::A4 ? 1 : 0;
-    allImageForm_->StoreGeometry();
+    // A whole-page window never shown this run keeps the place stored by an earlier one.
+    if (allImageForm_) allImageForm_->StoreGeometry();
     StoreUnderlays();
     // A settings file that cannot be written is skipped, as a missing one is at start.
     WriteSettingsFile(settings, SettingsFilePath());
     // The snapshots belong to this run only.
     session_->CloseUndo();
-    allImageForm_->hide();
+    if (allImageForm_) allImageForm_->hide();
     if (vxoFilesForm_) vxoFilesForm_->hide();
     if (fromFolderForm_) fromFolderForm_->hide();
     event->accept();

@@ -84,7 +84,7 @@ public:
     int ToolMode() const { return session_->toolMode; }
     bool Landscape() const override { return view_->Landscape(); }
     // The area of the page tabs: the tool windows stay over it.
-    const QWidget* PageArea() const;
+    const QWidget* PageArea() const override;
     PageImageWidget* PageImageOf(bool landscape) const override;
 
     // --- File menu ---
@@ -108,6 +108,7 @@ public:
     // F6 (the menu item also moves the pointer marker first).
     void ToggleBrailleGuide() override;
     void AllImageMClick();
+    TAllImageForm* AllImageForm();
     // --- Settings and Help menus ---
     void SakuzuSetteiMClick();
     void IroSetteiMClick();
@@ -118,6 +119,13 @@ public:
     void HelpTenjiMClick();
     void LetsBeginMClick();
     void HomePageMClick();
+    TSakuzuSetteiForm* SakuzuSetteiForm();
+    TIroSetteiForm* IroSetteiForm();
+    TFolderSetteiForm* FolderSetteiForm();
+    TVersionForm* VersionForm();
+    THelpSystemForm* HelpSystemForm();
+    THelpKeyForm* HelpKeyForm();
+    THelpTenjiForm* HelpTenjiForm();
     // --- the strip above the page ---
     void BGBairituCBChange();
     void GridFunctionCBChange();
@@ -148,7 +156,7 @@ public:
     void ColoursChanged(bool withBackground);
     void UpdateTitle();
     // Gives the keyboard focus back to the focus holder.
-    void FocusMemo();
+    void FocusMemo() override;
     // The key handler every key of this window passes first; true when it took the key.
     bool FormKeyDown(QKeyEvent* event);
     bool FormKeyUp(QKeyEvent* event);
@@ -165,7 +173,8 @@ public:
     QWidget* DialogParent() override { return this; }
     vixo::ToolModeRegistry& ToolModes() { return toolModes_; }
     ToolPanel* Tools() const { return toolPanel_; }
-    TWakuSetteiForm* WakuSetteiForm() const override { return wakuSetteiForm_; }
+    // The other windows are made the first time they are needed; these getters make them.
+    TWakuSetteiForm* WakuSetteiForm() override;
     // The "Drawing" menu: tool items (other windows add theirs here too).
     QMenu* DrawingMenu() const { return drawingMenu_; }
     // Recomputes the prompt panel from the tool mode and click state.
@@ -195,8 +204,9 @@ public:
     void KelmoMClick();
 
     // --- braille writing and decoding (MainBraille.cpp) ---
-    TTenjiKakikomiForm* TenjiKakikomiForm() const override { return tenjiKakikomiForm_; }
-    TNinniTenjiSentakuForm* NinniTenjiSentakuForm() const { return ninniTenjiSentakuForm_; }
+    TTenjiKakikomiForm* TenjiKakikomiForm() override;
+    TNinniTenjiSentakuForm* NinniTenjiSentakuForm();
+    TTenjiSetteiForm* TenjiSetteiForm();
     // The braille writing position; undo and redo bring it back with the page.
     // TenjiSB: asks for the position first.
     void TenjiSBClick();
@@ -215,8 +225,8 @@ public:
     void ZenikiSBClick();
 
     // --- area editing (MainAreas.cpp) ---
-    TTenshuHenkouForm* TenshuHenkouForm() const override { return tenshuHenkouForm_; }
-    TZenikiShoukyoForm* ZenikiShoukyoForm() const { return zenikiShoukyoForm_; }
+    TTenshuHenkouForm* TenshuHenkouForm() override;
+    TZenikiShoukyoForm* ZenikiShoukyoForm();
     // ChouhouSB / PolySB and the "Target" menu's shape items: refused while an area is under
     // way (the button that was down is pressed again).
     void SetAreaShape(bool polygon);
@@ -234,13 +244,13 @@ public:
     // --- marks (MainMarks.cpp) ---
     // "Marks(&H)" and TenzuKigouSB.
     void TenzukigouKakikomiMClick();
-    TTenzuKigouForm* TenzuKigouForm() const { return tenzuKigouForm_; }
+    TTenzuKigouForm* TenzuKigouForm();
     // Tools > "Make marks of dots(&1)": the mark editor.
     void TenzukigouSakuseiMClick();
-    TTenzuKigouSakuseiForm* TenzuKigouSakuseiForm() const { return tenzuKigouSakuseiForm_; }
+    TTenzuKigouSakuseiForm* TenzuKigouSakuseiForm();
     // A double click in the thumbnail browser's open mode.
     void OpenFromBrowser(const QString& path);
-    TVxoFilesForm* VxoFilesForm() const { return vxoFilesForm_; }
+    TVxoFilesForm* VxoFilesForm();
     // --- the picture and the character under the page (MainUnderlays.cpp) ---
     // "Lay a picture under the screen": "Start(&1)", "Display or not [Insert] (&2)", "Exit(&3)".
     void HaikeiKaisiMClick();
@@ -252,12 +262,12 @@ public:
     // Insert: the picture shown or hidden when one is loaded, else the character.
     void UnderlayInsertKey();
     vixo::Underlays& UnderlaysOfView() { return underlays_; }
-    THaikeiForm* HaikeiForm() const { return haikeiForm_; }
-    TMojiPatternForm* MojiPatternForm() const { return mojiPatternForm_; }
+    THaikeiForm* HaikeiForm();
+    TMojiPatternForm* MojiPatternForm();
 
     // --- paint and figure editing (MainFigures.cpp) ---
-    TPaintSetteiForm* PaintSetteiForm() const override { return paintSetteiForm_; }
-    TZukeiHenkeiForm* ZukeiHenkeiForm() const { return zukeiHenkeiForm_; }
+    TPaintSetteiForm* PaintSetteiForm() override;
+    TZukeiHenkeiForm* ZukeiHenkeiForm();
     void ShowFigureEditButtons(int code) override;
     // KakoZukeiSB and KakoHenkeiIdoM (tab 0), KakoZukeiShoukyoM (1), KakoZukeiTenshuM (2).
     void KakoHenkeiIdoMClick(int tab);
@@ -266,19 +276,19 @@ public:
     void PrintJikkouMClick();
     // "3D-print continuausly(&3)": a folder's documents in the print list.
     void Renzoku3DPrintMClick();
-    TPrintJikkouForm* PrintJikkouForm() const { return printJikkouForm_; }
-    TFromFolderForm* FromFolderForm() const { return fromFolderForm_; }
+    TPrintJikkouForm* PrintJikkouForm();
+    TFromFolderForm* FromFolderForm();
     // "Print by ordinary printer(&9)": the ink print of the open document.
     void SumijiPrintMClick();
     // "Print by ordinary printer continuausly(&4)": a folder's documents in the print list.
     void RenzokuPrintMClick();
-    TSumijiPrintForm* SumijiPrintForm() const { return sumijiPrintForm_; }
+    TSumijiPrintForm* SumijiPrintForm();
     // --- the reference window and mode 37 (MainReference.cpp) ---
     // "Refer another sVXO-file(&5)".
     void VxoFSanshouMClick();
     // Shows the loaded reference, or asks for a file and loads it.
     void OpenReference();
-    TSanshouForm* SanshouForm() const { return sanshouForm_; }
+    TSanshouForm* SanshouForm();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -403,6 +413,8 @@ private:
     void ShowPrintList(int printerKind);
     vixo::Underlays underlays_;
     THaikeiForm* haikeiForm_ = nullptr;
+    // The picture window's title for a picture restored at start.
+    QString restoredPictureCaption_;
     TMojiPatternForm* mojiPatternForm_ = nullptr;
     QAction* haikeiKaisiM_ = nullptr;
     QAction* haikeiHyoujiM_ = nullptr;

@@ -78,17 +78,35 @@ constexpr const char* kFilterNames[3] = {"The selected kind of dot only", "All k
 
 }  // namespace
 
-void TForm1::CreateAreaTools() {
-    tenshuHenkouForm_ = new TTenshuHenkouForm(*session_, this);
-    connect(tenshuHenkouForm_, &TTenshuHenkouForm::ModeWanted, this,
-            [this](int mode) { EnterToolMode(mode); });
-    ConnectToolWindow(*tenshuHenkouForm_);
-    vxoFilesForm_ = new TVxoFilesForm(this);
-    connect(vxoFilesForm_, &TVxoFilesForm::OpenWanted, this, &TForm1::OpenFromBrowser);
-    zenikiShoukyoForm_ = new TZenikiShoukyoForm(*session_, this);
-    connect(zenikiShoukyoForm_, &TZenikiShoukyoForm::UndoWanted, this, &TForm1::ModosuMClick);
-    connect(zenikiShoukyoForm_, &TZenikiShoukyoForm::RedoWanted, this, &TForm1::YarinaosiMClick);
+TTenshuHenkouForm* TForm1::TenshuHenkouForm() {
+    if (!tenshuHenkouForm_) {
+        tenshuHenkouForm_ = new TTenshuHenkouForm(*session_, this);
+        connect(tenshuHenkouForm_, &TTenshuHenkouForm::ModeWanted, this,
+                [this](int mode) { EnterToolMode(mode); });
+        ConnectToolWindow(*tenshuHenkouForm_);
+    }
+    return tenshuHenkouForm_;
+}
 
+TVxoFilesForm* TForm1::VxoFilesForm() {
+    if (!vxoFilesForm_) {
+        vxoFilesForm_ = new TVxoFilesForm(this);
+        connect(vxoFilesForm_, &TVxoFilesForm::OpenWanted, this, &TForm1::OpenFromBrowser);
+    }
+    return vxoFilesForm_;
+}
+
+TZenikiShoukyoForm* TForm1::ZenikiShoukyoForm() {
+    if (!zenikiShoukyoForm_) {
+        zenikiShoukyoForm_ = new TZenikiShoukyoForm(*session_, this);
+        connect(zenikiShoukyoForm_, &TZenikiShoukyoForm::UndoWanted, this, &TForm1::ModosuMClick);
+        connect(zenikiShoukyoForm_, &TZenikiShoukyoForm::RedoWanted, this,
+                &TForm1::YarinaosiMClick);
+    }
+    return zenikiShoukyoForm_;
+}
+
+void TForm1::CreateAreaTools() {
     if (toolPanel_) {
         toolPanel_->StartSecondBlock();
         auto* shapes = new QButtonGroup(toolPanel_);
@@ -239,7 +257,7 @@ void TForm1::SetTargetFilter(int filter) {
     ShowAreaButtons();
 }
 
-void TForm1::HenkouSBClick() { EnterToolMode(tenshuHenkouForm_->ComboMode()); }
+void TForm1::HenkouSBClick() { EnterToolMode(TenshuHenkouForm()->ComboMode()); }
 
 void TForm1::ZenikiShoukyoSBClick() {
     QToolButton* button =
@@ -248,7 +266,7 @@ void TForm1::ZenikiShoukyoSBClick() {
     if (toolPanel_) toolPanel_->ReleaseModeButtons();
     if (button) button->setChecked(true);
     statusPanels_[0]->setText(QStringLiteral("Clear the entire area"));
-    zenikiShoukyoForm_->Ask();
+    ZenikiShoukyoForm()->Ask();
     if (button) button->setChecked(false);
     ReturnToBasicMode();
 }
@@ -298,8 +316,8 @@ void TForm1::BuhinYobidasiMClick() {
 }
 
 QString TForm1::ChooseComponentIn(const QString& folder) {
-    return vxoFilesForm_->Choose(folder, QStringLiteral("Paste the component data"),
-                                 view_->colours);
+    return VxoFilesForm()->Choose(folder, QStringLiteral("Paste the component data"),
+                                  view_->colours);
 }
 
 void TForm1::SetModePanelText(const QString& text) { statusPanels_[0]->setText(text); }

@@ -67,10 +67,22 @@ QIcon EntireAreaIcon() {
 
 }  // namespace
 
+TTenjiKakikomiForm* TForm1::TenjiKakikomiForm() {
+    if (!tenjiKakikomiForm_) tenjiKakikomiForm_ = new TTenjiKakikomiForm(*this);
+    return tenjiKakikomiForm_;
+}
+
+TTenjiSetteiForm* TForm1::TenjiSetteiForm() {
+    if (!tenjiSetteiForm_) tenjiSetteiForm_ = new TTenjiSetteiForm(*session_, this);
+    return tenjiSetteiForm_;
+}
+
+TNinniTenjiSentakuForm* TForm1::NinniTenjiSentakuForm() {
+    if (!ninniTenjiSentakuForm_) ninniTenjiSentakuForm_ = new TNinniTenjiSentakuForm(this);
+    return ninniTenjiSentakuForm_;
+}
+
 void TForm1::CreateBrailleWindows() {
-    tenjiKakikomiForm_ = new TTenjiKakikomiForm(*this);
-    tenjiSetteiForm_ = new TTenjiSetteiForm(*session_, this);
-    ninniTenjiSentakuForm_ = new TNinniTenjiSentakuForm(this);
     view_->brailleLines = &session_->brailleLines;
 
     if (toolPanel_) {
@@ -114,7 +126,7 @@ void TForm1::CreateBrailleWindows() {
 }
 
 void TForm1::TenjiSBClick() {
-    switch (ninniTenjiSentakuForm_->Ask()) {
+    switch (NinniTenjiSentakuForm()->Ask()) {
         case TNinniTenjiSentakuForm::kFreePosition:
             N111Click();
             break;
@@ -128,17 +140,17 @@ void TForm1::TenjiSBClick() {
 }
 
 void TForm1::N111Click() {
-    tenjiKakikomiForm_->SetRequestedStandardPosition(false);
+    TenjiKakikomiForm()->SetRequestedStandardPosition(false);
     EnterToolMode(Code(ToolModeId::BrailleWriting));
 }
 
 void TForm1::N22Click() {
-    tenjiKakikomiForm_->SetRequestedStandardPosition(true);
+    TenjiKakikomiForm()->SetRequestedStandardPosition(true);
     EnterToolMode(Code(ToolModeId::BrailleWriting));
 }
 
 void TForm1::TenjiSetteiMClick() {
-    tenjiSetteiForm_->exec();
+    TenjiSetteiForm()->exec();
     ReturnToBasicMode();
 }
 
@@ -146,12 +158,12 @@ void TForm1::SumiyakuHyoujiMClick() {
     view_->flags.decodeBraille = !view_->flags.decodeBraille;
     // Stored as the writing window's choice is, so that writing starts with the last choice.
     settings.braille.decodingDisplay = view_->flags.decodeBraille ? 0 : 1;
-    tenjiKakikomiForm_->DecodingDisplayChanged();
+    TenjiKakikomiForm()->DecodingDisplayChanged();
     RefreshView();
 }
 
 void TForm1::TenjiWakuKey() {
-    tenjiKakikomiForm_->ToggleCellsHidden();
+    TenjiKakikomiForm()->ToggleCellsHidden();
     RefreshView();
 }
 

@@ -92,7 +92,7 @@ void TForm1::OpenByPath(const QString& path) {
     }
     if (!AskSaveQuestion()) return;
     if (!LoadDocumentFrom(path.toStdString())) return;
-    if (allImageForm_->isVisible()) allImageForm_->hide();
+    if (allImageForm_ && allImageForm_->isVisible()) allImageForm_->hide();
 }
 
 void TForm1::VxoSinkiMClick() {
@@ -124,7 +124,7 @@ void TForm1::VxoOpenMClick() {
         AppDialogs().Attention(this, QStringLiteral("No VXO-file was found."));
         return;
     }
-    vxoFilesForm_->ShowToOpen(dir.absolutePath(), view_->colours);
+    VxoFilesForm()->ShowToOpen(dir.absolutePath(), view_->colours);
 }
 
 void TForm1::OpenFromBrowser(const QString& path) {

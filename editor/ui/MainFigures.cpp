@@ -35,7 +35,8 @@ QIcon FigureEditIcon() {
 
 }  // namespace
 
-void TForm1::CreateFigureTools() {
+TPaintSetteiForm* TForm1::PaintSetteiForm() {
+    if (paintSetteiForm_) return paintSetteiForm_;
     paintSetteiForm_ = new TPaintSetteiForm(*session_, this);
     ConnectToolWindow(*paintSetteiForm_);
     connect(paintSetteiForm_, &TPaintSetteiForm::WayChosen, this, [this] {
@@ -48,13 +49,20 @@ void TForm1::CreateFigureTools() {
         }
         FlushPreview();
     });
+    return paintSetteiForm_;
+}
 
+TZukeiHenkeiForm* TForm1::ZukeiHenkeiForm() {
+    if (zukeiHenkeiForm_) return zukeiHenkeiForm_;
     zukeiHenkeiForm_ = new TZukeiHenkeiForm(this);
     ConnectToolWindow(*zukeiHenkeiForm_);
     if (auto* editing = dynamic_cast<FigureEditMode*>(toolModes_.Find(kNoFigureChosen))) {
         editing->Attach(*zukeiHenkeiForm_);
     }
+    return zukeiHenkeiForm_;
+}
 
+void TForm1::CreateFigureTools() {
     if (toolPanel_) {
         kakoZukeiSB_ = toolPanel_->AddActionButton(
             QStringLiteral("KakoZukeiSB"),
@@ -100,6 +108,7 @@ void TForm1::CreateFigureTools() {
 void TForm1::KakoHenkeiIdoMClick(int tab) {
     // "Specify the point of dot" shares its button group: choosing a figure releases it.
     SetPointOfDot(false);
+    ZukeiHenkeiForm();
     if (auto* editing = dynamic_cast<FigureEditMode*>(toolModes_.Find(kNoFigureChosen))) {
         editing->Open(tab);
     }

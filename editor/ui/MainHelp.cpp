@@ -24,9 +24,6 @@ void ShowInFront(QWidget* window) {
 }  // namespace
 
 void TForm1::BuildHelpMenu(QMenu& help) {
-    helpSystemForm_ = new THelpSystemForm(this);
-    helpKeyForm_ = new THelpKeyForm(this);
-    helpTenjiForm_ = new THelpTenjiForm(this);
     help.setObjectName(QStringLiteral("HelpM"));
     auto item = [this, &help](const QString& text, const char* name, auto handler) {
         QAction* action = help.addAction(text);
@@ -43,9 +40,24 @@ void TForm1::BuildHelpMenu(QMenu& help) {
     item(QStringLiteral("'Vixo-plus' home page(&6)"), "HomePageM", [this] { HomePageMClick(); });
 }
 
-void TForm1::HelpSystemMClick() { ShowInFront(helpSystemForm_); }
-void TForm1::HelpKeyMClick() { ShowInFront(helpKeyForm_); }
-void TForm1::HelpTenjiMClick() { ShowInFront(helpTenjiForm_); }
+THelpSystemForm* TForm1::HelpSystemForm() {
+    if (!helpSystemForm_) helpSystemForm_ = new THelpSystemForm(this);
+    return helpSystemForm_;
+}
+
+THelpKeyForm* TForm1::HelpKeyForm() {
+    if (!helpKeyForm_) helpKeyForm_ = new THelpKeyForm(this);
+    return helpKeyForm_;
+}
+
+THelpTenjiForm* TForm1::HelpTenjiForm() {
+    if (!helpTenjiForm_) helpTenjiForm_ = new THelpTenjiForm(this);
+    return helpTenjiForm_;
+}
+
+void TForm1::HelpSystemMClick() { ShowInFront(HelpSystemForm()); }
+void TForm1::HelpKeyMClick() { ShowInFront(HelpKeyForm()); }
+void TForm1::HelpTenjiMClick() { ShowInFront(HelpTenjiForm()); }
 
 // The first steps of the manual, and the documentation's front page. Without the installed
 // documentation the help window shows the same chapters.
@@ -53,7 +65,7 @@ void TForm1::LetsBeginMClick() {
     const QString folder = DocumentationFolder();
     if (folder.isEmpty() || !OpenWebPage(QUrl::fromLocalFile(
                                 QDir(folder).filePath(QStringLiteral("vixo-nq-manual.md"))))) {
-        helpSystemForm_->ShowChapter(QStringLiteral("Let's begin"));
+        HelpSystemForm()->ShowChapter(QStringLiteral("Let's begin"));
     }
 }
 
@@ -61,6 +73,6 @@ void TForm1::HomePageMClick() {
     const QString folder = DocumentationFolder();
     if (folder.isEmpty() ||
         !OpenWebPage(QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("README.md"))))) {
-        ShowInFront(helpSystemForm_);
+        ShowInFront(HelpSystemForm());
     }
 }

@@ -14,24 +14,34 @@
 
 using namespace vixo;
 
-void TForm1::CreateMarkTools() {
+TTenzuKigouForm* TForm1::TenzuKigouForm() {
+    if (tenzuKigouForm_) return tenzuKigouForm_;
     tenzuKigouForm_ = new TTenzuKigouForm(*session_, this);
     ConnectToolWindow(*tenzuKigouForm_);
     connect(tenzuKigouForm_, &TTenzuKigouForm::MarkChosen, this, [this] { LoadSelectedMark(); });
     connect(tenzuKigouForm_, &TTenzuKigouForm::FinishWanted, this, &TForm1::ReturnToBasicMode);
+    return tenzuKigouForm_;
+}
+
+TTenzuKigouSakuseiForm* TForm1::TenzuKigouSakuseiForm() {
+    if (tenzuKigouSakuseiForm_) return tenzuKigouSakuseiForm_;
+    tenzuKigouSakuseiForm_ = new TTenzuKigouSakuseiForm(*session_, this);
+    connect(tenzuKigouSakuseiForm_, &TTenzuKigouSakuseiForm::ApplyWanted, this,
+            [this](const MarkSet& set) {
+                settings.marks = set;
+                if (tenzuKigouForm_) tenzuKigouForm_->Redraw();
+                LoadSelectedMark();
+            });
+    return tenzuKigouSakuseiForm_;
+}
+
+void TForm1::CreateMarkTools() {
     if (toolPanel_) {
         toolPanel_->AddModeButton(Code(ToolModeId::Marks), QStringLiteral("TenzuKigouSB"),
                                   QStringLiteral("Designed marks"),
                                   ToolModeIcon(Code(ToolModeId::Marks)),
                                   [this] { TenzukigouKakikomiMClick(); });
     }
-    tenzuKigouSakuseiForm_ = new TTenzuKigouSakuseiForm(*session_, this);
-    connect(tenzuKigouSakuseiForm_, &TTenzuKigouSakuseiForm::ApplyWanted, this,
-            [this](const MarkSet& set) {
-                settings.marks = set;
-                tenzuKigouForm_->Redraw();
-                LoadSelectedMark();
-            });
     if (auto* tools = findChild<QMenu*>(QStringLiteral("ToolsM"))) {
         QAction* editor = new QAction(QStringLiteral("Make marks of dots(&1)"), tools);
         editor->setObjectName(QStringLiteral("TenzukigouSakuseiM"));
@@ -50,7 +60,7 @@ void TForm1::TenzukigouKakikomiMClick() {
         AppDialogs().Attention(this, QString::fromLatin1(kNoMarkRegistered));
     }
     EnterToolMode(Code(ToolModeId::Marks));
-    if (!tenzuKigouForm_->isVisible()) {
+    if (!TenzuKigouForm()->isVisible()) {
         tenzuKigouForm_->adjustSize();
         PlaceToolWindow(*tenzuKigouForm_);
         tenzuKigouForm_->show();
@@ -61,7 +71,7 @@ void TForm1::TenzukigouKakikomiMClick() {
 }
 
 void TForm1::TenzukigouSakuseiMClick() {
-    tenzuKigouSakuseiForm_->Ask();
+    TenzuKigouSakuseiForm()->Ask();
     ReturnToBasicMode();
 }
 
@@ -71,7 +81,7 @@ void TForm1::LoadSelectedMark() {
     if (!handler) return;
     // An empty mark leaves the list empty: clicks on the page place nothing.
     AreaBox box;
-    LoadMark(*page_, settings.marks, tenzuKigouForm_->Selected(), box);
+    LoadMark(*page_, settings.marks, TenzuKigouForm()->Selected(), box);
     handler->StartPaste(box);
     FlushPreview();
 }

@@ -15,20 +15,33 @@
 
 using namespace vixo;
 
-void TForm1::BuildPrintMenus() {
-    printJikkouForm_ = new TPrintJikkouForm(*session_, this);
-    fromFolderForm_ = new TFromFolderForm(this);
-    connect(fromFolderForm_, &TFromFolderForm::PrintWanted, this,
-            [this](const QStringList& paths) { printJikkouForm_->ShowContinuous(paths); });
+TPrintJikkouForm* TForm1::PrintJikkouForm() {
+    if (!printJikkouForm_) printJikkouForm_ = new TPrintJikkouForm(*session_, this);
+    return printJikkouForm_;
+}
+
+TSumijiPrintForm* TForm1::SumijiPrintForm() {
+    if (sumijiPrintForm_) return sumijiPrintForm_;
     sumijiPrintForm_ = new TSumijiPrintForm(*session_, this);
-    connect(fromFolderForm_, &TFromFolderForm::InkPrintWanted, this,
-            [this](const QStringList& paths) { sumijiPrintForm_->ShowList(paths, Landscape()); });
     // The dialog's orientation buttons turn the main view.
     connect(sumijiPrintForm_, &TSumijiPrintForm::OrientationWanted, this, [this](bool landscape) {
         if (Landscape() != landscape) pageControl_->setCurrentIndex(landscape ? 1 : 0);
     });
     connect(sumijiPrintForm_, &TSumijiPrintForm::EscapePressed, this, &TForm1::ReturnToBasicMode);
+    return sumijiPrintForm_;
+}
 
+TFromFolderForm* TForm1::FromFolderForm() {
+    if (fromFolderForm_) return fromFolderForm_;
+    fromFolderForm_ = new TFromFolderForm(this);
+    connect(fromFolderForm_, &TFromFolderForm::PrintWanted, this,
+            [this](const QStringList& paths) { PrintJikkouForm()->ShowContinuous(paths); });
+    connect(fromFolderForm_, &TFromFolderForm::InkPrintWanted, this,
+            [this](const QStringList& paths) { SumijiPrintForm()->ShowList(paths, Landscape()); });
+    return fromFolderForm_;
+}
+
+void TForm1::BuildPrintMenus() {
     QMenuBar* bar = menuBar();
     // In the File menu after the two saves.
     if (QMenu* file = MenuTitled(bar, QStringLiteral("  File(&1) "))) {
@@ -57,9 +70,9 @@ void TForm1::BuildPrintMenus() {
     }
 }
 
-void TForm1::PrintJikkouMClick() { printJikkouForm_->ShowSingle(); }
+void TForm1::PrintJikkouMClick() { PrintJikkouForm()->ShowSingle(); }
 
-void TForm1::SumijiPrintMClick() { sumijiPrintForm_->ShowSingle(Landscape()); }
+void TForm1::SumijiPrintMClick() { SumijiPrintForm()->ShowSingle(Landscape()); }
 
 void TForm1::Renzoku3DPrintMClick() { ShowPrintList(0); }
 
@@ -80,9 +93,9 @@ void TForm1::ShowPrintList(int printerKind) {
         const QDir dir = QFileInfo(chosen).dir();
         if (!dir.entryList({QStringLiteral("*.svxo")}, QDir::Files, QDir::IgnoreCase).isEmpty()) {
             if (printerKind == 0) {
-                fromFolderForm_->ShowFor3DPrint(dir.absolutePath(), view_->colours);
+                FromFolderForm()->ShowFor3DPrint(dir.absolutePath(), view_->colours);
             } else {
-                fromFolderForm_->ShowForInkPrint(dir.absolutePath(), view_->colours);
+                FromFolderForm()->ShowForInkPrint(dir.absolutePath(), view_->colours);
             }
             return;
         }

@@ -16,7 +16,8 @@
 
 using namespace vixo;
 
-void TForm1::CreateReferenceWindow() {
+TSanshouForm* TForm1::SanshouForm() {
+    if (sanshouForm_) return sanshouForm_;
     sanshouForm_ = new TSanshouForm(*session_, this);
     sanshouForm_->mainLandscape = [this] { return Landscape(); };
     connect(sanshouForm_, &TSanshouForm::ModeWanted, this, &TForm1::VxoFSanshouMClick);
@@ -42,6 +43,10 @@ void TForm1::CreateReferenceWindow() {
         RefreshView();
     });
     connect(sanshouForm_, &TSanshouForm::UndoWanted, this, &TForm1::StepThroughSnapshots);
+    return sanshouForm_;
+}
+
+void TForm1::CreateReferenceWindow() {
     if (QMenu* file = MenuTitled(menuBar(), QStringLiteral("  File(&1) "))) {
         auto* refer = new QAction(QStringLiteral("Refer another sVXO-file(&5)"), file);
         refer->setObjectName(QStringLiteral("VxoFSanshouM"));
@@ -76,7 +81,7 @@ void TForm1::OpenReference() {
     // Nothing is placed until an area of the reference is picked.
     page_->ResetDrawnDotList(session_->drawing.dotKind, session_->tool.targetFilter);
     StartReferencePaste(AreaBox::From(910, 910, 0, 0));
-    if (sanshouForm_->Loaded()) {
+    if (SanshouForm()->Loaded()) {
         sanshouForm_->ShowLoaded();
         return;
     }
@@ -102,7 +107,7 @@ void TForm1::OpenReference() {
             ReturnToBasicMode();
             return;
         }
-        if (vxoFilesForm_->isVisible()) vxoFilesForm_->hide();
+        if (VxoFilesForm()->isVisible()) vxoFilesForm_->hide();
         path = vxoFilesForm_->Choose(dir.absolutePath(),
                                      QStringLiteral("Select one sVXO-file for reference"),
                                      view_->colours);

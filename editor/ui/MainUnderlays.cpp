@@ -27,34 +27,10 @@ QMenu* MenuTitled(QMenuBar* bar, const QString& title) {
 
 void TForm1::CreateUnderlayTools() {
     view_->underlays = &underlays_;
-    haikeiForm_ = new THaikeiForm(*this, underlays_.picture, this);
-    connect(haikeiForm_, &THaikeiForm::OrientationWanted, this,
-            [this](bool landscape) { pageControl_->setCurrentIndex(landscape ? 1 : 0); });
-    connect(haikeiForm_, &THaikeiForm::PictureOpened, this,
-            [this] { haikeiKaisiM_->setText(QStringLiteral("Start or Control(&1)")); });
-    connect(haikeiForm_, &THaikeiForm::Executed, this, [this] {
-        RefreshView();
-        haikeiHyoujiM_->setEnabled(true);
-        haikeiShuryouM_->setEnabled(true);
-    });
-
-    mojiPatternForm_ = new TMojiPatternForm(this);
-    ConnectToolWindow(*mojiPatternForm_);
-    auto mode = std::make_unique<CharacterUnderlayMode>(*this, *mojiPatternForm_,
-                                                        underlays_.character);
-    CharacterUnderlayMode* characterMode = mode.get();
-    toolModes_.Register({Code(ToolModeId::CharacterUnderlay)}, std::move(mode));
-    connect(mojiPatternForm_, &TMojiPatternForm::SizeChanged, this,
-            [characterMode] { characterMode->SizeChanged(); });
-    connect(mojiPatternForm_, &TMojiPatternForm::Confirmed, this, [this, characterMode] {
-        if (characterMode->Confirm()) mojiPatternForm_->hide();
-    });
-    connect(mojiPatternForm_, &TMojiPatternForm::Closed, this, [this, characterMode] {
-        mojiSitaeHyoujiM_->setEnabled(true);
-        if (!characterMode->Leaving() && session_->toolMode == ToolModeId::CharacterUnderlay) {
-            ReturnToBasicMode();
-        }
-    });
+    toolModes_.Register({Code(ToolModeId::CharacterUnderlay)},
+                        std::make_unique<CharacterUnderlayMode>(
+                            *this, [this]() -> TMojiPatternForm& { return *MojiPatternForm(); },
+                            underlays_.character));
 
     if (QMenu* display = MenuTitled(menuBar(), QStringLiteral("  Display(&7) "))) {
         display->addSeparator();
@@ -91,15 +67,56 @@ void TForm1::CreateUnderlayTools() {
     RestoreBackgroundPicture();
 }
 
+THaikeiForm* TForm1::HaikeiForm() {
+    if (haikeiForm_) return haikeiForm_;
+    haikeiForm_ = new THaikeiForm(*this, underlays_.picture, this);
+    connect(haikeiForm_, &THaikeiForm::OrientationWanted, this,
+            [this](bool landscape) { pageControl_->setCurrentIndex(landscape ? 1 : 0); });
+    connect(haikeiForm_, &THaikeiForm::PictureOpened, this,
+            [this] { haikeiKaisiM_->setText(QStringLiteral("Start or Control(&1)")); });
+    connect(haikeiForm_, &THaikeiForm::Executed, this, [this] {
+        RefreshView();
+        haikeiHyoujiM_->setEnabled(true);
+        haikeiShuryouM_->setEnabled(true);
+    });
+    // A picture restored at start, or the folder of the last one.
+    const BackgroundPicture& picture = underlays_.picture;
+    if (!picture.path.empty()) {
+        haikeiForm_->SetPictureFolder(
+            QFileInfo(QString::fromStdString(picture.path)).absolutePath());
+    }
+    if (picture.state != kBackgroundNone) {
+        haikeiForm_->SetPictureOpened(true);
+        haikeiForm_->setWindowTitle(restoredPictureCaption_);
+    }
+    return haikeiForm_;
+}
+
+TMojiPatternForm* TForm1::MojiPatternForm() {
+    if (mojiPatternForm_) return mojiPatternForm_;
+    mojiPatternForm_ = new TMojiPatternForm(this);
+    ConnectToolWindow(*mojiPatternForm_);
+    auto* characterMode =
+        dynamic_cast<CharacterUnderlayMode*>(toolModes_.Find(Code(ToolModeId::CharacterUnderlay)));
+    connect(mojiPatternForm_, &TMojiPatternForm::SizeChanged, this,
+            [characterMode] { characterMode->SizeChanged(); });
+    connect(mojiPatternForm_, &TMojiPatternForm::Confirmed, this, [this, characterMode] {
+        if (characterMode->Confirm()) mojiPatternForm_->hide();
+    });
+    connect(mojiPatternForm_, &TMojiPatternForm::Closed, this, [this, characterMode] {
+        mojiSitaeHyoujiM_->setEnabled(true);
+        if (!characterMode->Leaving() && session_->toolMode == ToolModeId::CharacterUnderlay) {
+            ReturnToBasicMode();
+        }
+    });
+    return mojiPatternForm_;
+}
+
 void TForm1::RestoreBackgroundPicture() {
     BackgroundPicture& picture = underlays_.picture;
     Settings::Background& saved = settings.background;
     RestoreBackground(saved, picture);
     picture.state = kBackgroundNone;
-    if (!picture.path.empty()) {
-        haikeiForm_->SetPictureFolder(
-            QFileInfo(QString::fromStdString(picture.path)).absolutePath());
-    }
     const bool restore = saved.inheritAtStart == 1 &&
                          (saved.state == kBackgroundShown || saved.state == kBackgroundHidden);
     if (!restore) {
@@ -129,10 +146,10 @@ void TForm1::RestoreBackgroundPicture() {
     picture.Compose(page_->Width(), page_->Height(), view_->colours.background);
     picture.state = saved.state;
     haikeiKaisiM_->setText(QStringLiteral("Start or Control(&1)"));
-    haikeiForm_->SetPictureOpened(true);
-    haikeiForm_->setWindowTitle(THaikeiForm::Caption(
-        QFileInfo(QString::fromStdString(picture.path)).fileName(), image.size(),
-        QStringLiteral("  ")));
+    // The picture window, when first shown, shows the restored picture as opened.
+    restoredPictureCaption_ =
+        THaikeiForm::Caption(QFileInfo(QString::fromStdString(picture.path)).fileName(),
+                             image.size(), QStringLiteral("  "));
     // Hidden or shown, the item brings it back or hides it.
     haikeiHyoujiM_->setEnabled(true);
     haikeiShuryouM_->setEnabled(true);
@@ -141,12 +158,12 @@ void TForm1::RestoreBackgroundPicture() {
 
 void TForm1::StoreUnderlays() { StoreBackground(underlays_.picture, settings.background); }
 
-void TForm1::HaikeiKaisiMClick() { haikeiForm_->open(); }
+void TForm1::HaikeiKaisiMClick() { HaikeiForm()->open(); }
 
 void TForm1::HaikeiHyoujiMClick() {
     BackgroundPicture& picture = underlays_.picture;
     if (picture.state == kBackgroundShown) {
-        haikeiForm_->hide();
+        if (haikeiForm_) haikeiForm_->hide();
         picture.state = kBackgroundHidden;
     } else if (picture.state == kBackgroundHidden) {
         picture.state = kBackgroundShown;
@@ -155,7 +172,7 @@ void TForm1::HaikeiHyoujiMClick() {
 }
 
 void TForm1::HaikeiShuryouMClick() {
-    haikeiForm_->PictureRemoved();
+    if (haikeiForm_) haikeiForm_->PictureRemoved();
     underlays_.picture.Clear();
     RefreshView();
     haikeiHyoujiM_->setEnabled(false);

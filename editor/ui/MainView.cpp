@@ -117,10 +117,10 @@ void TForm1::ToggleBrailleGuide() {
 }
 
 void TForm1::AllImageMClick() {
-    if (allImageForm_->isVisible()) {
+    if (allImageForm_ && allImageForm_->isVisible()) {
         allImageForm_->hide();
     } else {
-        allImageForm_->setWindowTitle(QStringLiteral("  The image of entire area"));
+        AllImageForm()->setWindowTitle(QStringLiteral("  The image of entire area"));
         allImageForm_->show();
         RefreshView();
     }
@@ -181,18 +181,18 @@ void TForm1::StepThroughSnapshots(bool redo) {
 }
 
 void TForm1::SakuzuSetteiMClick() {
-    sakuzuSetteiForm_->exec();
+    SakuzuSetteiForm()->exec();
     ReturnToBasicMode();
 }
 
 void TForm1::IroSetteiMClick() {
-    iroSetteiForm_->exec();
+    IroSetteiForm()->exec();
     ReturnToBasicMode();
 }
 
 void TForm1::FolderSetteiMClick() {
-    folderSetteiForm_->exec();
+    FolderSetteiForm()->exec();
     ReturnToBasicMode();
 }
 
-void TForm1::VersionMClick() { versionForm_->exec(); }
+void TForm1::VersionMClick() { VersionForm()->exec(); }

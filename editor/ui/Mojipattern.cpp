@@ -15,9 +15,9 @@ TMojiPatternForm::TMojiPatternForm(QWidget* parent) : TToolWindow(parent) {
     setObjectName(QStringLiteral("MojiPatternForm"));
     setWindowTitle(QStringLiteral("Character under the screen"));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("First specify the position and the size, next ."),
-                               this),
-                    0, 0, 1, 3);
+    grid->addWidget(
+        new QLabel(QStringLiteral("First specify the position and the size, next ."), this), 0, 0,
+        1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Size :"), this), 1, 0);
     mojiSizeUD_ = new QSpinBox(this);
     mojiSizeUD_->setObjectName(QStringLiteral("MojiSizeUD"));
@@ -91,9 +91,10 @@ void TMojiPatternForm::hideEvent(QHideEvent* event) {
 
 namespace vixo {
 
-CharacterUnderlayMode::CharacterUnderlayMode(EditorToolHost& form, TMojiPatternForm& window,
+CharacterUnderlayMode::CharacterUnderlayMode(EditorToolHost& form,
+                                             std::function<TMojiPatternForm&()> window,
                                              CharacterUnderlay& underlay)
-    : ToolModeHandler(form), window_(window), underlay_(underlay) {}
+    : ToolModeHandler(form), window_(std::move(window)), underlay_(underlay) {}
 
 QString CharacterUnderlayMode::Prompt(int, int) const {
     return fixed_ ? QStringLiteral("Input characters.")
@@ -105,7 +106,7 @@ void CharacterUnderlayMode::Enter(int) {
     leaving_ = false;
     last_ = {-1000, -1000};
     form_.Tool().marker = {-1000, -1000};
-    if (!window_.isVisible()) window_.show();
+    if (!window_().isVisible()) window_().show();
     // The pointer works on the page first.
     if (QWidget* editor = form_.DialogParent()) editor->activateWindow();
 }
@@ -113,12 +114,12 @@ void CharacterUnderlayMode::Enter(int) {
 void CharacterUnderlayMode::Leave(int) {
     form_.Preview().Hide(square_);
     leaving_ = true;
-    window_.hide();
+    window_().hide();
     leaving_ = false;
 }
 
 void CharacterUnderlayMode::ShowSquare(PagePoint centre) {
-    const int half = window_.Size() / 2;
+    const int half = window_().Size() / 2;
     form_.Preview().Show(square_, [&](ToolPreview::Pen& pen) {
         pen.PageSquare({centre.x - half, centre.y - half}, {centre.x + half, centre.y + half});
     });
@@ -133,17 +134,16 @@ void CharacterUnderlayMode::MouseMove(int, PagePoint p) {
 void CharacterUnderlayMode::Click(int, PagePoint p) {
     if (fixed_) return;
     const DotPage& page = form_.Page();
-    const bool inside = form_.Landscape()
-                            ? p.x >= 0 && p.x <= page.Width() - 16 && p.y >= 6 &&
-                                  p.y <= page.Height() - 1
-                            : p.x >= 0 && p.x <= page.Width() - 7 && p.y >= 0 &&
-                                  p.y <= page.Height() - 19;
+    const bool inside =
+        form_.Landscape()
+            ? p.x >= 0 && p.x <= page.Width() - 16 && p.y >= 6 && p.y <= page.Height() - 1
+            : p.x >= 0 && p.x <= page.Width() - 7 && p.y >= 0 && p.y <= page.Height() - 19;
     if (!inside) return;
     centre_ = p;
     fixed_ = true;
     // The redraw shows the square again, now at the fixed centre.
     form_.RefreshView();
-    window_.FocusCharacter();
+    window_().FocusCharacter();
 }
 
 void CharacterUnderlayMode::RedrawPreview(int) {
@@ -158,9 +158,9 @@ bool CharacterUnderlayMode::Confirm() {
     if (!fixed_) return false;
     underlay_.x = centre_.x;
     underlay_.y = centre_.y;
-    underlay_.size = window_.Size();
-    underlay_.font = window_.FontName();
-    underlay_.text = window_.Text();
+    underlay_.size = window_().Size();
+    underlay_.font = window_().FontName();
+    underlay_.text = window_().Text();
     underlay_.shown = true;
     return true;
 }

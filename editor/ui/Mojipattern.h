@@ -3,6 +3,8 @@
 // fixes the character's centre, with a square preview of its size).
 #pragma once
 
+#include <functional>
+
 #include "ToolMode.h"
 #include "ToolWindow.h"
 #include "view/Underlays.h"
@@ -50,7 +52,8 @@ namespace vixo {
 // fixes its centre, "OK" in the window shows the character under the page.
 class CharacterUnderlayMode : public ToolModeHandler {
 public:
-    CharacterUnderlayMode(EditorToolHost& form, TMojiPatternForm& window,
+    // window: the mode's window, made when the mode first needs it.
+    CharacterUnderlayMode(EditorToolHost& form, std::function<TMojiPatternForm&()> window,
                           CharacterUnderlay& underlay);
 
     QString Prompt(int mode, int clickState) const override;
@@ -73,7 +76,7 @@ public:
 private:
     void ShowSquare(PagePoint centre);
 
-    TMojiPatternForm& window_;
+    std::function<TMojiPatternForm&()> window_;
     CharacterUnderlay& underlay_;
     PreviewMark square_;
     PagePoint last_{-1000, -1000};

@@ -55,11 +55,15 @@ public:
     virtual void YarinaosiMClick() = 0;
     virtual void VxoUwagakiMClick() = 0;
     virtual bool Landscape() const = 0;
-    // The tool windows of the modes that show one.
-    virtual TWakuSetteiForm* WakuSetteiForm() const = 0;
-    virtual TTenjiKakikomiForm* TenjiKakikomiForm() const = 0;
-    virtual TTenshuHenkouForm* TenshuHenkouForm() const = 0;
-    virtual TPaintSetteiForm* PaintSetteiForm() const = 0;
+    // The area of the page tabs, where the tool windows go.
+    virtual const QWidget* PageArea() const = 0;
+    // Gives the keyboard focus back to the focus holder.
+    virtual void FocusMemo() = 0;
+    // The tool windows of the modes that show one, made the first time they are asked for.
+    virtual TWakuSetteiForm* WakuSetteiForm() = 0;
+    virtual TTenjiKakikomiForm* TenjiKakikomiForm() = 0;
+    virtual TTenshuHenkouForm* TenshuHenkouForm() = 0;
+    virtual TPaintSetteiForm* PaintSetteiForm() = 0;
     // Figure editing: code 101..115 presses the drawing tool button of the chosen figure's
     // kind and KakoZukeiSB; anything else releases KakoZukeiSB.
     virtual void ShowFigureEditButtons(int code) = 0;

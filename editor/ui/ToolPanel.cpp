@@ -9,9 +9,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "Main.h"
+#include "ToolHost.h"
 #include "figures/DotSpacing.h"
 #include "tools/ToolModes.h"
+#include "view/PageView.h"
 
 using namespace vixo;
 
@@ -412,7 +413,7 @@ QToolButton* SmallButton(QWidget* parent, const QString& name, const QString& hi
 
 }  // namespace
 
-ToolPanel::ToolPanel(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
+ToolPanel::ToolPanel(EditorToolHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName(QStringLiteral("ToolPanel"));
     // Two blocks side by side: the drawing tools with the dot kinds and intervals, and the
     // editing tools (StartSecondBlock), so that the panel fits the smallest window.
@@ -520,7 +521,7 @@ QToolButton* ToolPanel::AddModeButton(int mode, const QString& objectName, const
     grid_->addWidget(button, modeButtonCount_ / 3, modeButtonCount_ % 3);
     ++modeButtonCount_;
     modeButtons_[mode] = button;
-    if (!onClick) onClick = [this, mode] { form_.EnterToolMode(mode); };
+    if (!onClick) onClick = [this, mode] { host_.EnterToolMode(mode); };
     connect(button, &QToolButton::clicked, this, [onClick] { onClick(); });
     return button;
 }
@@ -585,31 +586,31 @@ void ToolPanel::TenSizeSB2Click() {
     for (int kind = 1; kind <= 5; ++kind) {
         if (tenSizeSB_[kind - 1]->isChecked()) {
             // The window shows the new selection when the session reports it.
-            form_.Session().SetDotKind(kind);
+            host_.Session().SetDotKind(kind);
             break;
         }
     }
-    form_.FocusMemo();
+    host_.FocusMemo();
 }
 
 void ToolPanel::DotIntervalSBClick() {
     for (int n = 1; n <= 19; ++n) {
         if (dotIntervalSB_[n - 1]->isChecked()) {
-            form_.Session().SetInterval(n);
+            host_.Session().SetInterval(n);
             break;
         }
     }
-    form_.FocusMemo();
+    host_.FocusMemo();
 }
 
 void ToolPanel::SenshuSBClick() {
-    form_.Session().SetLineKind(NextLineKind(form_.Drawing().lineKind));
-    form_.FocusMemo();
+    host_.Session().SetLineKind(NextLineKind(host_.Drawing().lineKind));
+    host_.FocusMemo();
 }
 
 void ToolPanel::ShowSelection() {
-    const DrawingParameters& drawing = form_.Drawing();
-    const ViewColours& colours = form_.View().colours;
+    const DrawingParameters& drawing = host_.Drawing();
+    const ViewColours& colours = host_.View().colours;
     QPixmap pixmap(22, 121);
     pixmap.fill(QColor::fromRgb(colours.background));
     QPainter p(&pixmap);

@@ -3,7 +3,7 @@
 // indicator Image5 and "Specify the point of dot" (MigisitaSB).
 //
 // Other windows add the buttons of their modes with AddModeButton; pressing one enters its
-// mode through TForm1::EnterToolMode.
+// mode through the host's EnterToolMode.
 #pragma once
 
 #include <QIcon>
@@ -16,14 +16,16 @@ class QButtonGroup;
 class QGridLayout;
 class QLabel;
 class QToolButton;
-class TForm1;
+namespace vixo {
+class EditorToolHost;
+}
 
 class ToolPanel : public QWidget {
     Q_OBJECT
 public:
-    ToolPanel(TForm1& form, QWidget* parent);
+    ToolPanel(vixo::EditorToolHost& host, QWidget* parent);
 
-    // A checkable tool button for mode; onClick defaults to form.EnterToolMode(mode).
+    // A checkable tool button for mode; onClick defaults to host.EnterToolMode(mode).
     QToolButton* AddModeButton(int mode, const QString& objectName, const QString& hint,
                                const QIcon& icon, std::function<void()> onClick = {});
     // A momentary button among the tool buttons (it never stays down).
@@ -64,7 +66,7 @@ public:
     void ShowSelection();
 
 private:
-    TForm1& form_;
+    vixo::EditorToolHost& host_;
     QGridLayout* modeGrid_ = nullptr;
     QGridLayout* secondGrid_ = nullptr;
     // Where the next tool button goes.

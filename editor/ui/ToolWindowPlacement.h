@@ -8,15 +8,17 @@
 #include <vector>
 
 class QWidget;
-class TForm1;
+namespace vixo {
+class EditorToolHost;
+}
 
-// The main window's page area, in screen coordinates.
-QRect ToolWindowArea(const TForm1& form);
+// The editor window's page area, in screen coordinates.
+QRect ToolWindowArea(const vixo::EditorToolHost& host);
 // What a tool window must leave visible, in screen coordinates: while braille is written the
 // cell at the writing position; in the other modes, while a figure or an area is under way,
 // the cell under the pointer.
-std::vector<QRect> SpotsToKeepVisible(TForm1& form);
+std::vector<QRect> SpotsToKeepVisible(vixo::EditorToolHost& host);
 // Puts the window (by its frame) into the page area where it covers no spot.
-void PlaceToolWindow(TForm1& form, QWidget& window);
+void PlaceToolWindow(vixo::EditorToolHost& host, QWidget& window);
 // A shown tool window that covers a spot now moves aside.
-void KeepToolWindowAside(TForm1& form, QWidget& window);
+void KeepToolWindowAside(vixo::EditorToolHost& host, QWidget& window);

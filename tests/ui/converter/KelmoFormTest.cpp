@@ -134,10 +134,8 @@ private:
     T* Main(const char* name) const {
         return Control<T>(form.get(), name);
     }
-    TTestForm* Treat() const { return form->findChild<TTestForm*>(QStringLiteral("TestForm")); }
-    TTenjiPrintForm* PrintForm() const {
-        return form->findChild<TTenjiPrintForm*>(QStringLiteral("TenjiPrintForm"));
-    }
+    TTestForm* Treat() const { return form->TestForm(); }
+    TTenjiPrintForm* PrintForm() const { return form->TenjiPrintForm(); }
     QLabel* StatusPanel(int i) const { return test::KelmoStatusPanel(*form, i); }
     QString Panel(int i) const { return StatusPanel(i)->text(); }
 

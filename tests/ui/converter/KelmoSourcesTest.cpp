@@ -97,7 +97,7 @@ private slots:
             In<QPushButton>(&size, "OKB")->click();
         });
         In<QAction>(form.get(), "N22")->trigger();
-        auto* pad = In<TByougaForm>(form.get(), "ByougaForm");
+        auto* pad = form->ByougaForm();
         QVERIFY(pad->isVisible());
         QCOMPARE(pad->windowTitle(), QStringLiteral("  Make a drawing"));
         QCOMPARE(pad->Pad().Drawing().size(), QSize(200, 150));
@@ -138,7 +138,7 @@ private slots:
     void TypeACharacterExecuteThinAndExecuteAgain() {
         if (!QFontDatabase::hasFamily(QStringLiteral("IPAGothic")))
             QSKIP("IPAGothic is not installed (the set-up installs fonts-ipafont-gothic)");
-        auto* dialog = In<TMojiForm>(form.get(), "MojiForm");
+        auto* dialog = form->MojiForm();
         QCOMPARE(In<QComboBox>(dialog, "MojiFontCB")->itemText(0), DefaultGothicFamily());
         QCOMPARE(In<QSpinBox>(dialog, "MojiSizeUD")->value(), 200);
         TypeCharacter(QString::fromUtf8("山"));
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(form->Analysis().HasResult());
         const int dots = form->Analysis().PlacedDots();
         QVERIFY(dots > 20);
-        auto* window = In<TMojiShoriForm>(form.get(), "MojiShoriForm");
+        auto* window = form->MojiShoriForm();
         QVERIFY(window->isVisible());
         const int black = BlackPixels(window->Design());
         QCOMPARE(black, form->Analysis().CharacterImage().BlackCount());
@@ -202,7 +202,7 @@ private slots:
 
     void HelpMenuOpensTheManualAndTheVersion() {
         In<QAction>(form.get(), "UseM")->trigger();
-        auto* help = In<THelpForm>(form.get(), "HelpForm");
+        auto* help = form->HelpForm();
         QVERIFY(help->isVisible());
         QCOMPARE(help->windowTitle(), QStringLiteral("  How to use 'Kelmo NQ'"));
         const QString manual = In<QTextBrowser>(help, "RichEdit1")->toPlainText();
@@ -217,7 +217,7 @@ private slots:
         });
         In<QAction>(form.get(), "VerM")->trigger();
         QVERIFY(shown);
-        QVERIFY(!In<TKelmoVerForm>(form.get(), "KelmoVerForm")->isVisible());
+        QVERIFY(!form->KelmoVerForm()->isVisible());
     }
 };
 

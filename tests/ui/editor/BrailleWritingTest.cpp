@@ -67,7 +67,7 @@ private:
     int tickPeriod = 0;
 
     TTenjiKakikomiForm& Writer() { return *form->TenjiKakikomiForm(); }
-    TTenjiSetteiForm* BrailleSettings() { return Find<TTenjiSetteiForm>(*form, "TenjiSetteiForm"); }
+    TTenjiSetteiForm* BrailleSettings() { return form->TenjiSetteiForm(); }
     CellOrigin Position() { return {form->BraillePos().x, form->BraillePos().y}; }
 
     void Show(bool landscape) {

@@ -55,20 +55,18 @@ private slots:
                                                                {"HelpKeyM", "HelpKeyForm"},
                                                                {"HelpTenjiM", "HelpTenjiForm"}};
         for (const auto& [item, window] : windows) {
-            QWidget* shown = Find<QWidget>(form, window);
-            QVERIFY(!shown->isVisible());
+            // Made by its menu item, not before.
+            QVERIFY(!form.findChild<QWidget*>(QString::fromLatin1(window)));
             Find<QAction>(form, item)->trigger();
-            QVERIFY2(shown->isVisible(), window);
+            QVERIFY2(Find<QWidget>(form, window)->isVisible(), window);
         }
-        QCOMPARE(Find<QWidget>(form, "HelpSystemForm")->windowTitle(),
-                 QStringLiteral("  How to use 'Vixo NQ'"));
-        QCOMPARE(Find<QWidget>(form, "HelpKeyForm")->windowTitle(),
-                 QStringLiteral("  List of hot keys"));
-        QCOMPARE(Find<QWidget>(form, "HelpTenjiForm")->windowTitle(),
+        QCOMPARE(form.HelpSystemForm()->windowTitle(), QStringLiteral("  How to use 'Vixo NQ'"));
+        QCOMPARE(form.HelpKeyForm()->windowTitle(), QStringLiteral("  List of hot keys"));
+        QCOMPARE(form.HelpTenjiForm()->windowTitle(),
                  QStringLiteral("  Handbook of special Braille"));
 
         // The version window is modal; any key closes it.
-        auto* version = Find<TVersionForm>(form, "VersionForm");
+        auto* version = form.VersionForm();
         bool wasShown = false;
         QTimer::singleShot(0, version, [version, &wasShown] {
             wasShown = version->isVisible();
@@ -93,14 +91,14 @@ private slots:
         SetPageOpener([](const QUrl&) { return false; });
         TForm1 form;
         Find<QAction>(form, "LetsBeginM")->trigger();
-        auto& help = *Find<THelpSystemForm>(form, "HelpSystemForm");
+        auto& help = *form.HelpSystemForm();
         QVERIFY(help.isVisible());
         QCOMPARE(Selected(help), QStringLiteral("Let's begin"));
     }
 
     void IndexTreeFollowsTheManualsHeadings() {
         TForm1 form;
-        auto& help = *Find<THelpSystemForm>(form, "HelpSystemForm");
+        auto& help = *form.HelpSystemForm();
         auto* tree = Find<QTreeWidget>(help, "TreeView1");
         const std::vector<ManualHeading> headings =
             ManualHeadings(BuiltInManual(QStringLiteral("vixo-nq-manual.md")));
@@ -124,7 +122,7 @@ private slots:
 
     void ReferAndNextSearchCaseSensitively() {
         TForm1 form;
-        auto& help = *Find<THelpSystemForm>(form, "HelpSystemForm");
+        auto& help = *form.HelpSystemForm();
         help.show();
         auto* word = Find<QLineEdit>(help, "Edit1");
         auto* refer = Find<QPushButton>(help, "Button1");
@@ -196,7 +194,7 @@ private slots:
 
     void HotKeyTableAsListed() {
         TForm1 form;
-        auto& keys = *Find<THelpKeyForm>(form, "HelpKeyForm");
+        auto& keys = *form.HelpKeyForm();
         QCOMPARE(Find<QLabel>(keys, "KeyLabel0")->text(), QStringLiteral("Ｆ１"));
         QCOMPARE(Find<QLabel>(keys, "DescriptionLabel0")->text(),
                  QStringLiteral("Grid  Function ON / Display only / OFF"));
@@ -210,7 +208,7 @@ private slots:
 
     void HandbookShowsTheTranslatorsSigns() {
         TForm1 form;
-        auto& handbook = *Find<THelpTenjiForm>(form, "HelpTenjiForm");
+        auto& handbook = *form.HelpTenjiForm();
         auto* pages = Find<QTabWidget>(handbook, "PageControl1");
         QCOMPARE(pages->tabText(0), QStringLiteral("Mark"));
         auto* marks = Find<QTableWidget>(handbook, "MarkTable");

@@ -19,7 +19,7 @@ using namespace vixo;
 using namespace vixo::test;
 
 namespace {
-TAllImageForm* WholePage(TForm1& form) { return Find<TAllImageForm>(form, "AllImageForm"); }
+TAllImageForm* WholePage(TForm1& form) { return form.AllImageForm(); }
 }  // namespace
 
 class MainWindowTest : public QObject {

@@ -29,7 +29,7 @@ private slots:
 
     void DrawingSettingsApplyAtOnce() {
         TForm1 form;
-        TSakuzuSetteiForm& dialog = *Find<TSakuzuSetteiForm>(form, "SakuzuSetteiForm");
+        TSakuzuSetteiForm& dialog = *form.SakuzuSetteiForm();
         auto* gridFunction = Find<QComboBox>(dialog, "GRONCB");
         auto* gridInterval = Find<QComboBox>(dialog, "GridKankakuCB");
         auto* dotInterval = Find<QComboBox>(dialog, "DotIntervalIniCB");
@@ -86,7 +86,7 @@ private slots:
     void ClosingADialogReturnsToTheNewBasicMode() {
         TForm1 form;
         QCOMPARE(form.ToolMode(), 1);
-        auto* dialog = Find<TSakuzuSetteiForm>(form, "SakuzuSetteiForm");
+        auto* dialog = form.SakuzuSetteiForm();
         // The dialog is modal: it is worked and closed from the event loop it runs.
         QTimer::singleShot(0, dialog, [dialog] {
             auto* basicMode = Find<QComboBox>(*dialog, "DefaultModeCB");
@@ -103,7 +103,7 @@ private slots:
 
     void VersionWindowClosesOnAnyKey() {
         TForm1 form;
-        auto* version = form.findChild<TVersionForm*>();
+        auto* version = form.VersionForm();
         QVERIFY(version);
         QCOMPARE(version->windowTitle(), QStringLiteral("Version information"));
         QVERIFY(version->findChild<QLabel*>() != nullptr);
@@ -120,7 +120,7 @@ private slots:
     void ScreenColoursRedrawThePage() {
         TForm1 form;
         form.Page().PutDot(50, 60, kPutPlain, kDotM);
-        TIroSetteiForm& dialog = *Find<TIroSetteiForm>(form, "IroSetteiForm");
+        TIroSetteiForm& dialog = *form.IroSetteiForm();
         dialog.LoadValues();
         QCOMPARE(Find<QPushButton>(dialog, "ColourB5")->text(), QStringLiteral("M-size dot"));
         env->dialogs->Push(QColor(10, 200, 30));
@@ -163,7 +163,7 @@ private slots:
 
     void FolderSettingsStoreOnOkOnly() {
         TForm1 form;
-        TFolderSetteiForm& dialog = *Find<TFolderSetteiForm>(form, "FolderSetteiForm");
+        TFolderSetteiForm& dialog = *form.FolderSetteiForm();
         auto* documents = Find<QLineEdit>(dialog, "VXO_E");
         auto* backup = Find<QComboBox>(dialog, "BackUpECB");
         auto* documentsValid = Find<QComboBox>(dialog, "VXOymCB");
@@ -207,7 +207,7 @@ private slots:
 
     void FolderWithASemicolonIsRefused() {
         TForm1 form;
-        TFolderSetteiForm& dialog = *Find<TFolderSetteiForm>(form, "FolderSetteiForm");
+        TFolderSetteiForm& dialog = *form.FolderSetteiForm();
         auto* components = Find<QLineEdit>(dialog, "Buhin_E");
         dialog.LoadValues();
         const QString before = components->text();

@@ -10,14 +10,20 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
+#include "Allimage.h"
+#include "Foldersettei.h"
+#include "Irosettei.h"
 #include "Ninnitenjisentaku.h"
 #include "OffscreenScreen.h"
 #include "Paths.h"
 #include "Preferences.h"
+#include "Sakuzusettei.h"
 #include "Settings.h"
 #include "Tenjikakikomi.h"
+#include "Tenjisettei.h"
 #include "ToolTestSupport.h"
 #include "ToolWindowPlacement.h"
+#include "Version.h"
 #include "Wakusettei.h"
 #include "WindowPlacement.h"
 #include "figures/CoordinatePanel.h"
@@ -146,7 +152,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QStringList outside = Outside(QStringLiteral("start"));
         form.AllImageMClick();
-        QVERIFY(Find<QWidget>(form, "AllImageForm")->isVisible());
+        QVERIFY(form.AllImageForm()->isVisible());
         outside << Outside(QStringLiteral("F11"));
         form.EnterToolMode(12);
         QVERIFY(form.WakuSetteiForm()->isVisible());
@@ -156,11 +162,9 @@ private slots:
         outside << Outside(QStringLiteral("braille"));
 
         // The dialogs, shown without waiting for them.
-        QList<QDialog*> dialogs = {form.NinniTenjiSentakuForm()};
-        for (const char* name : {"TenjiSetteiForm", "SakuzuSetteiForm", "IroSetteiForm",
-                                 "FolderSetteiForm", "VersionForm"}) {
-            dialogs << Find<QDialog>(form, name);
-        }
+        const QList<QDialog*> dialogs = {form.NinniTenjiSentakuForm(), form.TenjiSetteiForm(),
+                                         form.SakuzuSetteiForm(),      form.IroSetteiForm(),
+                                         form.FolderSetteiForm(),      form.VersionForm()};
         for (QDialog* dialog : dialogs) {
             QVERIFY(dialog);
             dialog->show();
@@ -348,13 +352,11 @@ private slots:
         form.show();
         form.AllImageMClick();
         PressTool(form, 12);
-        QList<QWidget*> windows = {Find<QWidget>(form, "AllImageForm"), form.WakuSetteiForm()};
+        QList<QWidget*> windows = {form.AllImageForm(), form.WakuSetteiForm()};
         form.N111Click();
         windows << form.TenjiKakikomiForm() << form.NinniTenjiSentakuForm();
-        for (const char* name : {"TenjiSetteiForm", "SakuzuSetteiForm", "IroSetteiForm",
-                                 "FolderSetteiForm", "VersionForm"}) {
-            windows << Find<QDialog>(form, name);
-        }
+        windows << form.TenjiSetteiForm() << form.SakuzuSetteiForm() << form.IroSetteiForm()
+                << form.FolderSetteiForm() << form.VersionForm();
         for (QWidget* window : windows) {
             QVERIFY(window);
             window->show();
