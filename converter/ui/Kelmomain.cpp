@@ -320,8 +320,8 @@ void TKelmoForm::GazouMClick() {
 }
 
 void TKelmoForm::OpenPicture(const QString& path) {
-    if (testForm_->isVisible()) testForm_->hide();
-    if (byougaForm_->isVisible()) byougaForm_->hide();
+    if (testForm_ && testForm_->isVisible()) testForm_->hide();
+    if (byougaForm_ && byougaForm_->isVisible()) byougaForm_->hide();
     QImage picture;
     QString error;
     // A file that cannot be read leaves the window as it was.
