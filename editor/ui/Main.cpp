@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include "Sakuzusettei.h"
 #include "StatusPanels.h"
 #include "Tenjikakikomi.h"
+#include "Tenzukigousakusei.h"
 #include "ToolPanel.h"
 #include "ToolWindowPlacement.h"
 #include "Version.h"
@@ -416,7 +418,13 @@ void TForm1::FocusMemo() {
 void TForm1::FormActivate() {
     if (commandLineFlag_) {
         commandLineFlag_ = false;
-        OpenByPath(commandLinePath_);
+        // A mark set given to the editor (its menu entry opens them) goes to the mark editor.
+        if (QFileInfo(commandLinePath_).suffix().compare(QStringLiteral("stzk"),
+                                                         Qt::CaseInsensitive) == 0) {
+            TenzuKigouSakuseiForm()->AskWithSet(commandLinePath_);
+        } else {
+            OpenByPath(commandLinePath_);
+        }
     }
     keyRefreshCounters_ = {0, 0, 0};
     FocusMemo();

@@ -331,8 +331,22 @@ void TTenzuKigouSakuseiForm::Button4Click() {
     const QString path = AppDialogs().OpenFile(this, QStringLiteral("Open a sTZK-file"),
                                                StartFolder(), QString(), kFilter);
     if (path.isEmpty()) return;
+    OpenSetFile(path);
+}
+
+void TTenzuKigouSakuseiForm::AskWithSet(const QString& path) {
+    Reset();
+    fileName_.clear();
+    if (!OpenSetFile(path)) {
+        AppDialogs().Attention(this, QStringLiteral("Can not read the sTZK-file '%1'.")
+                                         .arg(QFileInfo(path).fileName()));
+    }
+    exec();
+}
+
+bool TTenzuKigouSakuseiForm::OpenSetFile(const QString& path) {
     MarkSet read = set_;
-    if (!ReadMarkFile(path.toStdString(), read)) return;
+    if (!ReadMarkFile(path.toStdString(), read)) return false;
     Reset();
     set_ = read;
     DrawThumbnails(true);
@@ -340,6 +354,7 @@ void TTenzuKigouSakuseiForm::Button4Click() {
     fileName_ = path;
     // Nothing is drawn until a mark is chosen.
     editing_ = false;
+    return true;
 }
 
 void TTenzuKigouSakuseiForm::Button5Click() { WriteSet(fileName_); }

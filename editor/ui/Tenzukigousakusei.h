@@ -24,6 +24,8 @@ public:
 
     // Shows the window modally with an empty set.
     void Ask();
+    // Shown modally with the set of this file open (a set named on the editor's command line).
+    void AskWithSet(const QString& path);
 
     const vixo::MarkSet& EditedSet() const { return set_; }
     const QString& FileName() const { return fileName_; }
@@ -36,6 +38,8 @@ public:
     void Button2Click();  // "Save" (file the grid under HozonCB's number)
     void Button3Click();  // "Create"
     void Button4Click();  // "Open"
+    // Opens the set of the file as "Open" does after its dialog; false when it is no set.
+    bool OpenSetFile(const QString& path);
     void Button5Click();  // "Overwrite save"
     void Button6Click();  // "Save after naming"
     void Button7Click();  // "Apply to VIXO_NQ"

@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
         {"Vixo_NQ", "Vixo NQ", "ver.1.02", "[DOCUMENT]",
          "The tactile-graphics editor: draws pages of raised dots in four sizes (S, M, L, LL)\n"
          "and hidden marks, with braille, for blind readers, and prints them on a tactile\n"
-         "printer. DOCUMENT (a .svxo or .vxo dot file) is opened at start.\n"
+         "printer. DOCUMENT (a .svxo or .vxo dot file) is opened at start; a .stzk mark set\n"
+         "is opened in the mark editor.\n"
          "\n"
          "Settings are kept in $XDG_CONFIG_HOME/VixoNQ, undo snapshots in\n"
          "$XDG_STATE_HOME/VixoNQ and the clipboard file in $XDG_DATA_HOME/VixoNQ;\n"

@@ -86,7 +86,7 @@ for entry in vixo-nq kelmo-nq; do
         esac
     done
 done
-for type in application/x-vixo-svxo application/x-vixo-vxo; do
+for type in application/x-vixo-svxo application/x-vixo-vxo application/x-vixo-stzk; do
     grep -q "^MimeType=.*$type;" "$share/applications/vixo-nq.desktop" ||
         fail "the editor does not open $type"
 done

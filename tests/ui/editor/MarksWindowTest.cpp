@@ -110,6 +110,40 @@ private slots:
         const QByteArray shot = qgetenv("VIXO_MARK_EDITOR_SHOT");
         if (!shot.isEmpty()) editor->grab().save(QString::fromLocal8Bit(shot));
     }
+
+    // The editor given a mark set (as its menu entry hands it one) opens it in the mark
+    // editor instead of reading it as a document; a set that cannot be read is said so.
+    void AMarkSetOnTheCommandLineOpensInTheMarkEditor() {
+        MarkSet set{};
+        set[4][10][20] = kDotL;
+        const QString path = QString::fromStdString(env->Path("arrows.stzk"));
+        QVERIFY(WriteMarkFile(path.toStdString(), set));
+        const QString missing = QString::fromStdString(env->Path("missing.STZK"));
+        const struct {
+            QString path;
+            bool opens;
+        } cases[] = {{path, true}, {missing, false}};
+        for (const auto& c : cases) {
+            TForm1 form({c.path});
+            TTenzuKigouSakuseiForm* editor = form.TenzuKigouSakuseiForm();
+            bool shown = false;
+            MarkSet seen{};
+            QString name;
+            QTimer::singleShot(0, editor, [&] {
+                shown = editor->isVisible();
+                seen = editor->EditedSet();
+                name = editor->FileName();
+                editor->close();
+            });
+            form.FormActivate();
+            QVERIFY(shown);
+            QCOMPARE(name, c.opens ? c.path : QString());
+            QCOMPARE(seen[4][10][20], c.opens ? int(kDotL) : 0);
+            QCOMPARE(env->dialogs->Messages().size(), c.opens ? 0 : 1);
+            // The document stays the empty page it was.
+            QVERIFY(form.Session().Page().IsEmpty());
+        }
+    }
 };
 
 QTEST_MAIN(MarksWindowTest)
