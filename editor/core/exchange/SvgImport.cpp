@@ -290,6 +290,10 @@ public:
             at[i] = at[i - 1] + QLineF(polygon[i - 1], polygon[i]).length();
         const double length = at.back();
         const bool closed = polygon.size() > 2 && polygon.first() == polygon.last();
+        if (!(length / options_.interval <= double(kWalkBudget))) {  // NaN included
+            walked_ = kWalkBudget + 1;
+            return;
+        }
         const long long steps = std::llround(length / options_.interval);
         walked_ += steps + 1;
         if (OverBudget()) return;
@@ -326,8 +330,8 @@ public:
             }
         }
         const QRectF bounds = shape.path.boundingRect();
-        const int top = std::max(0, int(std::ceil(bounds.top())));
-        const int bottom = std::min(page_.Height() - 1, int(std::floor(bounds.bottom())));
+        const int top = CellAtOrAfter(bounds.top(), page_.Height());
+        const int bottom = CellAtOrBefore(bounds.bottom(), page_.Height());
         const bool winding = shape.path.fillRule() == Qt::WindingFill;
         std::vector<std::pair<double, int>> crossings;
         for (int y = top; y <= bottom; ++y) {
@@ -347,9 +351,8 @@ public:
                 count += winding ? crossings[i].second : 1;
                 const bool inside = winding ? count != 0 : (count % 2) == 1;
                 if (!inside) continue;
-                const int x0 = std::max(0, int(std::ceil(crossings[i].first)));
-                const int x1 =
-                    std::min(page_.Width() - 1, int(std::floor(crossings[i + 1].first)));
+                const int x0 = CellAtOrAfter(crossings[i].first, page_.Width());
+                const int x1 = CellAtOrBefore(crossings[i + 1].first, page_.Width());
                 scanned_ += std::max(0, x1 - x0 + 1);
                 if (OverBudget()) return;
                 for (int x = x0; x <= x1; ++x) {
@@ -362,6 +365,17 @@ public:
     }
 
 private:
+    // The first cell at or after v, and the last at or before it, within 0..cells - 1 (-1 or
+    // cells when there is none); safe for any real, however far off the page.
+    static int CellAtOrAfter(double v, int cells) {
+        if (!(v > 0)) return 0;  // NaN included
+        return v >= cells ? cells : int(std::ceil(v));
+    }
+    static int CellAtOrBefore(double v, int cells) {
+        if (!(v < cells - 1)) return std::isnan(v) ? -1 : cells - 1;
+        return v < 0 ? -1 : int(std::floor(v));
+    }
+
     long long Budget(double length) const {
         if (!std::isfinite(length)) return kWalkBudget + 1;
         return static_cast<long long>(std::min(length / options_.interval, 1e15)) + 1;

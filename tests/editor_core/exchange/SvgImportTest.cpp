@@ -282,9 +282,16 @@ TEST(SvgImport, HugeGeometryIsRefusedOrFitted) {
     // A line a million kilometres long taken at its size would be walked for hours.
     const QByteArray far = QByteArray(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="100mm" height="100mm" viewBox="0 0 100 100"><line x1="0" y1="0" x2="1e12" y2="0" stroke="black"/></svg>)");
-    const Imported imported = Import(far);
-    EXPECT_FALSE(imported.result.ok);
-    EXPECT_NE(imported.result.error.find("too large"), std::string::npos) << imported.result.error;
+    // A filled square a million kilometres wide: its fill is scanned on the page only, its
+    // outline is too long to walk.
+    const QByteArray wide = QByteArray(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100mm" height="100mm" viewBox="0 0 100 100"><rect x="-1e12" y="-1e12" width="2e12" height="2e12"/></svg>)");
+    for (const QByteArray& drawing : {far, wide}) {
+        const Imported imported = Import(drawing);
+        EXPECT_FALSE(imported.result.ok);
+        EXPECT_NE(imported.result.error.find("too large"), std::string::npos)
+            << imported.result.error;
+    }
     // A drawing a kilometre wide is only a scale: fitted to the page.
     const Imported huge = Import(QByteArray(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000000mm" height="1000000mm" viewBox="0 0 1e6 1e6"><line x1="0" y1="0" x2="1e6" y2="1e6" stroke="black"/></svg>)"));
