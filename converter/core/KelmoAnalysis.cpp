@@ -267,6 +267,31 @@ void KelmoAnalysis::RunCore(const KelmoSettings& settings, KelmoProgress* progre
     p.End();
 }
 
+void KelmoAnalysis::SetDrawnResult(const std::function<bool(int, int)>& hasDot,
+                                   const KelmoSettings& settings) {
+    run_ = settings;
+    run_.landscape = false;
+    for (auto& column : *grid_) column.fill(0);
+    placedDots_ = 0;
+    placements_.clear();
+    hasSensitivity_ = false;
+    areaWidth_ = run_.PaperWidth();
+    areaHeight_ = run_.PaperHeight();
+    interval_ = run_.interval;
+    result_ = QImage(areaWidth_, areaHeight_, QImage::Format_RGB32);
+    result_.fill(kNavy);
+    for (int v = 0; v < areaHeight_; ++v) {
+        for (int u = 0; u < areaWidth_; ++u) {
+            if (!hasDot(u, v)) continue;
+            DrawResultDot(u, v);
+            ++placedDots_;
+            placements_.emplace_back(u, v);
+            (*grid_)[u][v] = run_.DotKind();
+        }
+    }
+    hasResult_ = true;
+}
+
 void KelmoAnalysis::MarkSurfaces(KelmoProgress* progress) {
     const int w = areaWidth_;
     const int h = areaHeight_;

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,12 @@ public:
 
     // The conversion core over the work canvas as it stands.
     void RunCore(const KelmoSettings& settings, KelmoProgress* progress = nullptr);
+
+    // A result drawn elsewhere (an SVG drawing walked into dots): every cell (u, v) of the
+    // settings' portrait paper for which hasDot holds becomes a dot of the settings' kind, in
+    // the grid and on the result image, as the core would place it. The outputs carry one kind.
+    void SetDrawnResult(const std::function<bool(int u, int v)>& hasDot,
+                        const KelmoSettings& settings);
 
     const ConverterGrid& Grid() const { return *grid_; }
     const QImage& ResultImage() const { return result_; }

@@ -97,6 +97,11 @@ struct KelmoCommandState {
     // A character design confirmed, or a drawing sent from the pad.
     void SourceReady() { execute = true; }
     void DrawingPadClosed() { screen = false; }
+    // A drawing read as dots: nothing to convert or show as a picture, the outputs ready.
+    void DrawingImported() {
+        execute = screen = false;
+        save = print = true;
+    }
 };
 
 // Status texts of panel 2.

@@ -313,6 +313,7 @@ void TKelmoForm::GazouMClick() {
         this, QStringLiteral("Open a graphics file"),
         pictureFolder_.isEmpty() ? QDir::homePath() : pictureFolder_, QString(),
         QStringLiteral("Graphics file (*.bmp,*.jpeg,*jpg)|*.BMP;*.JPEG;*.JPG|"
+                       "SVG drawing (*.svg)|*.SVG|"
                        "Other pictures|*.PNG;*.GIF;*.TIF;*.TIFF;*.WEBP;*.PBM;*.PGM;*.PPM|"
                        "All files (*.*)|*.*"));
     if (path.isEmpty()) return;
@@ -322,6 +323,10 @@ void TKelmoForm::GazouMClick() {
 void TKelmoForm::OpenPicture(const QString& path) {
     if (testForm_ && testForm_->isVisible()) testForm_->hide();
     if (byougaForm_ && byougaForm_->isVisible()) byougaForm_->hide();
+    if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+        OpenSvgDrawing(path);
+        return;
+    }
     QImage picture;
     QString error;
     // A file that cannot be read leaves the window as it was.

@@ -93,6 +93,8 @@ private:
     void ShowPictureView(bool picture);
     void StoreViewGeometry();
     void PictureConversion();
+    // An SVG drawing walked into dots of the chosen kind and interval (KelmoDrawingFile.cpp).
+    void OpenSvgDrawing(const QString& path);
     // The treat window's re-run from its treat image.
     void TreatImageConversion();
     void PrepareTestForm();

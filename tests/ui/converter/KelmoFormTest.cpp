@@ -299,6 +299,38 @@ private slots:
         QVERIFY(!Main<QAction>("GamenM")->isEnabled());
     }
 
+    // An SVG drawing opens as dots of the chosen kind and interval, ready for the outputs; one
+    // that cannot be read changes nothing.
+    void svgDrawingOpensAsDotsReadyForTheOutputs() {
+        const QString svg = dir.path() + "/line.svg";
+        // Measured in the A4 page's cells: fitting leaves a line along row 10.
+        QVERIFY(WriteFileAtomically(
+            svg.toStdString(),
+            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 599 909">)"
+            R"(<line x1="0" y1="10" x2="60" y2="10" stroke="black"/></svg>)"));
+        Main<QComboBox>("TenshuCB")->setCurrentIndex(2);       // L
+        Main<QComboBox>("DotIntervalCB")->setCurrentIndex(1);  // 5
+        Open(svg);
+        QCOMPARE(form->SourceMode(), 3);
+        QVERIFY(OutputsOn());
+        QVERIFY(!ExecuteOn());
+        QVERIFY(form->ResultViewShown());
+        QCOMPARE(form->ClipKindDigit(), '3');
+        QCOMPARE(form->windowTitle(), KelmoPictureCaption("line.svg"));
+        const ConverterGrid& grid = form->Analysis().Grid();
+        for (int x = 0; x <= 60; ++x) QCOMPARE(grid[x][10], x % 5 == 0 ? int(kDotL) : 0);
+        QCOMPARE(form->Analysis().PlacedDots(), 13);
+
+        const QString bad = dir.path() + "/bad.svg";
+        QVERIFY(WriteFileAtomically(bad.toStdString(), "<svg><g></svg>"));
+        Open(bad);
+        QCOMPARE(dialogs->Messages().size(), 1);
+        QVERIFY(dialogs->Messages()[0].startsWith("bad.svg: malformed XML"));
+        QCOMPARE(form->windowTitle(), KelmoPictureCaption("line.svg"));
+        QCOMPARE(form->Analysis().PlacedDots(), 13);
+        QVERIFY(OutputsOn());
+    }
+
     void zeroByZeroAreaConvertsToAnEmptyResult() {
         Main<QRadioButton>("B5RB")->click();  // no picture yet: the empty area
         QCOMPARE(Panel(1), QStringLiteral("Specified : W=0 x H=0"));
