@@ -24,7 +24,6 @@ struct Fixture : BenchPage {
 void RotateArea(benchmark::State& state, int x0, int y0, int x1, int y1) {
     Fixture f(x0, y0, x1, y1);
     const AreaBox box = AreaBox::From(x0, y0, x1, y1);
-    const PickedArea area{box, false, false};
     CommitContext context{f.page, [] {}, kTargetAll, {}};
     // A pointer 30 degrees below the centre's right.
     const PagePoint pointer{box.cx + 87, box.cy + 50};
@@ -33,7 +32,7 @@ void RotateArea(benchmark::State& state, int x0, int y0, int x1, int y1) {
         picked = PickRectangle(f.page, x0, y0, x1, y1, kDotM, kTargetAll);
         const AreaTransform rotation =
             AreaTransform::For(Code(ToolModeId::Rotate), box, pointer, false);
-        PlaceTransform(context, rotation, area, true);
+        PlaceTransform(context, rotation, true);
         benchmark::DoNotOptimize(f.view.PageImage().constBits());
         state.PauseTiming();
         f.Restore();

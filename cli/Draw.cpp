@@ -38,6 +38,11 @@ bool Fail(Session& session, std::string message) {
     return false;
 }
 
+bool UsageFail(Session& session, std::string message) {
+    session.usage = true;
+    return Fail(session, std::move(message));
+}
+
 bool Number(Session& session, std::string_view word, int low, int high, const char* what,
             int& value) {
     if (!ParseWholeNumber(word, value)) {
@@ -393,7 +398,7 @@ bool PlaceArea(Session& s, const Arguments& a, const char* name, ToolModeId mode
     const PagePoint pointer = p[points - 1];
     const AreaTransform transform =
         AreaTransform::For(Code(mode), s.area->box, pointer, s.landscape, p[0]);
-    if (!PlaceTransform(s.context, transform, *s.area, tool.move)) {
+    if (!PlaceTransform(s.context, transform, tool.move)) {
         s.warning = "the pointer gives no angle: nothing put";
         return true;
     }
@@ -431,7 +436,7 @@ bool RunScale(Session& s, const Arguments& a) {
     const ToolModeId mode = hidden ? ToolModeId::ExpandToHidden : ToolModeId::ExpandKeepKind;
     PlaceTransform(s.context,
                    AreaTransform::For(Code(mode), s.area->box, p[0], s.landscape, {}, separate),
-                   *s.area, true);
+                   true);
     s.area.reset();
     return true;
 }
@@ -466,7 +471,7 @@ bool RunChangeKind(Session& s, const Arguments& a) {
 bool RunErase(Session& s, const Arguments& a) {
     if (!a.words.empty()) return Fail(s, "'erase' takes nothing: it erases the current area");
     if (!s.area) return Fail(s, kNothingToTreat);
-    EraseSource(s.page, *s.area);
+    EraseArea(s.page, *s.area);
     s.editor.WriteSnapshot();
     s.area.reset();
     return true;
@@ -628,6 +633,16 @@ bool SameFile(const std::string& a, const std::string& b) {
     return resolved(a) == resolved(b);
 }
 
+bool NamesStartDocument(const Session& session, const std::string& path) {
+    if (session.fromPath.empty()) return false;
+    const std::string& from = session.fromPath;
+    for (const std::string& kept : {from, ReplaceExtension(from, ".svxo"),
+                                    ReplaceExtension(from, ".vxo"), FigureFilePath(from)}) {
+        if (SameFile(path, kept)) return true;
+    }
+    return false;
+}
+
 std::string CommandList() {
     std::string list = "\nScript commands:\n";
     for (const Command& command : kCommandTable) list += "  " + std::string(command.usage) + "\n";
@@ -666,6 +681,7 @@ int RunScript(Session& session, TextScanner& script, const std::string& scriptNa
             return kExitFailure;
         }
         session.error.clear();
+        session.usage = false;
         session.warning.clear();
         if (!command->keepsArea) {
             // Choosing another tool ends an area and the choice of a figure to edit.
@@ -677,7 +693,7 @@ int RunScript(Session& session, TextScanner& script, const std::string& scriptNa
         if (!command->run(session, arguments)) {
             std::fprintf(stderr, "%s:%d: %s\n", scriptName.c_str(), lineNumber,
                          Printable(session.error, kLineLimit).c_str());
-            return kExitFailure;
+            return session.usage ? kExitUsage : kExitFailure;
         }
         if (!session.warning.empty()) {
             std::fprintf(stderr, "%s:%d: warning: %s\n", scriptName.c_str(), lineNumber,
@@ -725,6 +741,7 @@ int RunDraw(int argc, char** argv) {
         return commandLine.UsageError("-o names the --from document; write to another name");
     }
     Session session;
+    session.fromPath = fromPath;
     if (!fromPath.empty()) {
         if (!ScanInputDocument("draw", fromPath, [](TextScanner&) {})) return kExitFailure;
         if (!session.editor.OpenDocument(fromPath)) {

@@ -46,8 +46,7 @@ static bool Paste(Session& s, ToolModeId mode, const std::string& text, bool hea
         s.warning = "nothing to paste";
         return true;
     }
-    PlaceTransform(s.context, AreaTransform::For(Code(mode), box, p, s.landscape),
-                   {box, false, false}, false);
+    PlaceTransform(s.context, AreaTransform::For(Code(mode), box, p, s.landscape), false);
     return true;
 }
 
@@ -75,6 +74,9 @@ bool RunSaveComponent(Session& s, const Arguments& a) {
     if (path.empty())
         return Fail(s, std::string("'save-component' takes a path: ") +
                            CommandNamed("save-component").usage);
+    if (NamesStartDocument(s, path)) {
+        return UsageFail(s, "'save-component' names the --from document; write to another name");
+    }
     if (!s.area) return Fail(s, kNothingToTreat);
     const PickedArea area = *s.area;
     s.area.reset();
@@ -120,7 +122,7 @@ bool RunMark(Session& s, const Arguments& a) {
         return true;
     }
     PlaceTransform(s.context, AreaTransform::For(Code(ToolModeId::Marks), box, p[0], s.landscape),
-                   {box, false, false}, false);
+                   false);
     return true;
 }
 

@@ -32,7 +32,10 @@ struct Session {
     DrawingParameters& parameters = editor.drawing;
     CommitContext context = editor.FigureCommitContext();
     std::string error;    // set by a command that fails
+    bool usage = false;   // the failure is a wrong line, not a failed command
     std::string warning;  // set by a command that drew nothing
+    // The --from document: never written, by any line.
+    std::string fromPath;
     // The view the area commands turn with, as the window's orientation does.
     bool landscape = false;
     // The area of the last "area" line while copies may still be placed from it.
@@ -60,6 +63,11 @@ struct Command {
 };
 
 bool Fail(Session& session, std::string message);
+// A line that must not run as written: the script ends with the usage exit status.
+bool UsageFail(Session& session, std::string message);
+// Whether writing path would replace the --from document, its other-extension twin or its
+// figure file.
+bool NamesStartDocument(const Session& session, const std::string& path);
 bool Number(Session& session, std::string_view word, int low, int high, const char* what,
             int& value);
 bool Coordinate(Session& session, std::string_view word, int& value);

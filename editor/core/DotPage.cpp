@@ -10,11 +10,17 @@ void DotPage::ClearPage() {
     registry_.Clear();
 }
 
+namespace {
+// S, M and L are never replaced by a hidden dot, by nothing or by a smaller size.
+bool KeepsExisting(int existing, int kind) {
+    return existing >= kDotS && existing <= kDotL && (kind == kDotHidden || kind < existing);
+}
+}  // namespace
+
 void DotPage::PutDot(int x, int y, int mode, int kind) {
     if (!IsInsideStorage(x, y)) return;
     int existing = Cell(x, y);
-    // S, M and L are never replaced by a hidden dot, by nothing or by a smaller size.
-    if (existing >= kDotS && existing <= kDotL && (kind == kDotHidden || kind < existing)) return;
+    if (KeepsExisting(existing, kind)) return;
     if (mode == kPutLoad) {
         SetCellRaw(x, y, kind);
         if (IsInsidePage(x, y) && kind != kNoDot && observer_) observer_->PaintDot(x, y, kind);
@@ -32,6 +38,12 @@ void DotPage::PutDot(int x, int y, int mode, int kind) {
     SetModifiedAndShowPanel();
 }
 
+bool DotPage::PutChangesCell(int x, int y, int kind) const {
+    if (!IsInsidePage(x, y)) return false;
+    const int existing = Cell(x, y);
+    return existing != kind && !KeepsExisting(existing, kind);
+}
+
 void DotPage::RemoveDot(int x, int y, int kind) {
     if (!IsInsidePage(x, y) || Cell(x, y) != kind) return;
     SetCellRaw(x, y, kNoDot);
@@ -47,6 +59,21 @@ void DotPage::EraseListedDots() {
         if (IsInsideStorage(x, y)) SetCellRaw(x, y, kNoDot);
     }
     ErasedArea();
+}
+
+int DotPage::ErasePickedDots() {
+    int erased = 0;
+    for (int i = 0; i < drawn_.Count(); ++i) {
+        int code = drawn_[i];
+        int x = DrawnDotList::XOf(code);
+        int y = DrawnDotList::YOf(code);
+        if (IsInsideStorage(x, y) && Cell(x, y) == DrawnDotList::KindOf(code)) {
+            SetCellRaw(x, y, kNoDot);
+            ++erased;
+        }
+    }
+    if (erased > 0) ErasedArea();
+    return erased;
 }
 
 void DotPage::EraseRectangle(int x1, int y1, int x2, int y2, int filter, int kind) {

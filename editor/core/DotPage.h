@@ -70,8 +70,14 @@ public:
     // Every cell 0 and the figure registry emptied; the flag, view and list stay.
     void ClearPage();
     void PutDot(int x, int y, int mode, int kind);
+    // Whether PutDot in plain mode would change the cell: on the page, another kind, and not
+    // kept by the put-dot rule.
+    bool PutChangesCell(int x, int y, int kind) const;
     void RemoveDot(int x, int y, int kind);
     void EraseListedDots();
+    // Empties the cells of the drawn-dot list that still hold their listed kind, so a dot put
+    // there since stays. Returns the number emptied; none leaves the document untouched.
+    int ErasePickedDots();
     void EraseRectangle(int x1, int y1, int x2, int y2, int filter, int kind);
     void EraseRectangleOfCurrentKind(int x1, int y1, int x2, int y2, int currentKind);
     // Empties the drawn-dot list and saves the current kind and filter as the pick settings.

@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "PageImageWidget.h"
 #include "Tenshuhenkou.h"
+#include "TextFile.h"
 #include "view/PageView.h"
 
 namespace vixo {
@@ -120,14 +121,32 @@ void AreaToolMode::Attention(const std::string& text) {
 std::string AreaToolMode::AskComponentPath(const std::string& title) {
     const Settings& settings = form_.Session().settings;
     const QString folder = QString::fromStdString(settings.folders.components);
-    return AppDialogs()
-        .SaveFile(form_.DialogParent(), QString::fromStdString(title), folder, QString(),
-                  QStringLiteral("sVXO-file(*.svxo)|*.SVXO"), QStringLiteral("svxo"))
-        .toStdString();
+    for (;;) {
+        const std::string path =
+            AppDialogs()
+                .SaveFile(form_.DialogParent(), QString::fromStdString(title), folder, QString(),
+                          QStringLiteral("sVXO-file(*.svxo)|*.SVXO"), QStringLiteral("svxo"))
+                .toStdString();
+        // The file dialog does not ask: a file of that name (the open document too) is
+        // replaced only after Yes, as a document save asks.
+        if (path.empty() || !FileExists(path)) return path;
+        const int answer = AppDialogs().Message(
+            form_.DialogParent(),
+            QStringLiteral("sVXO-file with the same name already exists. Overwrite?"),
+            QStringLiteral("Attention"), Dialogs::Icon::Question,
+            Dialogs::Yes | Dialogs::No | Dialogs::Cancel);
+        if (answer == Dialogs::Yes) return path;
+        if (answer == Dialogs::Cancel) return {};
+    }
 }
 
 void AreaToolMode::StartPaste(const AreaBox& box) {
     controller_.StartPaste(box);
+    form_.ShowPrompt();
+}
+
+void AreaToolMode::EndPaste() {
+    controller_.EndPlacing();
     form_.ShowPrompt();
 }
 

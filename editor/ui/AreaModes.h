@@ -30,6 +30,8 @@ public:
     void EntireArea(int mode);
     // The paste modes start with their dots in the page's drawn-dot list.
     void StartPaste(const AreaBox& box);
+    // The placing ends, the mode stays: it waits for dots to place again.
+    void EndPaste();
     const AreaController& Controller() const { return controller_; }
 
 private:

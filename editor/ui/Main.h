@@ -407,6 +407,8 @@ private:
     void CreateReferenceWindow();
     // Mode 37 places the dots picked from the reference.
     void StartReferencePaste(const vixo::AreaBox& box);
+    // Mode 37 waits for an area of the reference again (click state 0, nothing to place).
+    void EndReferencePaste();
     // The page was recomposed: the reference's difference marks follow it.
     void ReferenceRecomposed();
     // The print list for the tactile (0) or the ordinary printer (1).

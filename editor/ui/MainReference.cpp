@@ -35,9 +35,12 @@ TSanshouForm* TForm1::SanshouForm() {
         PlaceTransform(context,
                        AreaTransform::For(Code(ToolModeId::Reference), box, box.Centre(),
                                           Landscape(), {}, false, sanshouForm_->Landscape()),
-                       PickedArea{box}, false);
+                       false);
+        // Done at once: a later click must not lay the whole reference again.
+        EndReferencePaste();
         RefreshView();
     });
+    connect(sanshouForm_, &TSanshouForm::AreaForgotten, this, &TForm1::EndReferencePaste);
     connect(sanshouForm_, &TSanshouForm::DifferenceChanged, this, [this](bool shown) {
         view_->differenceReference = shown ? &sanshouForm_->Reference() : nullptr;
         RefreshView();
@@ -77,10 +80,18 @@ void TForm1::StartReferencePaste(const AreaBox& box) {
     FlushPreview();
 }
 
+void TForm1::EndReferencePaste() {
+    auto* handler = dynamic_cast<AreaToolMode*>(toolModes_.Find(Code(ToolModeId::Reference)));
+    if (!handler || session_->toolMode != ToolModeId::Reference) return;
+    handler->EndPaste();
+    FlushPreview();
+}
+
 void TForm1::OpenReference() {
-    // Nothing is placed until an area of the reference is picked.
+    // Nothing is placed until an area of the reference is picked: the mode waits in click
+    // state 0 with an empty prompt.
     page_->ResetDrawnDotList(session_->drawing.dotKind, session_->tool.targetFilter);
-    StartReferencePaste(AreaBox::From(910, 910, 0, 0));
+    EndReferencePaste();
     if (SanshouForm()->Loaded()) {
         sanshouForm_->ShowLoaded();
         return;

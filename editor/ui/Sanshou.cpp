@@ -304,6 +304,7 @@ void TSanshouForm::Image1MouseMove(QPoint pixel) {
         session_.tool.freshEntry = false;
         session_.Page().ResetDrawnDotList(kind_, filter_);
         polygon_.Reset();
+        emit AreaForgotten();
     }
     const PageCell cell = Mapping().CellOf(pixel.x(), pixel.y());
     if (!Armed() || !Mapping().Inside(cell) || state_ != 1) return;
@@ -422,6 +423,11 @@ void TSanshouForm::ZenikiGouseiBClick() {
     session_.Page().DrawnDots() = reference_->DrawnDots();
     session_.tool.referenceLandscape = landscape_;
     emit IntroduceAllWanted(AreaBox::From(0, 0, Width(), Height()));
+    // The work is done: an area under way is abandoned, the next click starts a new one.
+    const bool underWay = state_ == 1;
+    rearm_ = false;
+    Abandon();
+    if (underWay) DrawReference();
 }
 
 void TSanshouForm::ModoruBClick() {

@@ -66,6 +66,8 @@ signals:
     void Picked(const vixo::AreaBox& box);
     // Every picked dot to its own cell.
     void IntroduceAllWanted(const vixo::AreaBox& box);
+    // The picked dots were dropped for a new area: the main window has nothing to place.
+    void AreaForgotten();
     void DifferenceChanged(bool shown);
     void UndoWanted(bool redo);
 

@@ -30,6 +30,7 @@ namespace {
 const QString kCaption = QStringLiteral("  Make marks of dots");
 const QString kFilter = QStringLiteral("sTZK-file (*.stzk)|*.stzk");
 const QString kSameName = QStringLiteral("STZK-file with the same name already exists. Overwrite?");
+const QString kFailedToSave = QStringLiteral("Failed to save the sTZK-file.");
 
 // The printed size of a dot on the enlarged grid: the box around its grid point.
 bool GridDotBox(int kind, int& from, int& to) {
@@ -162,6 +163,7 @@ void TTenzuKigouSakuseiForm::Reset() {
 void TTenzuKigouSakuseiForm::Ask() {
     Reset();
     fileName_.clear();
+    named_ = false;
     exec();
 }
 
@@ -213,11 +215,10 @@ void TTenzuKigouSakuseiForm::OfferToFile(const QString& question) {
     if (!markModified_) return;
     if (AppDialogs().Message(this, question, QStringLiteral("Attention"), Dialogs::Icon::Question,
                              Dialogs::Yes | Dialogs::No) == Dialogs::Yes) {
-        for (int x = 0; x < kMarkSize; ++x)
-            set_[std::size_t(current_)][std::size_t(x)] = grid_[std::size_t(x)];
-        setModified_ = true;
+        FileShownGrid();
+    } else {
+        DrawThumbnails(true);
     }
-    DrawThumbnails(true);
 }
 
 void TTenzuKigouSakuseiForm::LoadMark(int number) {
@@ -303,14 +304,31 @@ bool TTenzuKigouSakuseiForm::WriteSet(const QString& path) {
     return true;
 }
 
+void TTenzuKigouSakuseiForm::FileShownGrid() {
+    if (!markModified_) return;
+    for (int x = 0; x < kMarkSize; ++x)
+        set_[std::size_t(current_)][std::size_t(x)] = grid_[std::size_t(x)];
+    setModified_ = true;
+    markModified_ = false;
+    DrawThumbnails(true);
+}
+
+bool TTenzuKigouSakuseiForm::SaveSet() {
+    if (!named_) return SaveAfterNaming();
+    if (WriteSet(fileName_)) return true;
+    AppDialogs().Attention(this, kFailedToSave);
+    return false;
+}
+
 bool TTenzuKigouSakuseiForm::OfferToSaveSet() {
     if (!setModified_) return true;
     const int answer =
         AppDialogs().Message(this, kSameName, QStringLiteral("Attention"), Dialogs::Icon::Question,
                              Dialogs::Yes | Dialogs::No | Dialogs::Cancel);
     if (answer == Dialogs::Cancel) return false;
-    if (answer == Dialogs::Yes) WriteSet(fileName_);
-    return true;
+    if (answer != Dialogs::Yes) return true;
+    FileShownGrid();
+    return SaveSet();
 }
 
 void TTenzuKigouSakuseiForm::Button3Click() {
@@ -320,8 +338,11 @@ void TTenzuKigouSakuseiForm::Button3Click() {
     DrawThumbnails(true);
     // A new set is named in the component folder (or the home folder) until it is saved.
     const QString folder = QString::fromStdString(session_.settings.folders.components);
-    fileName_ = (folder.isEmpty() ? QDir::homePath() + QLatin1Char('/') : folder) +
-                QStringLiteral("NewSTZK.stzk");
+    fileName_ =
+        QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(QStringLiteral("NewSTZK.stzk"));
+    // Only a proposal: a file of that name may hold another set, so the first save asks for
+    // the name.
+    named_ = false;
     setWindowTitle(kCaption + QStringLiteral("  --  ") + fileName_);
     editing_ = true;
 }
@@ -352,46 +373,66 @@ bool TTenzuKigouSakuseiForm::OpenSetFile(const QString& path) {
     DrawThumbnails(true);
     setWindowTitle(kCaption + QStringLiteral("  --  ") + path);
     fileName_ = path;
+    named_ = true;
     // Nothing is drawn until a mark is chosen.
     editing_ = false;
     return true;
 }
 
-void TTenzuKigouSakuseiForm::Button5Click() { WriteSet(fileName_); }
+void TTenzuKigouSakuseiForm::Button5Click() {
+    // Before "Create" or "Open" there is no set to save.
+    if (!fileName_.isEmpty()) SaveSet();
+}
 
-void TTenzuKigouSakuseiForm::Button6Click() {
+void TTenzuKigouSakuseiForm::Button6Click() { SaveAfterNaming(); }
+
+bool TTenzuKigouSakuseiForm::SaveAfterNaming() {
     while (true) {
         QString path = AppDialogs().SaveFile(this, QStringLiteral("Save the sTZK-file"),
                                              StartFolder(), QString(), kFilter, QString());
-        if (path.isEmpty()) return;
+        if (path.isEmpty()) return false;
         if (!path.contains(QStringLiteral(".stzk"))) path += QStringLiteral(".stzk");
         if (QFileInfo::exists(path)) {
             const int answer = AppDialogs().Message(this, kSameName, QStringLiteral("Attention"),
                                                     Dialogs::Icon::Question,
                                                     Dialogs::Yes | Dialogs::No | Dialogs::Cancel);
-            if (answer == Dialogs::Cancel) return;
+            if (answer == Dialogs::Cancel) return false;
             if (answer == Dialogs::No) continue;
         }
         if (!WriteSet(path)) {
-            AppDialogs().Attention(this, QStringLiteral("Failed to save the sTZK-file."));
-            return;
+            AppDialogs().Attention(this, kFailedToSave);
+            return false;
         }
         fileName_ = path;
+        named_ = true;
         setWindowTitle(kCaption + QStringLiteral("  --  ") + path);
-        return;
+        return true;
     }
 }
 
 void TTenzuKigouSakuseiForm::Button7Click() { emit ApplyWanted(set_); }
 
-void TTenzuKigouSakuseiForm::closeEvent(QCloseEvent* event) {
-    if (editing_ && setModified_ &&
-        AppDialogs().Message(this, QStringLiteral("The data was modified. Overwrite save?"),
+bool TTenzuKigouSakuseiForm::MayClose() {
+    if (!editing_ || !setModified_) return true;
+    if (AppDialogs().Message(this, QStringLiteral("The data was modified. Overwrite save?"),
                              QStringLiteral("Attention"), Dialogs::Icon::Question,
-                             Dialogs::Yes | Dialogs::No) == Dialogs::Yes) {
-        WriteSet(fileName_);
+                             Dialogs::Yes | Dialogs::No) != Dialogs::Yes) {
+        return true;
     }
-    event->accept();
+    FileShownGrid();
+    return SaveSet();
+}
+
+void TTenzuKigouSakuseiForm::closeEvent(QCloseEvent* event) {
+    if (MayClose()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TTenzuKigouSakuseiForm::reject() {
+    if (MayClose()) QDialog::reject();
 }
 
 bool TTenzuKigouSakuseiForm::eventFilter(QObject* watched, QEvent* event) {

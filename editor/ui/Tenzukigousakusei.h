@@ -53,6 +53,10 @@ signals:
     // "Apply to VIXO_NQ": the editor's marks become the edited set.
     void ApplyWanted(const vixo::MarkSet& set);
 
+public slots:
+    // Esc: closes as the close button does, after the same question.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,8 +68,17 @@ private:
     // Asks whether to file the modified grid under the current number first.
     void OfferToFile(const QString& question);
     void LoadMark(int number);
-    // Asks before a set that has changes is replaced; false when cancelled.
+    // Asks before a set that has changes is replaced; false when cancelled or not saved.
     bool OfferToSaveSet();
+    // The closing question; false when the window stays open (the set could not be saved).
+    bool MayClose();
+    // A grid drawn but not filed goes into the set under its number: the set is then what
+    // the user sees.
+    void FileShownGrid();
+    // Writes the set to its file, or asks for a name when it has none yet; false (said so
+    // when it failed) when nothing was written.
+    bool SaveSet();
+    bool SaveAfterNaming();
     bool WriteSet(const QString& path);
     QString StartFolder() const;
 
@@ -75,6 +88,8 @@ private:
     int current_ = 0;
     int pen_ = 2;
     QString fileName_;
+    // The file name is one the user chose or opened (not the proposal of "Create").
+    bool named_ = false;
     bool editing_ = false;
     bool setModified_ = false;
     bool markModified_ = false;

@@ -37,6 +37,8 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, const QString& text,
 QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
+    // Enter belongs to the boxes (below), never to "Close".
+    button->setAutoDefault(false);
     return button;
 }
 
@@ -247,6 +249,17 @@ void TZukeiHenkeiForm::ShowFigureIndicator(const RegisteredFigure& copy, QRgb ba
 }
 
 void TZukeiHenkeiForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // The box has taken the typed value; Enter applies it with the tab's own button and
+        // the window stays.
+        const QWidget* focus = focusWidget();
+        if (focus && (focus == kakudaiUD_ || kakudaiUD_->isAncestorOf(focus))) {
+            ketteiB_->click();
+        } else if (focus && (focus == dotIntervalUD_ || dotIntervalUD_->isAncestorOf(focus))) {
+            henkouB_->click();
+        }
+        return;
+    }
     if (event->key() == Qt::Key_Backspace) {
         if (event->modifiers() & Qt::ShiftModifier) {
             emit RedoWanted();

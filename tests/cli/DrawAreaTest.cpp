@@ -85,6 +85,56 @@ TEST_F(VixoDrawAreas, TheStartDocumentIsNeverTheOutput) {
     EXPECT_NE(missing.err.find("missing.svxo"), std::string::npos) << missing.err;
 }
 
+TEST_F(VixoDrawAreas, NoLineWritesTheStartDocument) {
+    const std::string start = BlockDocument("kept.svxo");
+    const std::string startText = Read(start);
+    const std::string startFigures = Read(FigureFilePath(start));
+    // The document, its twin of the other extension and its figure file.
+    for (const std::string& name : {start, PathOf("kept.vxo"), FigureFilePath(start)}) {
+        SCOPED_TRACE(name);
+        const std::string script =
+            Write("part.vxs",
+                  "target all\narea rect 100 100 120 120\nsave-component " + name + "\ndot 5 5\n");
+        const std::string out = PathOf("out.svxo");
+        auto run = Draw(script, out, start);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("part.vxs:3: 'save-component' names the --from document"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(Read(start), startText);
+        EXPECT_EQ(Read(FigureFilePath(start)), startFigures);
+        EXPECT_FALSE(FileExists(PathOf("kept.vxo")));
+        EXPECT_FALSE(FileExists(out));
+    }
+}
+
+TEST_F(VixoDrawAreas, AMoveAfterCopiesErasesOnlyWhatItPicked) {
+    // One LL dot far from the area: the start document only supplies the page.
+    DotPage far;
+    far.SetCellRaw(500, 800, kDotLL);
+    const std::string start = PathOf("far.svxo");
+    ASSERT_NE(SaveDocument(far, start, false).outcome, SaveOutcome::Failed);
+    const std::string startText = Read(start);
+    const std::string script = Write("copymove.vxs",
+                                     "kind M\n"
+                                     "rectangle 10 10 50 50\n"
+                                     "target all\n"
+                                     "area rect 0 0 200 200\n"
+                                     "copy 130 130\n"  // the copy lands inside the area
+                                     "move 400 400\n");
+    const std::string out = PathOf("copymove.svxo");
+    auto run = Draw(script, out, start);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto page = std::make_unique<DotPage>();
+    ASSERT_TRUE(LoadDocument(*page, out));
+    EXPECT_EQ(Count(*page, kDotM), 48) << "the copy stays where it landed, the source moved";
+    EXPECT_EQ(page->Cell(40, 40), kDotM) << "a corner of the copy";
+    EXPECT_EQ(page->Cell(10, 10), kNoDot) << "the source's corner left";
+    EXPECT_EQ(page->Cell(310, 310), kDotM) << "and arrived";
+    EXPECT_EQ(page->Cell(500, 800), kDotLL);
+    EXPECT_EQ(Read(start), startText);
+}
+
 TEST_F(VixoDrawAreas, AreaLinesStopWithTheLineNumberAndWriteNothing) {
     std::string fiftyOne = "area polygon";
     for (int i = 0; i < 51; ++i)

@@ -57,6 +57,8 @@ const AreaToolDefinition* AreaTool(int mode) {
 
 std::string AreaPrompt(const AreaToolDefinition& tool, int clickState, bool polygon,
                        bool separateScale) {
+    // The dots of a paste come from elsewhere: no area of the page is asked for.
+    if (tool.pastes && clickState < 2) return {};
     const std::string suffix = tool.scales ? ScaleRuleSuffix(separateScale) : std::string();
     switch (clickState) {
         case 0:
@@ -188,6 +190,8 @@ void AreaController::ShowPreview(const AreaToolDefinition& tool, PagePoint p) {
 }
 
 void AreaController::Click(const AreaToolDefinition& tool, PagePoint p) {
+    // A paste mode places dots picked elsewhere; before they come it has nothing to do.
+    if (tool.pastes && State() < 2) return;
     switch (State()) {
         case 0:
             polygon_.Reset();
@@ -410,7 +414,7 @@ void AreaController::Place(const AreaToolDefinition& tool, PagePoint p) {
     CommitContext context = session_.FigureCommitContext();
     host_.SetCoordinateText({});
     bool placed = false;
-    ChangePage([&] { placed = PlaceTransform(context, transform, area_, tool.move); });
+    ChangePage([&] { placed = PlaceTransform(context, transform, tool.move); });
     // Without an angle nothing is put and the operation goes on; copies go on anyway.
     if (placed && !tool.repeats) {
         Finish();
@@ -459,7 +463,7 @@ bool AreaController::CtrlKey(const AreaToolDefinition& tool) {
 }
 
 void AreaController::EntireArea(const AreaToolDefinition& tool) {
-    if (State() != 0) return;
+    if (State() != 0 || tool.pastes) return;
     const DotPage& page = session_.Page();
     ActOnRectangle(tool, AreaBox::From(0, 0, page.Width() - 1, page.Height() - 1), true);
 }

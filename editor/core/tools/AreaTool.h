@@ -117,8 +117,10 @@ public:
     // "Specify the entire area" (click state 0 only).
     void EntireArea(const AreaToolDefinition& tool);
     // A paste: the page's drawn-dot list holds the dots, box their bounding box; the
-    // destination phase starts.
+    // destination phase starts. Until then a paste mode's clicks do nothing.
     void StartPaste(const AreaBox& box);
+    // The placing ends without leaving the mode: nothing shown, no dots, click state 0.
+    void EndPlacing() { Finish(); }
     // The page image was recomposed: draw what was shown once more.
     void Redraw(const AreaToolDefinition& tool);
 

@@ -232,7 +232,7 @@ std::vector<PageSegment> TransformMarks(int mode, int state, const PickedArea& a
     return marks;
 }
 
-void EraseSource(DotPage& page, const PickedArea& area) {
+void EraseArea(DotPage& page, const PickedArea& area) {
     if (area.polygon) {
         page.EraseListedDots();
         return;
@@ -242,17 +242,22 @@ void EraseSource(DotPage& page, const PickedArea& area) {
                         list.savedPickKind);
 }
 
-bool PlaceTransform(CommitContext& context, const AreaTransform& transform, const PickedArea& area,
-                    bool move) {
+bool PlaceTransform(CommitContext& context, const AreaTransform& transform, bool move) {
     if (!transform.Valid()) return false;
     DotPage& page = context.page;
-    if (move) EraseSource(page, area);
+    // Copies placed from the same pick may lie in the area by now: they are not the source.
+    bool changed = move && page.ErasePickedDots() > 0;
     const DrawnDotList& list = page.DrawnDots();
     for (int i = 0; i < list.Count(); ++i) {
         const int code = list[i];
         const PagePoint t = transform.Target(DrawnDotList::XOf(code), DrawnDotList::YOf(code));
-        page.PutDot(t.x, t.y, kPutPlain, transform.PutKind(DrawnDotList::KindOf(code)));
+        const int kind = transform.PutKind(DrawnDotList::KindOf(code));
+        if (!page.PutChangesCell(t.x, t.y, kind)) continue;
+        page.PutDot(t.x, t.y, kPutPlain, kind);
+        changed = true;
     }
+    // Nothing put (an empty pick, an empty mark, every target kept or off the page): no step.
+    if (!changed) return true;
     context.writeSnapshot();
     page.MarkModified();
     return true;

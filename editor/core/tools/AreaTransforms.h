@@ -15,8 +15,8 @@
 
 namespace vixo {
 
-// The area a pick left behind: its box, whether it is a polygon (a move then erases exactly
-// the picked dots) and whether it is the whole page.
+// The area a pick left behind: its box, whether it is a polygon (its outline is shown, an
+// erase takes exactly the picked dots) and whether it is the whole page.
 struct PickedArea {
     AreaBox box;
     bool polygon = false;
@@ -91,15 +91,16 @@ void ForEachPreviewDot(const DotPage& page, const AreaTransform& transform, DotF
     }
 }
 
-// Erases the source of a move: exactly the picked dots of a polygon, or every dot of the
-// rectangle that passes the kind and filter saved at the pick.
-void EraseSource(DotPage& page, const PickedArea& area);
+// The erase of an area, as the erase mode does it: exactly the picked dots of a polygon, or
+// every dot of the rectangle that passes the kind and filter saved at the pick.
+void EraseArea(DotPage& page, const PickedArea& area);
 
 // The apply step: every picked dot put at its target (put-dot rule, targets off the page
-// dropped), then one undo snapshot and the modified mark. Moves erase their source first.
-// Returns false, changing nothing, when the transform has no angle.
-bool PlaceTransform(CommitContext& context, const AreaTransform& transform, const PickedArea& area,
-                    bool move);
+// dropped), then one undo snapshot and the modified mark. A move first erases exactly the
+// dots it picked, whatever has been put in their area since. A placing that changes no cell
+// writes no snapshot and leaves the modified mark alone. Returns false, changing nothing,
+// when the transform has no angle.
+bool PlaceTransform(CommitContext& context, const AreaTransform& transform, bool move);
 
 // The kind change of a rectangle (clamped, corners in any order): every cell of `before` set
 // to `after` without the put-dot rule, each old dot recorded in the drawn-dot list. Returns

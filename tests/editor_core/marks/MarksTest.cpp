@@ -83,12 +83,12 @@ TEST(MarkSource, AMarkLoadsLikeAPasteAndKeepsItsLookInBothViews) {
     ASSERT_TRUE(LoadMark(page, set, 3, box));
     CommitContext context{page, [] {}, 1, {}};
     PlaceTransform(context, AreaTransform::For(Code(ToolModeId::Marks), box, {100, 100}, false),
-                   {box, false, false}, false);
+                   false);
     EXPECT_EQ(page.Cell(99, 100), kDotS);
     EXPECT_EQ(page.Cell(101, 100), kDotLL);
     // Landscape: "right on the screen" runs toward smaller y on the page.
     PlaceTransform(context, AreaTransform::For(Code(ToolModeId::Marks), box, {300, 300}, true),
-                   {box, false, false}, false);
+                   false);
     EXPECT_EQ(page.Cell(300, 301), kDotS);
     EXPECT_EQ(page.Cell(300, 299), kDotLL);
 

@@ -131,10 +131,8 @@ TEST_F(PlaceTest, AMoveOfTenThousandDotsOverlappingItsSourceLosesNone) {
     const AreaBox box = AreaBox::From(100, 100, 199, 199);
     ASSERT_EQ(PickRectangle(page, 100, 100, 199, 199, kDotM, kTargetSelected), 10000);
     CommitContext context = Context();
-    const PickedArea area{box, false, false};
     ASSERT_TRUE(PlaceTransform(
-        context, AreaTransform::For(Code(Id::Move), box, {box.cx + 10, box.cy}, false), area,
-        true));
+        context, AreaTransform::For(Code(Id::Move), box, {box.cx + 10, box.cy}, false), true));
     EXPECT_EQ(Count(kDotM), 10000);
     EXPECT_EQ(page.Cell(105, 150), kNoDot);
     EXPECT_EQ(page.Cell(209, 150), kDotM);
@@ -151,17 +149,20 @@ TEST_F(PlaceTest, CopiesKeepLargerDotsAndTargetsOffThePageAreDropped) {
     PickRectangle(page, 10, 10, 11, 10, kDotM, kTargetAll);
     CommitContext context = Context();
     PlaceTransform(context, AreaTransform::For(Code(Id::Copy), box, {box.cx + 40, 10}, false),
-                   {box, false, false}, false);
+                   false);
     EXPECT_EQ(page.Cell(50, 10), kDotL);
     EXPECT_EQ(page.Cell(51, 10), kDotL);
     EXPECT_EQ(page.Cell(10, 10), kDotHidden) << "a copy keeps its source";
+    // Every target kept its larger dot: the copy changed nothing and is no undo step.
+    EXPECT_EQ(snapshots, 0);
+    EXPECT_FALSE(page.Modified());
     // A move off the page: the dots are gone.
     PickRectangle(page, 10, 10, 11, 10, kDotM, kTargetAll);
-    PlaceTransform(context, AreaTransform::For(Code(Id::Move), box, {-100, 10}, false),
-                   {box, false, false}, true);
+    PlaceTransform(context, AreaTransform::For(Code(Id::Move), box, {-100, 10}, false), true);
     EXPECT_EQ(page.Cell(10, 10), kNoDot);
     EXPECT_EQ(page.Cell(11, 10), kNoDot);
-    EXPECT_EQ(snapshots, 2);
+    EXPECT_EQ(snapshots, 1);
+    EXPECT_TRUE(page.Modified());
 }
 
 TEST_F(PlaceTest, AMoveWithoutAnAngleLeavesTheSourceAndWritesNoStep) {
@@ -169,8 +170,8 @@ TEST_F(PlaceTest, AMoveWithoutAnAngleLeavesTheSourceAndWritesNoStep) {
     const AreaBox box = AreaBox::From(10, 10, 10, 10);
     PickRectangle(page, 10, 10, 10, 10, kDotM, kTargetAll);
     CommitContext context = Context();
-    EXPECT_FALSE(PlaceTransform(context, AreaTransform::For(Code(Id::Rotate), box, {10, 10}, false),
-                                {box, false, false}, true));
+    EXPECT_FALSE(
+        PlaceTransform(context, AreaTransform::For(Code(Id::Rotate), box, {10, 10}, false), true));
     EXPECT_EQ(page.Cell(10, 10), kDotM);
     EXPECT_EQ(snapshots, 0);
     EXPECT_FALSE(page.Modified());

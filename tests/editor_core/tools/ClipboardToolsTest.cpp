@@ -55,7 +55,7 @@ protected:
         const int mode = Code(header ? ToolModeId::PasteComponent : ToolModeId::PasteFromClipboard);
         for (int i = 0; i < clicks; ++i) {
             PlaceTransform(context, AreaTransform::For(mode, box, {p.x + 20 * i, p.y}, landscape),
-                           {box, false, false}, false);
+                           false);
         }
         return snapshots;
     }

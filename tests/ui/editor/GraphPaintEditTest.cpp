@@ -201,6 +201,38 @@ private slots:
         QVERIFY(NoPreviewLeft(form));
     }
 
+    void EnterInTheRatioOrIntervalBoxAppliesAndKeepsTheWindow() {
+        TForm1 form;
+        ShowForm(form, false);
+        PressTool(form, Code(ToolModeId::Line));
+        form.Tools()->SelectInterval(5);
+        ClickAt(form, 100, 100);
+        ClickAt(form, 150, 120);
+        Find<QToolButton>(form, "KakoZukeiSB")->click();
+        TZukeiHenkeiForm& window = *form.ZukeiHenkeiForm();
+        auto typeAndEnter = [](QSpinBox* box, const QString& text) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, text);
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+        const int before = form.UndoPosition();
+        typeAndEnter(window.KakudaiUD(), QStringLiteral("200"));
+        QVERIFY(window.isVisible());
+        QCOMPARE(form.ToolMode(), kFigureLine);
+        QCOMPARE(form.Page().Registry().Entry(0),
+                 (RegisteredFigure{101, kDotM, 5, 100, 100, 200, 140, 0, 0, 0, 0}));
+        QCOMPARE(form.Page().Cell(200, 140), kDotM);
+
+        window.PageControl1()->setCurrentIndex(2);
+        typeAndEnter(window.DotIntervalUD(), QStringLiteral("10"));
+        QVERIFY(window.isVisible());
+        QCOMPARE(form.ToolMode(), kFigureLine);
+        QCOMPARE(form.Page().Registry().Entry(0)[2], 10);
+        QCOMPARE(DotsOf(form.Page()), CoreDots(LineFigure({100, 100}, {200, 140}), {kDotM, 10, 0}));
+        QCOMPARE(form.UndoPosition(), before + 2);
+    }
+
     void ChoosingAKindWithoutFiguresDisablesTheButtons() {
         TForm1 form;
         ShowForm(form, false);

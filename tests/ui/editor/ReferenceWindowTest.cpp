@@ -114,6 +114,12 @@ private slots:
                  (std::vector<std::array<int, 3>>{
                      {10, 10, kDotM}, {11, 10, kDotL}, {27, 0, kDotLL}, {100, 200, kDotM}}));
         QVERIFY(form.Page().Modified());
+        // Done at once: the mode waits for a new area, a click lays no second copy.
+        QCOMPARE(form.ClickState(), 0);
+        const int introduced = form.UndoPosition();
+        ClickAt(form, 300, 500);
+        QCOMPARE(DotsOf(form.Page()).size(), std::size_t(4));
+        QCOMPARE(form.UndoPosition(), introduced);
 
         // After "Close" the command asks for a file again; cancelling returns to the basic mode.
         Find<QPushButton>(*window, "TojiruB")->click();
