@@ -14,9 +14,11 @@ constexpr QRgb kBlack = 0x000000;
 }  // namespace
 
 void DrawingPad::New(int width, int height) {
-    drawing_ = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
-    drawing_.fill(Qt::white);
-    undo_ = drawing_;
+    QImage fresh(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    fresh.fill(Qt::white);
+    // The drawing being replaced stays as the undo copy: UnDo brings it back once.
+    undo_ = Exists() ? drawing_ : fresh;
+    drawing_ = fresh;
     figureState_ = 0;
     buttonState_ = 0;
     mode_ = PadMode::Freehand;

@@ -15,7 +15,8 @@ public:
     static constexpr int kPaintLimit = 30000;
     static constexpr int kMinSide = 20;
 
-    // A new white drawing and its undo copy; the figure state goes back to idle.
+    // A new white drawing; the one it replaces becomes the undo copy. The figure state goes
+    // back to idle.
     void New(int width, int height);
     void Close();
     bool Exists() const { return !drawing_.isNull(); }

@@ -64,7 +64,8 @@ void TByougaForm::ShowDrawing() { image1_->SetImage(pad_.Drawing()); }
 
 void TByougaForm::SinkiSBClick() {
     sizeForm_->SetPaper(paperWidth_, paperHeight_);
-    sizeForm_->exec();
+    // Esc or the close button: the drawing stays as it is.
+    if (sizeForm_->exec() != QDialog::Accepted) return;
     pad_.New(sizeForm_->DrawingWidth(), sizeForm_->DrawingHeight());
     pad_.SetPenWidth(futosaUD_->value());
     {

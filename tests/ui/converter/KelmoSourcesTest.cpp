@@ -135,6 +135,42 @@ private slots:
         QCOMPARE(dialogs->unexpected, 0);
     }
 
+    void ACancelledNewKeepsTheDrawingAndANewOneCanBeUndone() {
+        WhenShown<TSinkiSizeForm>([](TSinkiSizeForm& size) {
+            In<QSpinBox>(&size, "TateUD")->setValue(150);
+            In<QSpinBox>(&size, "YokoUD")->setValue(200);
+            In<QPushButton>(&size, "OKB")->click();
+        });
+        In<QAction>(form.get(), "N22")->trigger();
+        auto* pad = In<TByougaForm>(form.get(), "ByougaForm");
+        In<QSpinBox>(pad, "FutosaUD")->setValue(3);
+        QTest::mouseClick(In<RasterView>(pad, "Image1"), Qt::LeftButton, {}, QPoint(50, 50));
+        const QImage drawn = pad->Pad().Drawing();
+        QVERIFY(BlackPixels(drawn) > 0);
+
+        // Esc, then the close button of the size dialog: the drawing stays.
+        WhenShown<TSinkiSizeForm>(
+            [](TSinkiSizeForm& size) { QTest::keyClick(&size, Qt::Key_Escape); });
+        In<QToolButton>(pad, "SinkiSB")->click();
+        QCOMPARE(pad->Pad().Drawing(), drawn);
+        WhenShown<TSinkiSizeForm>([](TSinkiSizeForm& size) { size.close(); });
+        In<QToolButton>(pad, "SinkiSB")->click();
+        QCOMPARE(pad->Pad().Drawing(), drawn);
+        QCOMPARE(In<RasterView>(pad, "Image1")->Image(), drawn);
+
+        // A new drawing completed; UnDo brings the old one back.
+        WhenShown<TSinkiSizeForm>([](TSinkiSizeForm& size) {
+            In<QSpinBox>(&size, "YokoUD")->setValue(100);
+            In<QPushButton>(&size, "OKB")->click();
+        });
+        In<QToolButton>(pad, "SinkiSB")->click();
+        QCOMPARE(pad->Pad().Drawing().width(), 100);
+        QCOMPARE(BlackPixels(pad->Pad().Drawing()), 0);
+        In<QToolButton>(pad, "UnDoSB")->click();
+        QCOMPARE(pad->Pad().Drawing(), drawn);
+        QCOMPARE(dialogs->unexpected, 0);
+    }
+
     void TypeACharacterExecuteThinAndExecuteAgain() {
         if (!QFontDatabase::hasFamily(QStringLiteral("IPAGothic")))
             QSKIP("IPAGothic is not installed (the set-up installs fonts-ipafont-gothic)");
