@@ -75,6 +75,12 @@ void DrawUnfiled(TTenzuKigouSakuseiForm& editor, EditorEnvironment& env, const s
     QTest::mouseClick(Find<QLabel>(editor, "Image1"), Qt::LeftButton, {}, QPoint(25, 25));
 }
 
+// "Refer another sVXO-file" with a B5 reference holding one S dot at (27, 27).
+void EnterReferenceMode(TForm1& form, EditorEnvironment& env) {
+    env.dialogs->Push(QString::fromStdString(env.WriteFile("ref.svxo", kB5Document)));
+    form.VxoFSanshouMClick();
+}
+
 struct Sequence {
     const char* name;
     // The file at stake in the home folder, and what it holds before.
@@ -129,7 +135,7 @@ const std::vector<Sequence>& Sequences() {
          }},
         {"mark editor: Esc asks, and Yes files the drawn grid first",
          "set.stzk",
-         [set] { return set; },
+         [] { return set; },
          [](TForm1& form, EditorEnvironment& env, const std::string& file) {
              InMarkEditor(form, [&](TTenzuKigouSakuseiForm& editor) {
                  DrawUnfiled(editor, env, file);
@@ -148,7 +154,7 @@ const std::vector<Sequence>& Sequences() {
          }},
         {"mark editor: the window manager's close asks, No keeps the file",
          "set.stzk",
-         [set] { return set; },
+         [] { return set; },
          [](TForm1& form, EditorEnvironment& env, const std::string& file) {
              InMarkEditor(form, [&](TTenzuKigouSakuseiForm& editor) {
                  DrawUnfiled(editor, env, file);
@@ -163,7 +169,7 @@ const std::vector<Sequence>& Sequences() {
          {}},
         {"mark editor: a created set asks for a name, not NewSTZK.stzk",
          "NewSTZK.stzk",
-         [set] { return set; },
+         [] { return set; },
          [](TForm1& form, EditorEnvironment& env, const std::string&) {
              InMarkEditor(form, [&](TTenzuKigouSakuseiForm& editor) {
                  editor.Button3Click();  // Create
@@ -185,9 +191,8 @@ const std::vector<Sequence>& Sequences() {
          "doc.svxo",
          [] { return kSampleDocument; },
          [](TForm1& form, EditorEnvironment& env, const std::string&) {
-             env.dialogs->Push(QString::fromStdString(env.WriteFile("ref.svxo", kB5Document)));
              const int before = form.UndoPosition();
-             form.VxoFSanshouMClick();
+             EnterReferenceMode(form, env);
              QCOMPARE(form.ClickState(), 0);
              QCOMPARE(Find<QLabel>(form, "StatusPanel2")->text(), QString());
              ClickAt(form, 200, 200);
@@ -202,8 +207,7 @@ const std::vector<Sequence>& Sequences() {
          "doc.svxo",
          [] { return kSampleDocument; },
          [](TForm1& form, EditorEnvironment& env, const std::string&) {
-             env.dialogs->Push(QString::fromStdString(env.WriteFile("ref.svxo", kB5Document)));
-             form.VxoFSanshouMClick();
+             EnterReferenceMode(form, env);
              TSanshouForm& window = *form.SanshouForm();
              auto click = [&](int x, int y) {
                  const PageCell p = window.Mapping().PixelOf(x, y);
