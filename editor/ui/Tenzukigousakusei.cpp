@@ -358,6 +358,7 @@ void TTenzuKigouSakuseiForm::Button4Click() {
 void TTenzuKigouSakuseiForm::AskWithSet(const QString& path) {
     Reset();
     fileName_.clear();
+    named_ = false;
     if (!OpenSetFile(path)) {
         AppDialogs().Attention(this, QStringLiteral("Can not read the sTZK-file '%1'.")
                                          .arg(QFileInfo(path).fileName()));
