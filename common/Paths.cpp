@@ -18,7 +18,7 @@ const char kUndoName[] = "VxoBackFiles";
 QString OneFolder() { return qEnvironmentVariable("VIXO_NQ_HOME"); }
 
 // The base folder the variable names, or its default below the home folder when it is unset
-// or not absolute (as the base directory specification asks; Qt would take a relative one).
+// or not absolute (as the XDG base directory rules ask; Qt would take a relative one).
 QString XdgBase(const char* variable, const char* underHome) {
     const QString base = qEnvironmentVariable(variable);
     if (!base.isEmpty() && QDir::isAbsolutePath(base)) return base;
