@@ -1,5 +1,8 @@
 #include "Braille.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -37,18 +40,73 @@ int RunBraille(int argc, char** argv) {
 
 int RunDecode(int argc, char** argv) {
     CommandLine commandLine(
-        {"decode", "[--landscape] FILE", "FILE", false,
-         "Prints the braille of a document read back as text, one line of text for\n"
-         "each braille line that shows characters."},
-        {{"landscape", "read the page in the landscape view"}});
+        {"decode", "[--landscape] [--alphabet] [--json] [--area X0 Y0 X1 Y1] FILE", "FILE", true,
+         "Prints the braille of a document read back as text. The braille texts written\n"
+         "into the document are printed one a line, as typed while their cells are on\n"
+         "the page as written, else read back; a document without them has each\n"
+         "standard braille line that shows characters read back. With --area the lines\n"
+         "found inside the area (corners X0 Y0 and X1 Y1, the first one near dot 1 of\n"
+         "the first cell) are read, as the area decode of the editor does."},
+        {{"landscape", "read the page in the landscape view"},
+         {"alphabet", "read cells as letters and digits only (the Japanese reading by default)"},
+         {"json", "one line of JSON: each line's position, view and text"},
+         {"area", "read the braille lines inside an area given by four numbers before FILE"}});
     if (auto status = commandLine.Parse(argc, argv)) return *status;
-    const std::string& path = commandLine.Arguments()[0];
+    const std::vector<std::string>& arguments = commandLine.Arguments();
+    const bool area = commandLine.IsSet("area");
+    if (arguments.size() != (area ? 5u : 1u)) {
+        return commandLine.UsageError(area ? "--area takes X0 Y0 X1 Y1 before FILE"
+                                           : "exactly one FILE expected");
+    }
+    int corners[4] = {};
+    if (area) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (!ParseNumberIn(arguments[i], -1000, 2000, corners[i])) {
+                return commandLine.UsageError("--area: '" + Printable(arguments[i]) +
+                                              "' is not a dot position");
+            }
+        }
+    }
+    const std::string& path = arguments.back();
     const bool landscape = commandLine.IsSet("landscape");
+    const BrailleReading reading =
+        commandLine.IsSet("alphabet") ? BrailleReading::Alphabet : BrailleReading::Japanese;
     auto page = LoadInputDocument("decode", path);
     if (!page) return kExitFailure;
-    for (const BrailleLine& line : EntirePageDecodeLines(*page, landscape)) {
-        const std::string text = DecodedText(DecodeLine(*page, line, landscape));
-        if (!text.empty()) std::printf("%s\n", text.c_str());
+    if (page->BrailleLabels().UnreadFile()) {
+        std::fprintf(
+            stderr,
+            "vixo decode: %s: the braille label file cannot be read; the cells are read back\n",
+            Printable(BrailleLabelFilePath(path)).c_str());
+    }
+    const std::vector<BrailleTextLine> lines =
+        area ? AreaBrailleText(*page, corners[0], corners[1], corners[2], corners[3], landscape,
+                               reading)
+             : DocumentBrailleText(*page, landscape, reading);
+    if (commandLine.IsSet("json")) {
+        QJsonArray array;
+        for (const BrailleTextLine& line : lines) {
+            array.append(QJsonObject{
+                {"x", line.x},
+                {"y", line.y},
+                {"view", line.landscape ? "landscape" : "portrait"},
+                {"label", line.label},
+                {"asTyped", line.asTyped},
+                {"text", QString::fromStdString(line.text)},
+            });
+        }
+        const QByteArray json =
+            QJsonDocument(QJsonObject{{"lines", array}}).toJson(QJsonDocument::Compact);
+        std::printf("%s\n", json.constData());
+        return 0;
+    }
+    for (const BrailleTextLine& line : lines) {
+        std::string text = line.text;
+        // One line of output for each text, whatever it holds.
+        for (char& c : text) {
+            if (c == '\n' || c == '\r') c = ' ';
+        }
+        std::printf("%s\n", text.c_str());
     }
     return 0;
 }

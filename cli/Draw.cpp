@@ -17,6 +17,7 @@
 #include "InputFiles.h"
 #include "Paths.h"
 #include "TextFile.h"
+#include "braille/BrailleLabelLayout.h"
 #include "braille/BrailleWriter.h"
 #include "figures/DotSpacing.h"
 #include "figures/Figure.h"
@@ -243,32 +244,63 @@ bool RunDot(Session& s, const Arguments& a) {
 
 bool IsBlank(char c);
 
-// Typed text written as the braille writing window writes it at a free position of the
-// portrait view; the page end stops it with the window's message as a warning.
-bool RunBraille(Session& s, const Arguments& a) {
-    const Command& command = CommandNamed("braille");
-    if (a.words.size() < 3) {
-        return Fail(s, std::string("'braille' takes a position and a text: ") + command.usage);
+// A position and the text after it ("X Y TEXT"): the text starts at the third word and keeps
+// its inner spaces (and may be missing when textOptional). False (after the message) when they
+// are missing or wrong.
+bool PositionAndText(Session& s, const Arguments& a, const char* name, int& x, int& y,
+                     std::string_view& text, bool textOptional = false) {
+    if (a.words.size() < (textOptional ? 2u : 3u)) {
+        return Fail(s, std::string("'") + name +
+                           "' takes a position and a text: " + CommandNamed(name).usage);
     }
-    int x = 0;
-    int y = 0;
     if (!Coordinate(s, a.words[0], x) || !Coordinate(s, a.words[1], y)) return false;
-    // The text starts at the third word and keeps its inner spaces.
-    std::string_view text = a.rest;
+    text = a.rest;
     for (int skip = 0; skip < 2; ++skip) {
         while (!text.empty() && !IsBlank(text.front())) text.remove_prefix(1);
         while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     }
+    return true;
+}
+
+SnapshotWriter BrailleSnapshot(Session& s) {
+    return [&s](const DotPage&, BraillePosition position) {
+        s.editor.braillePosition = position;
+        s.editor.WriteSnapshot();
+    };
+}
+
+// Typed text written as the braille writing window writes it at a free position of the view;
+// the page end stops it with the window's message as a warning.
+bool RunBraille(Session& s, const Arguments& a) {
+    int x = 0;
+    int y = 0;
+    std::string_view text;
+    if (!PositionAndText(s, a, "braille", x, y, text)) return false;
     const WriteResult result =
-        WriteBrailleText(s.page, x, y, text, s.editor.brailleNotation, false, s.editor.brailleLines,
-                         [&s](const DotPage&, BraillePosition position) {
-                             s.editor.braillePosition = position;
-                             s.editor.WriteSnapshot();
-                         });
+        WriteBrailleText(s.page, x, y, text, s.editor.brailleNotation, s.landscape,
+                         s.editor.brailleLines, BrailleSnapshot(s));
     if (result.outcome == WriteOutcome::OutsideWritingRange) {
         return Fail(s, "(" + std::to_string(x) + ", " + std::to_string(y) +
                            ") is not a braille writing position");
     }
+    if (result.outcome == WriteOutcome::CanNotWriteMore) s.warning = kCanNotWriteMoreMessage;
+    return true;
+}
+
+// The braille text written earlier under (X, Y) in the view, rewritten in place with TEXT, as
+// the writing window does after a click on it; one undo step.
+bool RunBrailleEdit(Session& s, const Arguments& a) {
+    int x = 0;
+    int y = 0;
+    std::string_view text;
+    if (!PositionAndText(s, a, "braille-edit", x, y, text, true)) return false;
+    const int label = FindBrailleLabel(s.page, x, y, s.landscape);
+    if (label < 0) {
+        return Fail(
+            s, "no braille text written at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    }
+    const WriteResult result =
+        RewriteBrailleLabel(s.page, label, text, s.editor.brailleLines, BrailleSnapshot(s));
     if (result.outcome == WriteOutcome::CanNotWriteMore) s.warning = kCanNotWriteMoreMessage;
     return true;
 }
@@ -518,6 +550,10 @@ constexpr Command kCommandTable[] = {
     {"dot", "dot X Y", RunDot},
     {"braille", "braille X Y TEXT (the text, '#' included, runs to the end of the line)",
      RunBraille},
+    {"braille-edit",
+     "braille-edit X Y TEXT (the braille text written under X Y rewritten with TEXT; "
+     "empty: erased)",
+     RunBrailleEdit},
     {"braille-notation",
      "braille-notation literal|standard (the braille lines after it; standard by default)",
      RunBrailleNotation},
@@ -666,7 +702,7 @@ int RunScript(Session& session, TextScanner& script, const std::string& scriptNa
         std::string_view line = text;
         // '#' starts a comment, except in the text of a braille line, where it is the number
         // sign that the text may well hold.
-        if (FirstWord(line) != "braille") {
+        if (FirstWord(line) != "braille" && FirstWord(line) != "braille-edit") {
             const std::size_t comment = line.find('#');
             if (comment != std::string_view::npos) line = line.substr(0, comment);
         }

@@ -48,6 +48,10 @@ std::string FigureFilePath(const std::string& documentPath) {
     return ReplaceExtension(documentPath, ".sezi");
 }
 
+std::string BrailleLabelFilePath(const std::string& documentPath) {
+    return ReplaceExtension(documentPath, ".stnj");
+}
+
 std::string HeaderText(bool a4, int first, int second) {
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "VIXO%s,%d,%d", a4 ? "A4" : "B5", first, second);

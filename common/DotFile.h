@@ -92,6 +92,8 @@ private:
 
 // The figure file beside a document: the same name with the extension ".sezi".
 std::string FigureFilePath(const std::string& documentPath);
+// The braille text file beside a document (the editor's typed braille texts): ".stnj".
+std::string BrailleLabelFilePath(const std::string& documentPath);
 
 // "VIXOA4,first,second" or "VIXOB5,first,second".
 std::string HeaderText(bool a4, int first, int second);

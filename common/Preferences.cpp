@@ -9,6 +9,7 @@ namespace vixo {
 
 namespace {
 const char* const kNotationKey = "Braille/NotationRules";
+const char* const kReadingKey = "Braille/Reading";
 const char* const kGeometryKey = "Editor/Geometry";
 
 QString FileName() { return QString::fromStdString(PreferencesFilePath()); }
@@ -26,6 +27,8 @@ Preferences ReadPreferences() {
         if (text == "true" || text == "1") preferences.brailleNotationRules = true;
         if (text == "false" || text == "0") preferences.brailleNotationRules = false;
     }
+    const QString reading = file.value(kReadingKey).toString().trimmed().toLower();
+    if (reading == QLatin1String("alphabet")) preferences.brailleReadsJapanese = false;
     preferences.editorGeometry = file.value(kGeometryKey).toByteArray();
     return preferences;
 }
@@ -35,6 +38,8 @@ bool WritePreferences(const Preferences& preferences) {
     // old file whole.
     QSettings file(FileName(), QSettings::IniFormat);
     file.setValue(kNotationKey, preferences.brailleNotationRules);
+    file.setValue(kReadingKey, preferences.brailleReadsJapanese ? QStringLiteral("japanese")
+                                                                : QStringLiteral("alphabet"));
     file.setValue(kGeometryKey, preferences.editorGeometry);
     file.sync();
     return file.status() == QSettings::NoError;

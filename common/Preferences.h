@@ -1,6 +1,6 @@
 // Per-user preferences that are not rows of the settings file (whose row layout stays fixed):
-// the editor window's geometry and the braille notation choice. Kept in their own small file
-// in the per-user config folder; a missing or damaged file gives the defaults.
+// the editor window's geometry and the braille notation and reading choices. Kept in their own
+// small file in the per-user config folder; a missing or damaged file gives the defaults.
 #pragma once
 
 #include <QByteArray>
@@ -15,6 +15,9 @@ struct Preferences {
     // Braille: the notation rules (letter signs, connectors, spacing) on top of the literal
     // tables. Off gives the literal tables exactly.
     bool brailleNotationRules = true;
+    // Braille read back as Japanese (kana, numbers, Latin letters after their sign); off reads
+    // every cell as a letter or a digit.
+    bool brailleReadsJapanese = true;
     // The editor window's last geometry (QWidget::saveGeometry); empty until it was closed once.
     QByteArray editorGeometry;
 };

@@ -230,18 +230,36 @@ std::string PendingCompanionPath(const std::string& companionPath, const std::st
 bool WriteFilePair(const std::string& path, const std::string& data,
                    const std::string& companionPath, const std::string& companionData,
                    const std::string& backupPath, const std::string& backupSource) {
-    SettleFilePair(path, companionPath);
-    const QFileInfo companion(Q(companionPath));
-    const QString pending = Q(PendingCompanionPath(companionPath, data));
-    if (!MayReplaceFile(companionPath) ||
-        !WriteFileAtomically(pending.toStdString(), companionData)) {
-        return false;
+    return WriteFileSet(path, data, {{companionPath, companionData}}, backupPath, backupSource);
+}
+
+bool WriteFileSet(const std::string& path, const std::string& data,
+                  const std::vector<CompanionFile>& companions, const std::string& backupPath,
+                  const std::string& backupSource) {
+    std::vector<std::pair<QString, QString>> pending;  // pending file, companion
+    const auto dropPending = [&pending] {
+        for (const auto& p : pending) QFile::remove(p.first);
+    };
+    for (const CompanionFile& c : companions) {
+        SettleFilePair(path, c.path);
+        if (!MayReplaceFile(c.path)) return false;
+    }
+    for (const CompanionFile& c : companions) {
+        if (c.data.empty() && !QFileInfo::exists(Q(c.path))) continue;
+        const QString file = Q(PendingCompanionPath(c.path, data));
+        if (!WriteFileAtomically(file.toStdString(), c.data)) {
+            dropPending();
+            return false;
+        }
+        pending.emplace_back(file, QFileInfo(Q(c.path)).absoluteFilePath());
     }
     if (!WriteFileAtomically(path, data, backupPath, Durability::Synced, backupSource)) {
-        QFile::remove(pending);
+        dropPending();
         return false;
     }
-    return InstallCompanion(pending, companion.absoluteFilePath());
+    bool installed = true;
+    for (const auto& p : pending) installed = InstallCompanion(p.first, p.second) && installed;
+    return installed;
 }
 
 void SettleFilePair(const std::string& path, const std::string& companionPath) {

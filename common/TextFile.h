@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TextScanner.h"
 
@@ -65,6 +66,16 @@ bool WriteFileAtomically(const std::string& path, const std::string& data,
 bool WriteFilePair(const std::string& path, const std::string& data,
                    const std::string& companionPath, const std::string& companionData,
                    const std::string& backupPath = {}, const std::string& backupSource = {});
+// The same for a document with several companion files (its figure file, its braille labels):
+// every companion is pending before the document is replaced. A companion whose data is empty
+// and that does not exist is left alone.
+struct CompanionFile {
+    std::string path;
+    std::string data;
+};
+bool WriteFileSet(const std::string& path, const std::string& data,
+                  const std::vector<CompanionFile>& companions, const std::string& backupPath = {},
+                  const std::string& backupSource = {});
 // The pending companion file that WriteFilePair writes for document data.
 std::string PendingCompanionPath(const std::string& companionPath, const std::string& data);
 // Finishes a pair write that was cut short: the pending companion written for the document now

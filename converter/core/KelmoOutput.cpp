@@ -69,8 +69,10 @@ int DotsOnPaper(const ConverterGrid& grid, const KelmoSettings& settings) {
 
 std::optional<int> SaveConverterDocument(const std::string& path, const ConverterGrid& grid,
                                          const KelmoSettings& settings) {
-    // The result has no figures: a figure file of an older document of that name goes.
-    if (!WriteFilePair(path, ConverterDocument(grid, settings), FigureFilePath(path), {})) {
+    // The result has no figures and no braille texts: those files of an older document of
+    // that name go.
+    if (!WriteFileSet(path, ConverterDocument(grid, settings),
+                      {{FigureFilePath(path), {}}, {BrailleLabelFilePath(path), {}}})) {
         return std::nullopt;
     }
     return DotsOnPaper(grid, settings);

@@ -1,5 +1,6 @@
 #include "DocumentFile.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <vector>
 
@@ -59,6 +60,25 @@ bool LoadDocument(DotPage& page, const std::string& path) {
     const bool read =
         ScanFile(path, [&page](TextScanner& scanner) { ReadDocument(page, scanner); });
     page.Registry().LoadForDocument(path);
+    LoadBrailleLabels(page, path);
+    return read;
+}
+
+bool LoadBrailleLabels(DotPage& page, const std::string& documentPath) {
+    SettleFilePair(documentPath, BrailleLabelFilePath(documentPath));
+    return ReadBrailleLabels(page, documentPath);
+}
+
+bool ReadBrailleLabels(DotPage& page, const std::string& documentPath) {
+    const std::string path = BrailleLabelFilePath(documentPath);
+    BrailleLabelStore& labels = page.BrailleLabels();
+    labels.Clear();
+    if (!FileExists(path)) return true;
+    std::string text;
+    const bool read =
+        QFileInfo(QString::fromStdString(path)).size() <= qint64(kBrailleLabelFileLimit) &&
+        ReadWholeFile(path, text) && labels.ReadFileText(text);
+    labels.SetUnreadFile(!read);
     return read;
 }
 
@@ -164,7 +184,8 @@ SaveResult SaveDocument(const DotPage& page, const std::string& path, bool makeB
     if (!text.empty()) result.path = DocumentWritePath(path);
     // Nothing is written when any file the save would replace or remove is read-only, so a
     // document never ends up beside the figure file of another save.
-    for (const std::string& touched : {path, result.path, FigureFilePath(result.path)}) {
+    for (const std::string& touched :
+         {path, result.path, FigureFilePath(result.path), BrailleLabelFilePath(result.path)}) {
         if (!MayReplaceFile(touched)) return result;
     }
     // The backup keeps the document being replaced, whichever of the two names it has.
@@ -175,11 +196,18 @@ SaveResult SaveDocument(const DotPage& page, const std::string& path, bool makeB
         if (!backup.empty() && FileExists(path)) BackUpFile(path, backup);
         bool removed = RemoveFile(path);
         RemoveFile(FigureFilePath(path));
+        RemoveFile(BrailleLabelFilePath(path));
         result.outcome = removed ? SaveOutcome::RemovedEmptyPage : SaveOutcome::Failed;
         return result;
     }
-    if (!WriteFilePair(result.path, text, FigureFilePath(result.path), page.Registry().FileText(),
-                       backup, replaced)) {
+    std::vector<CompanionFile> companions = {
+        {FigureFilePath(result.path), page.Registry().FileText()},
+        {BrailleLabelFilePath(result.path), page.BrailleLabels().FileText()}};
+    // A label file that could not be read stays as it is until labels are written again.
+    const bool keepLabelFile = page.BrailleLabels().UnreadFile() &&
+                               page.BrailleLabels().Count() == 0 && result.path == path;
+    if (keepLabelFile) companions.pop_back();
+    if (!WriteFileSet(result.path, text, companions, backup, replaced)) {
         return result;
     }
     if (result.path != path) RemoveFile(path);

@@ -32,10 +32,16 @@ void ReadDotsToList(std::string_view text, bool hasHeader, DrawnDotList& list, D
 bool ReadReferenceText(DotPage& reference, std::string_view text);
 bool ReadReferenceText(DotPage& reference, TextScanner& scanner);
 
-// Open a document: clears the page (and registry), reads the file in load mode, then its
-// figure file. False, with the page untouched, when the file cannot be opened; a read that
-// fails midway leaves the dots read so far and gives false.
+// Open a document: clears the page (registry and labels), reads the file in load mode, then
+// its figure file and its braille labels. False, with the page untouched, when the file cannot be
+// opened; a read that fails midway leaves the dots read so far and gives false.
 bool LoadDocument(DotPage& page, const std::string& path);
+// The braille labels of the document at documentPath into the page's store (emptied first).
+// No label file is no labels; false when the file is there but cannot be read or is damaged
+// (the store stays empty).
+bool LoadBrailleLabels(DotPage& page, const std::string& documentPath);
+// The same without finishing a save that was cut short (nothing on the disk changes).
+bool ReadBrailleLabels(DotPage& page, const std::string& documentPath);
 
 // Smallest and largest y holding a dot anywhere in the storage; false for an empty page.
 bool DotRowRange(const DotPage& page, int& first, int& last);
@@ -47,9 +53,10 @@ struct SaveResult {
     SaveOutcome outcome = SaveOutcome::Failed;
     std::string path;  // the path written (".vxo" becomes ".svxo")
 };
-// Writes the document and its figure file as a pair (see WriteFilePair): a figure file that
-// cannot be written fails the save, and no reader ever sees the new dots with the old figure
-// file. An empty page removes the document and its figure file instead. A ".vxo" path is written as
+// Writes the document with its figure file and its braille label file (see WriteFileSet): a
+// companion that cannot be written fails the save, and no reader ever sees the new dots with
+// an old companion. An empty page removes the document and its companions instead. A ".vxo" path is
+// written as
 // ".svxo" and the ".vxo" file removed once the new one is in place. With makeBackup an existing
 // file is first copied to the ".bak" path.
 SaveResult SaveDocument(const DotPage& page, const std::string& path, bool makeBackup);

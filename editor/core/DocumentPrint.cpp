@@ -36,6 +36,7 @@ ContinuousPrintResult ForEachDocumentFile(
         }
         page->ClearPage();
         ReadDocumentText(*page, text);
+        ReadBrailleLabels(*page, path);  // the ink proof shows them as typed
         each(path, *page);
         ++result.printedFiles;
     }

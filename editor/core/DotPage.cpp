@@ -8,6 +8,7 @@ namespace vixo {
 void DotPage::ClearPage() {
     cells_.fill(0);
     registry_.Clear();
+    brailleLabels_.Clear();
 }
 
 namespace {

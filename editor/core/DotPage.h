@@ -10,6 +10,7 @@
 #include "DotKinds.h"
 #include "FigureRegistry.h"
 #include "PageObserver.h"
+#include "braille/BrailleLabels.h"
 
 namespace vixo {
 
@@ -67,7 +68,8 @@ public:
         return x >= 0 && x < kPageColumns && y >= 0 && y < kPageRows;
     }
 
-    // Every cell 0 and the figure registry emptied; the flag, view and list stay.
+    // Every cell 0, the figure registry and the braille labels emptied; the flag, view and list
+    // stay.
     void ClearPage();
     void PutDot(int x, int y, int mode, int kind);
     // Whether PutDot in plain mode would change the cell: on the page, another kind, and not
@@ -98,6 +100,9 @@ public:
     const DrawnDotList& DrawnDots() const { return drawn_; }
     FigureRegistry& Registry() { return registry_; }
     const FigureRegistry& Registry() const { return registry_; }
+    // The braille texts written into the page, kept with the document like the registry.
+    BrailleLabelStore& BrailleLabels() { return brailleLabels_; }
+    const BrailleLabelStore& BrailleLabels() const { return brailleLabels_; }
 
 private:
     void SetModifiedAndShowPanel();
@@ -111,6 +116,7 @@ private:
     bool panelShown_ = false;
     DrawnDotList drawn_;
     FigureRegistry registry_;
+    BrailleLabelStore brailleLabels_;
     PageObserver* observer_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "EditorSession.h"
 
 #include "TextFile.h"
+#include "braille/BrailleLabelLayout.h"
 
 namespace vixo {
 
@@ -32,6 +33,8 @@ std::string EditorSession::Title() const {
 
 void EditorSession::StartDocument() {
     brailleLines.Clear();
+    // The labels of an opened document are shown again as when they were written.
+    RegisterLabelLines(*page_, brailleLines);
     page_->ClearModified();
     if (undo_) undo_->Reset();
     WriteSnapshot();
@@ -88,6 +91,7 @@ bool EditorSession::SaveWouldReplace(const std::string& path) {
 void EditorSession::TogglePaper() {
     page_->SetPaperSize(page_->GetPaper() == Paper::A4 ? 0 : 1);
     brailleLines.Clear();
+    RegisterLabelLines(*page_, brailleLines);
     page_->MarkModified();
     Notify(&SessionObserver::TitleChanged);
 }

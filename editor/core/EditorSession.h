@@ -16,6 +16,7 @@
 #include "Settings.h"
 #include "UndoStore.h"
 #include "braille/BrailleLineList.h"
+#include "braille/BrailleReader.h"
 #include "braille/TranslateText.h"
 #include "figures/DotSpacing.h"
 #include "figures/FigureCommit.h"
@@ -69,6 +70,8 @@ public:
     // How typed text becomes braille: the notation rules on top of the tables, or the tables alone.
     BrailleNotation brailleNotation = BrailleNotation::Standard;
     BrailleLineLists brailleLines;
+    // How the decoding display, the ink proof's letters and the area decode read braille.
+    BrailleReading brailleReading = BrailleReading::Japanese;
 
     // --- tools ---
     // Enters a tool mode: the mode being left becomes the previous mode (unless it was only
@@ -122,7 +125,8 @@ public:
     CommitContext FigureCommitContext();
 
 private:
-    // The document was read or created: first snapshot, clean flag, decoded lines forgotten.
+    // The document was read or created: first snapshot, clean flag, decoded lines forgotten
+    // but for those of the document's braille labels.
     void StartDocument();
     bool WriteDocument(const std::string& path);
     UndoStore::Step Step(bool redo);

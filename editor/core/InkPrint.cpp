@@ -83,8 +83,9 @@ void PrintInkPage(const DotPage& page, const std::vector<BrailleLine>& lines,
         }
     }
     if (!options.letters) return;
+    const BrailleLineReader reader(page, options.landscape, options.reading);
     for (const BrailleLine& line : lines) {
-        for (const DecodedCell& cell : DecodeLine(page, line, options.landscape)) {
+        for (const DecodedCell& cell : reader.Decode(line)) {
             if (cell.kind != DecodedKind::Shown) continue;
             // The letter's corner is one cell short of the dot position in landscape.
             const int u = options.landscape ? height - 1 - cell.cell.y : cell.cell.x;
@@ -92,7 +93,7 @@ void PrintInkPage(const DotPage& page, const std::vector<BrailleLine>& lines,
             canvas.WhiteBox({cv(kInkLeft + kInkPitch * (u - 3)), cv(top + kInkPitch * (v - 3)),
                              cv(kInkLeft + kInkPitch * (u + 10)), cv(top + kInkPitch * (v + 18))});
             canvas.Text(cv(kInkLeft + kInkPitch * u), cv(top + kInkPitch * v),
-                        QString(QChar::fromLatin1(cell.character)), options.letterSize);
+                        QString::fromStdString(cell.text), options.letterSize);
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "PrintJob.h"
 #include "Settings.h"
 #include "braille/BrailleLineList.h"
+#include "braille/BrailleReader.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -58,6 +59,7 @@ struct InkOptions {
     bool hiddenDots = false;
     bool letters = false;  // braille at free positions replaced by letters
     int letterSize = 16;   // points
+    BrailleReading reading = BrailleReading::Japanese;  // how the letters read the braille
 };
 
 // Radius in units: S 6, M 15, L 26, LL 40; 0 for hidden dots and empty cells.

@@ -101,11 +101,14 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
     view_->listener = this;
     page_->SetObserver(view_.get());
 
-    // What the settings file's rows do not hold: the window's place and the braille notation.
+    // What the settings file's rows do not hold: the window's place, the braille notation and
+    // reading.
     const Preferences preferences = ReadPreferences();
     RestoreWindowGeometry(preferences.editorGeometry);
     session_->brailleNotation =
         preferences.brailleNotationRules ? BrailleNotation::Standard : BrailleNotation::Literal;
+    session_->brailleReading =
+        preferences.brailleReadsJapanese ? BrailleReading::Japanese : BrailleReading::Alphabet;
     UpdateHistoryMenu();
 
     pageControl_->setCurrentIndex(view_->Landscape() ? 1 : 0);

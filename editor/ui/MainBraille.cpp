@@ -84,6 +84,7 @@ TNinniTenjiSentakuForm* TForm1::NinniTenjiSentakuForm() {
 
 void TForm1::CreateBrailleWindows() {
     view_->brailleLines = &session_->brailleLines;
+    view_->brailleReading = &session_->brailleReading;
 
     if (toolPanel_) {
         toolPanel_->AddModeButton(32, QStringLiteral("TenjiSB"), QStringLiteral("Write Braille"),
@@ -152,6 +153,7 @@ void TForm1::N22Click() {
 void TForm1::TenjiSetteiMClick() {
     TenjiSetteiForm()->exec();
     ReturnToBasicMode();
+    RefreshView();  // the reading may have changed
 }
 
 void TForm1::SumiyakuHyoujiMClick() {

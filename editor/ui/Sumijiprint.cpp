@@ -152,6 +152,7 @@ InkOptions TSumijiPrintForm::Options() const {
     options.frame = wakuCB_->isChecked();
     options.hiddenDots = hotenCB_->isChecked();
     options.letters = niniTenCB_->isChecked();
+    options.reading = session_.brailleReading;
     options.letterSize = vxoMojiUD_->value();
     return options;
 }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "ToolPreview.h"
 #include "ToolWindowPlacement.h"
 #include "braille/BrailleInput.h"
+#include "braille/BrailleLabelLayout.h"
 #include "braille/BrailleWriter.h"
 #include "braille/TranslateText.h"
 #include "view/DotShapes.h"
@@ -153,6 +155,7 @@ void TTenjiKakikomiForm::ModeEntered() {
     }
 
     const Settings& s = form_.Session().settings;
+    editedLabel_ = -1;
     ClearTextBox();
     TN6M->clear();
     pending_.clear();
@@ -228,8 +231,26 @@ void TTenjiKakikomiForm::StartClick(PagePoint p) {
     if (!active_) return;
     const DotPage& page = form_.Page();
     CellOrigin at{p.x, p.y};
-    if (StandardPosition()) at = vixo::StandardPosition(at, page.Height(), form_.Landscape());
+    // A click on a braille text written earlier chooses it for editing: its text goes into the
+    // box and the writing position to its start.
+    const int label = inputMethod_ == kTextInput && pending_.empty()
+                          ? FindBrailleLabel(page, p.x, p.y, form_.Landscape())
+                          : -1;
+    if (label >= 0) {
+        const BrailleLabel& chosen = page.BrailleLabels()[label];
+        at = {chosen.x, chosen.y};
+    } else if (StandardPosition()) {
+        at = vixo::StandardPosition(at, page.Height(), form_.Landscape());
+    }
     if (!IsInWritingRange(page, at, form_.Landscape())) return;
+    if (label >= 0 || editedLabel_ >= 0) {
+        clearingText_ = true;
+        TenjiNyuuryokuM->setPlainText(
+            label >= 0 ? QString::fromStdString(page.BrailleLabels()[label].text) : QString());
+        TenjiNyuuryokuM->moveCursor(QTextCursor::End);
+        clearingText_ = false;
+    }
+    editedLabel_ = label;
     form_.SetSystemCursorShown(true);
     TenjiKakikomiModeCB->show();
     SumiHyoujiCB->show();
@@ -390,7 +411,8 @@ void TTenjiKakikomiForm::ClearTextBox() {
 }
 
 void TTenjiKakikomiForm::TenjiNyuuryokuMChange() {
-    if (clearingText_ || inputMethod_ != kTextInput) return;
+    // An edited label waits for Enter: it is rewritten whole, not after every pause.
+    if (clearingText_ || inputMethod_ != kTextInput || editedLabel_ >= 0) return;
     const QString text = TenjiNyuuryokuM->toPlainText();
     // Typed text is written whole, however long; the page end stops it with its message.
     pending_ = TranslateText(BrailleInputBytes(text), form_.Session().brailleNotation);
@@ -456,6 +478,11 @@ void TTenjiKakikomiForm::TenjiWakuBClick() {
 
 void TTenjiKakikomiForm::WriteCells() {
     if (!active_ || form_.ClickState() != 1) return;
+    if (editedLabel_ >= 0 && inputMethod_ == kTextInput) {
+        RewriteLabel();
+        return;
+    }
+    const std::string typed = TenjiNyuuryokuM->toPlainText().toStdString();
     if (inputMethod_ == kTextInput) {
         pending_ = TranslateText(BrailleInputBytes(TenjiNyuuryokuM->toPlainText()),
                                  form_.Session().brailleNotation);
@@ -467,9 +494,10 @@ void TTenjiKakikomiForm::WriteCells() {
         return;
     }
     HideCursor();
+    const CellOrigin start = WritingPosition();
     const WriteResult result =
-        vixo::WriteCells(form_.Page(), WritingPosition(), pending_, form_.Landscape(),
-                         form_.BrailleLines(), [this](const DotPage&, BraillePosition at) {
+        vixo::WriteCells(form_.Page(), start, pending_, form_.Landscape(), form_.BrailleLines(),
+                         [this](const DotPage&, BraillePosition at) {
                              // The snapshot carries the position for the next write.
                              form_.BraillePos() = at;
                              form_.WriteUndoSnapshot();
@@ -477,6 +505,10 @@ void TTenjiKakikomiForm::WriteCells() {
     // Cells that found no place on the page stay pending with their text, for a write at
     // another position.
     if (result.cellsWritten > 0) {
+        if (inputMethod_ == kTextInput && typed.size() <= kBrailleLabelTextLimit) {
+            RecordBrailleLabel(form_.Page(), {start.x, start.y, form_.Landscape(),
+                                              form_.Session().brailleNotation, typed});
+        }
         pending_.clear();
         if (inputMethod_ == kTextInput) ClearTextBox();
     }
@@ -484,6 +516,32 @@ void TTenjiKakikomiForm::WriteCells() {
     if (result.outcome == WriteOutcome::CanNotWriteMore) {
         TN6M->clear();
         AppDialogs().Attention(this, QString::fromLatin1(kCanNotWriteMoreMessage));
+    }
+    RedrawPageAndCursor();
+    FocusInputBox();
+}
+
+void TTenjiKakikomiForm::RewriteLabel() {
+    if (editedLabel_ >= form_.Page().BrailleLabels().Count()) {
+        editedLabel_ = -1;
+        return;
+    }
+    HideCursor();
+    const std::string text = TenjiNyuuryokuM->toPlainText().toStdString();
+    const WriteResult result =
+        RewriteBrailleLabel(form_.Page(), editedLabel_, text, form_.BrailleLines(),
+                            [this](const DotPage&, BraillePosition at) {
+                                form_.BraillePos() = at;
+                                form_.WriteUndoSnapshot();
+                            });
+    if (result.outcome == WriteOutcome::CanNotWriteMore && result.cellsWritten == 0 &&
+        !text.empty()) {
+        // Nothing changed: the text stays in the box for another try.
+        AppDialogs().Attention(this, QString::fromLatin1(kCanNotWriteMoreMessage));
+    } else {
+        editedLabel_ = -1;
+        ClearTextBox();
+        SetWritingPosition(result.position);
     }
     RedrawPageAndCursor();
     FocusInputBox();
@@ -662,8 +720,9 @@ bool TTenjiKakikomiForm::InputKeyDown(QKeyEvent* event) {
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (event->isAutoRepeat()) return true;
-        const bool textPending =
-            inputMethod_ == kTextInput && !TenjiNyuuryokuM->toPlainText().isEmpty();
+        // An edited label is rewritten by Enter also with an empty box: that erases it.
+        const bool textPending = inputMethod_ == kTextInput &&
+                                 (!TenjiNyuuryokuM->toPlainText().isEmpty() || editedLabel_ >= 0);
         if (textPending || (inputMethod_ == kSixKeys && !pending_.empty())) {
             WriteCells();
         } else {

@@ -51,8 +51,11 @@ public:
     void DecodingDisplayChanged();
 
     // The write step: the pending cells go to the page at the writing position. When none of
-    // them fits on the page they stay pending, and so does the typed text.
+    // them fits on the page they stay pending, and so does the typed text. While a braille
+    // label is being edited, the label is rewritten in place with the text of the box instead.
     void WriteCells();
+    // The label that a click chose for editing (its text is in the box); -1 when none.
+    int EditedLabel() const { return editedLabel_; }
     const vixo::BrailleCells& PendingCells() const { return pending_; }
     int InputMethodIndex() const { return inputMethod_; }
     // The number of timer ticks since the last change of the text box.
@@ -99,6 +102,8 @@ private:
     bool MoveByKey(int key, bool shift);
     void ScrollToCursor();
     void RedrawPageAndCursor();
+    // Enter while a label is edited: the label is rewritten with the box's text.
+    void RewriteLabel();
 
     // The braille cursor in the inverting pen.
     void DrawCursor(vixo::ToolPreview::Pen& pen, const CursorDrawing& cursor);
@@ -128,4 +133,5 @@ private:
     vixo::PreviewMark cursorMark_;
     bool pointerOnPage_ = false;
     int previewComposition_ = -1;
+    int editedLabel_ = -1;
 };

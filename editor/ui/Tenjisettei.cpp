@@ -93,6 +93,15 @@ TTenjiSetteiForm::TTenjiSetteiForm(vixo::EditorSession& session, QWidget* parent
     NotationRulesCB->setObjectName(QStringLiteral("NotationRulesCB"));
     layout->addWidget(NotationRulesCB);
 
+    auto* readingRow = new QHBoxLayout;
+    readingRow->addWidget(new QLabel(QStringLiteral("Read braille as:"), this));
+    ReadingCB = new QComboBox(this);
+    ReadingCB->setObjectName(QStringLiteral("ReadingCB"));
+    ReadingCB->addItems({QStringLiteral("Japanese"), QStringLiteral("Alphabet")});
+    readingRow->addWidget(ReadingCB);
+    readingRow->addStretch(1);
+    layout->addLayout(readingRow);
+
     auto* okButton = Named(new QPushButton(QStringLiteral("OK"), this), "Button1");
     okButton->setDefault(true);
     auto* buttons = new QHBoxLayout;
@@ -122,6 +131,7 @@ void TTenjiSetteiForm::LoadValues() {
         TN6E[dot]->setText(QString(QLatin1Char(s.braille.keys[dot])));
     }
     NotationRulesCB->setChecked(session_.brailleNotation == vixo::BrailleNotation::Standard);
+    ReadingCB->setCurrentIndex(session_.brailleReading == vixo::BrailleReading::Japanese ? 0 : 1);
 }
 
 void TTenjiSetteiForm::Button1Click() {
@@ -146,12 +156,18 @@ void TTenjiSetteiForm::Button1Click() {
 
 void TTenjiSetteiForm::StoreNotation() {
     const bool rules = NotationRulesCB->isChecked();
+    const bool japanese = ReadingCB->currentIndex() != 1;
     session_.brailleNotation =
         rules ? vixo::BrailleNotation::Standard : vixo::BrailleNotation::Literal;
+    session_.brailleReading =
+        japanese ? vixo::BrailleReading::Japanese : vixo::BrailleReading::Alphabet;
     // The other preferences belong to other windows: they are written back as read. Like the
     // settings file, a preferences file that cannot be written keeps the choice for this run.
     vixo::Preferences preferences = vixo::ReadPreferences();
-    if (preferences.brailleNotationRules == rules) return;
+    if (preferences.brailleNotationRules == rules && preferences.brailleReadsJapanese == japanese) {
+        return;
+    }
     preferences.brailleNotationRules = rules;
+    preferences.brailleReadsJapanese = japanese;
     vixo::WritePreferences(preferences);
 }

@@ -23,8 +23,8 @@ public:
 
     // Shows the stored values (when the dialog becomes active).
     void LoadValues();
-    // "OK": the controls go into the settings (rows 5, 11 and 14) and the notation choice into
-    // the preferences, then the dialog closes.
+    // "OK": the controls go into the settings (rows 5, 11 and 14) and the notation and reading
+    // choices into the preferences, then the dialog closes.
     void Button1Click();
 
 protected:
@@ -44,4 +44,6 @@ private:
     std::array<QLineEdit*, 6> TN6E{};
     // Kept in the preferences file, not in the settings file.
     QCheckBox* NotationRulesCB = nullptr;
+    // "Read braille as:" Japanese or Alphabet, also in the preferences file.
+    QComboBox* ReadingCB = nullptr;
 };

@@ -1,7 +1,11 @@
 // "vixo braille" and "vixo decode" run end to end: cells printed from typed text, and the
-// braille of a written and saved page read back line by line.
+// braille of a written and saved page read back: its labels as typed, its cells in Japanese or
+// as letters, the area decode, JSON, and labels edited by vixo draw.
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -78,7 +82,8 @@ protected:
     BrailleLineLists lines;
 };
 
-TEST_F(VixoDecode, PrintsTheTextOfEveryLineThatShowsCharacters) {
+// Without braille labels (a document of an older writer), the standard lines are read.
+TEST_F(VixoDecode, WithoutLabelsEveryStandardLineIsRead) {
     Write(0, 0, "12 ab");
     Write(0, 84, "@6@@6@abc d @6@x");
     Write(0, 126, "ｶﾝ");  // cells without a letter: the line prints nothing
@@ -90,21 +95,28 @@ TEST_F(VixoDecode, PrintsTheTextOfEveryLineThatShowsCharacters) {
         const CellOrigin d = DotOffset(dot, false);
         page->PutDot(d.x, 294 + d.y, kPutPlain, kDotL);
     }
-    const auto run = RunVixo({"decode", QString::fromStdString(Save("braille.svxo"))});
+    page->BrailleLabels().Clear();
+    const QString path = QString::fromStdString(Save("braille.svxo"));
+    const auto run = RunVixo({"decode", "--alphabet", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,
               "12 ab\n"
               "ABC d X\n"
               "word word word word word word\n"
               "word word word word word word\n");
+    // Read in Japanese by default: the cells of the letters a, b are あ, い.
+    const auto japanese = RunVixo({"decode", path});
+    ASSERT_EQ(japanese.exitCode, 0) << japanese.err;
+    EXPECT_EQ(japanese.out.substr(0, japanese.out.find('\n')), "12 あい");
 }
 
 TEST_F(VixoDecode, LandscapePagesAreReadAcross) {
     page->SetPaperSize(0);
     Write(0, page->Height() - 1, "ok 42", true);
     Write(42, page->Height() - 1, "@6@hi", true);
+    page->BrailleLabels().Clear();
     const std::string path = Save("turned.svxo");
-    const auto run = RunVixo({"decode", "--landscape", QString::fromStdString(path)});
+    const auto run = RunVixo({"decode", "--landscape", "--alphabet", QString::fromStdString(path)});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "ok 42\nHi\n");
 }
@@ -123,11 +135,102 @@ TEST_F(VixoDecode, DrawnBrailleReadsBackAsTyped) {
     ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
     const auto run = RunVixo({"decode", out});
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The texts as typed, the literal one too: its cells are on the page as written.
     EXPECT_EQ(run.out,
               "1a\n"
               "Go DOG\n"
               "ab1 x1,000\n"
-              "11 go dog x1000\n");
+              "1a Go DOG x1,000\n");
+}
+
+// Texts written by one process and read by another: as typed through the saved labels, and
+// read back from the cells alone once the label file is gone.
+TEST_F(VixoDecode, KanaTextsReadBackInAnotherProcess) {
+    const struct {
+        const char* typed;
+        const char* read;
+    } texts[] = {
+        {"あいうえお なにぬねの", "あいうえお なにぬねの"},
+        {"カタカナ", "かたかな"},
+        {"がっこう ぱん", "がっこう ぱん"},
+        {"きゃく しゅみ ぎゅう ぴょん", "きゃく しゅみ ぎゅう ぴょん"},
+        {"ヴァイオリン ティー", "ゔぁいおりん てぃー"},
+        {"コーヒー ファイル", "こーひー ふぁいる"},
+        {"1,000えん 12.5 3ろ", "1,000えん 12.5 3ろ"},
+        {"Go DOG USBメモリ", "Go DOG USBめもり"},
+        {"はい、そうです。", "はい、そうです。"},
+        {"「なに？」", "「なに？」"},
+    };
+    std::string script;
+    std::string typed;
+    std::string read;
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        script += "braille 0 " + std::to_string(42 * i) + " " + texts[i].typed + "\n";
+        typed += std::string(texts[i].typed) + "\n";
+        read += std::string(texts[i].read) + "\n";
+    }
+    const std::string scriptPath = dir.path().toStdString() + "/kana.vxs";
+    ASSERT_TRUE(WriteFileAtomically(scriptPath, script));
+    const QString out = dir.path() + "/kana.svxo";
+    const auto drawn = RunVixo({"draw", QString::fromStdString(scriptPath), "-o", out});
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+
+    const auto labelled = RunVixo({"decode", out});
+    ASSERT_EQ(labelled.exitCode, 0) << labelled.err;
+    EXPECT_EQ(labelled.out, typed);
+
+    ASSERT_TRUE(RemoveFile(BrailleLabelFilePath(out.toStdString())));
+    const auto cellsOnly = RunVixo({"decode", out});
+    ASSERT_EQ(cellsOnly.exitCode, 0) << cellsOnly.err;
+    EXPECT_EQ(cellsOnly.out, read);
+}
+
+TEST_F(VixoDecode, JsonAreaAndLabelEdits) {
+    const std::string script = dir.path().toStdString() + "/edit.vxs";
+    ASSERT_TRUE(WriteFileAtomically(script,
+                                    "braille 0 0 ナガイ テキスト\n"
+                                    "braille 19 42 いえ\n"
+                                    "braille 0 126 そのまま\n"
+                                    "braille-edit 5 5 ミジカイ\n"));
+    const QString out = dir.path() + "/edit.svxo";
+    const auto drawn = RunVixo({"draw", QString::fromStdString(script), "-o", out});
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+
+    const auto json = RunVixo({"decode", "--json", out});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const QJsonArray lines = QJsonDocument::fromJson(QByteArray::fromStdString(json.out))
+                                 .object()
+                                 .value("lines")
+                                 .toArray();
+    ASSERT_EQ(lines.size(), 3);
+    const struct {
+        int x;
+        int y;
+        const char* text;
+    } expected[] = {{0, 0, "ミジカイ"}, {19, 42, "いえ"}, {0, 126, "そのまま"}};
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject line = lines[i].toObject();
+        EXPECT_EQ(line.value("x").toInt(), expected[i].x);
+        EXPECT_EQ(line.value("y").toInt(), expected[i].y);
+        EXPECT_EQ(line.value("view").toString(), "portrait");
+        EXPECT_TRUE(line.value("label").toBool());
+        EXPECT_EQ(line.value("text").toString().toStdString(), expected[i].text);
+    }
+
+    // The area decode finds the lines from the cell near its first corner.
+    const auto area = RunVixo({"decode", "--area", "18", "41", "200", "100", out});
+    ASSERT_EQ(area.exitCode, 0) << area.err;
+    EXPECT_EQ(area.out, "いえ\n");
+    const auto alphabet =
+        RunVixo({"decode", "--alphabet", "--area", "18", "41", "200", "100", out});
+    EXPECT_EQ(alphabet.out, "いえ\n");  // a label shows as typed in either reading
+
+    // Editing where no text was written stops the script.
+    ASSERT_TRUE(WriteFileAtomically(script, "braille-edit 300 300 あ\n"));
+    const auto missing = RunVixo({"draw", QString::fromStdString(script), "-o", out});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("no braille text written at (300, 300)"), std::string::npos)
+        << missing.err;
 }
 
 TEST_F(VixoDecode, FailuresAndUsage) {
@@ -136,6 +239,8 @@ TEST_F(VixoDecode, FailuresAndUsage) {
     EXPECT_NE(missing.err.find("nothing.svxo"), std::string::npos);
     EXPECT_EQ(RunVixo({"decode"}).exitCode, 2);
     EXPECT_EQ(RunVixo({"decode", "a.svxo", "b.svxo"}).exitCode, 2);
+    EXPECT_EQ(RunVixo({"decode", "--area", "1", "2", "3", "a.svxo"}).exitCode, 2);
+    EXPECT_EQ(RunVixo({"decode", "--area", "1", "2", "x", "4", "a.svxo"}).exitCode, 2);
     // A page without braille prints nothing.
     page->PutDot(10, 10, kPutPlain, kDotM);
     const auto empty = RunVixo({"decode", QString::fromStdString(Save("dots.svxo"))});

@@ -52,8 +52,12 @@ TEST_F(VixoDrawBraille, WritesWordsCellByCellAsTheWindowDoes) {
         EXPECT_EQ(ReadCell(*page, cell.at, false), CellFromDotNumbers(cell.dots))
             << cell.at.x << "," << cell.at.y;
     }
-    EXPECT_EQ(DecodedText(DecodeLine(*page, {0, 0, 0}, false)), "ab cd");
-    EXPECT_EQ(DecodedText(DecodeLine(*page, {19, 42, 0}, false)), "x1");
+    EXPECT_EQ(DecodedText(DecodeLine(*page, {0, 0, 0}, false, BrailleReading::Alphabet),
+                          BrailleReading::Alphabet),
+              "ab cd");
+    EXPECT_EQ(DecodedText(DecodeLine(*page, {19, 42, 0}, false, BrailleReading::Alphabet),
+                          BrailleReading::Alphabet),
+              "x1");
 
     // The same as the core writer gives for the same text on an empty page.
     DotPage direct;
@@ -72,8 +76,12 @@ TEST_F(VixoDrawBraille, NotationLineSelectsTheRulesForTheLinesAfterIt) {
     WriteBrailleText(direct, 0, 0, "Ab1a", BrailleNotation::Literal);
     WriteBrailleText(direct, 0, 42, "Ab1a", BrailleNotation::Standard);
     EXPECT_EQ(DocumentText(*page), DocumentText(direct));
-    EXPECT_EQ(DecodedText(DecodeLine(*page, {0, 0, 0}, false)), "ab11");
-    EXPECT_EQ(DecodedText(DecodeLine(*page, {0, 42, 0}, false)), "Ab1a");
+    EXPECT_EQ(DecodedText(DecodeLine(*page, {0, 0, 0}, false, BrailleReading::Alphabet),
+                          BrailleReading::Alphabet),
+              "ab11");
+    EXPECT_EQ(DecodedText(DecodeLine(*page, {0, 42, 0}, false, BrailleReading::Alphabet),
+                          BrailleReading::Alphabet),
+              "Ab1a");
 }
 
 TEST_F(VixoDrawBraille, NumberSignInTheTextIsNoComment) {

@@ -151,6 +151,7 @@ TEST_F(InkPrintTest, BrailleLinesAreReplacedByLettersOnlyWhenAsked) {
         const std::vector<BrailleLine> lines = LinesOf(lists.For(landscape));
         ASSERT_EQ(lines.size(), 1u);
         options.landscape = landscape;
+        options.reading = BrailleReading::Alphabet;
         options.letters = false;
         EXPECT_TRUE(Print(lines).texts.empty());
         options.letters = true;
@@ -173,6 +174,27 @@ TEST_F(InkPrintTest, BrailleLinesAreReplacedByLettersOnlyWhenAsked) {
         EXPECT_EQ(sheet.texts[1].x - sheet.texts[0].x, Cv(400 + 8 * 19) - Cv(400));
         EXPECT_EQ(sheet.texts[1].y, sheet.texts[0].y);
     }
+}
+
+TEST_F(InkPrintTest, LettersReadKanaAndShowTextsAsTyped) {
+    BrailleLineLists lists;
+    ASSERT_EQ(
+        WriteBrailleText(page, 0, 0, "イエ", BrailleNotation::Standard, false, lists, {}).outcome,
+        WriteOutcome::Written);
+    const std::vector<BrailleLine> lines = LinesOf(lists.portrait);
+    options.letters = true;
+    const auto texts = [this, &lines] {
+        QStringList shown;
+        for (const auto& text : Print(lines).texts) shown << text.text;
+        return shown.join(' ');
+    };
+    EXPECT_EQ(texts(), QStringLiteral("イ エ"));  // the label, as typed
+    options.reading = BrailleReading::Alphabet;
+    EXPECT_EQ(texts(), QStringLiteral("イ エ"));
+    page.BrailleLabels().Clear();  // the cells alone
+    EXPECT_EQ(texts(), QStringLiteral("b f"));
+    options.reading = BrailleReading::Japanese;
+    EXPECT_EQ(texts(), QStringLiteral("い え"));
 }
 
 TEST_F(InkPrintTest, ListPrintGivesCopiesOfEachReadableFileTitledByItsName) {

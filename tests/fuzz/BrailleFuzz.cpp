@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to the braille translator (as the single-byte input and as UTF-8
-// typed text) and to the decoder (the cells written, and dots placed by the input).
+// typed text), to the decoder in both readings (the cells written, and dots placed by the
+// input) and to the braille label file reader (whose labels must come back from its writer).
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "DotPage.h"
 #include "braille/BrailleDecoder.h"
@@ -12,8 +14,12 @@
 
 namespace {
 void DecodeEveryLine(const vixo::DotPage& page, bool landscape) {
-    for (const vixo::BrailleLine& line : vixo::EntirePageDecodeLines(page, landscape)) {
-        vixo::DecodedText(vixo::DecodeLine(page, line, landscape));
+    for (vixo::BrailleReading reading :
+         {vixo::BrailleReading::Japanese, vixo::BrailleReading::Alphabet}) {
+        const vixo::BrailleLineReader reader(page, landscape, reading);
+        for (const vixo::BrailleLine& line : vixo::EntirePageDecodeLines(page, landscape)) {
+            vixo::DecodedText(reader.Decode(line), reading);
+        }
     }
 }
 }  // namespace
@@ -24,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One page for every input: clearing it is cheaper than making it.
     static DotPage& page = *new DotPage;
     page.ClearCellsRaw();
+    page.BrailleLabels().Clear();
     const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     const bool landscape = data[0] & 1;
     switch (data[0] >> 1 & 3) {
@@ -37,6 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const WriteResult result =
                 WriteBrailleText(page, 0, 0, rest, BrailleNotation::Standard, landscape);
             if (result.cellsWritten < 0) std::abort();
+            DecodeEveryLine(page, landscape);
+            break;
+        }
+        case 2: {
+            // A label file: what it holds is written back as it was read.
+            BrailleLabelStore& labels = page.BrailleLabels();
+            if (!labels.ReadFileText(rest)) break;
+            const std::vector<BrailleLabel> read = labels.Labels();
+            if (!labels.ReadFileText(labels.FileText()) || labels.Labels() != read) std::abort();
             DecodeEveryLine(page, landscape);
             break;
         }

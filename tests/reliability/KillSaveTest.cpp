@@ -1,5 +1,6 @@
-// A save killed at any moment loses nothing: each file is whole, old or new; a document and
-// its figure file belong together; and the next start leaves no temporary file behind.
+// A save killed at any moment loses nothing: each file is whole, old or new; a document, its
+// figure file and its braille labels belong together; and the next start leaves no temporary
+// file behind.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -67,6 +68,8 @@ TEST(KilledSaves, EveryFileIsWholeOldOrNewAndNoTemporaryOutlivesTheNextStart) {
         ASSERT_TRUE(LoadDocument(page, targets.Document()));
         const int state = Read(targets.Document()) == states[0].DocumentText() ? 0 : 1;
         EXPECT_EQ(Read(FigureFilePath(targets.Document())), states[state].FigureText())
+            << "after kill " << kill;
+        EXPECT_EQ(Read(BrailleLabelFilePath(targets.Document())), states[state].LabelText())
             << "after kill " << kill;
         EXPECT_FALSE(FileExists(FigureFilePath(targets.Converted())));
     }

@@ -1,6 +1,6 @@
 // Two states of everything the programs save, for the save loop and the test that kills it:
-// a document with its figure file, a clipboard file, a converter result and the settings.
-// Each state is large enough that writing it takes a while.
+// a document with its figure file and braille labels, a clipboard file, a converter result and the
+// settings. Each state is large enough that writing it takes a while.
 #pragma once
 
 #include <memory>
@@ -33,6 +33,11 @@ public:
         for (int i = 0; i < kRegistrySize - variant * 40; ++i) {
             page_.Registry().RegisterFigure(101 + i % 15, 2, 7, i, variant, i * 3, 4, 0, 0, 1);
         }
+        for (int i = 0; i < 50 + variant * 30; ++i) {
+            page_.BrailleLabels().Add(
+                {0, (i % 20) * 42, i % 2 == 1, BrailleNotation::Standard,
+                 "ラベル " + std::to_string(i) + " of state " + std::to_string(variant)});
+        }
         for (auto& column : *grid_) column.fill(0);
         for (int x = 0; x < kConverterColumns; x += 1 + variant) {
             for (int y = variant; y < kConverterRows; y += 2) (*grid_)[x][y] = 2;
@@ -56,6 +61,7 @@ public:
 
     std::string DocumentText() const { return vixo::DocumentText(page_); }
     std::string FigureText() const { return page_.Registry().FileText(); }
+    std::string LabelText() const { return page_.BrailleLabels().FileText(); }
     std::string ClipboardText() const {
         return RectangleRecords(page_, {0, 0, 599, 909}, 2, kDotM, false);
     }

@@ -2,45 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace vixo {
 
 namespace {
 
-// The decoder's letters by cell code (0 = no letter).
-constexpr std::array<char, 64> MakeLetterTable() {
-    std::array<char, 64> table{};
-    constexpr int kDots[26] = {1,   12,   14,  145,  15,   124,  1245,  125,   24,
-                               245, 13,   123, 134,  1345, 135,  1234,  12345, 1235,
-                               234, 2345, 136, 1236, 2456, 1346, 13456, 1356};
-    for (int i = 0; i < 26; ++i) table[CellFromDotNumbers(kDots[i])] = char('a' + i);
-    return table;
-}
-constexpr std::array<char, 64> kLetters = MakeLetterTable();
-
-// Digits in number mode: the letters a..j.
-char DigitOf(BrailleCell code) {
-    const char letter = kLetters[code];
-    if (letter >= 'a' && letter <= 'i') return char('1' + (letter - 'a'));
-    if (letter == 'j') return '0';
-    return 0;
-}
-
-constexpr BrailleCell kDot3 = CellFromDotNumbers(3);           // 4
-constexpr BrailleCell kDot6 = CellFromDotNumbers(6);           // 32
-constexpr BrailleCell kDots56 = CellFromDotNumbers(56);        // 48
-constexpr BrailleCell kNumberSign = CellFromDotNumbers(3456);  // 60
-constexpr BrailleCell kDots36 = CellFromDotNumbers(36);        // 36
-constexpr BrailleCell kDots2356 = CellFromDotNumbers(2356);    // 54
-
 bool InsideLine(const DotPage& page, CellOrigin c, int end, bool landscape) {
     if (landscape) return c.y >= end && c.y <= page.Height() && c.x <= page.Width() - 19;
     return c.x <= end && c.y <= page.Height() - 19;
-}
-
-bool NextIsDigit(const DotPage& page, CellOrigin c, int end, bool landscape) {
-    const CellOrigin next = NextCell(c, landscape);
-    return InsideLine(page, next, end, landscape) && DigitOf(ReadCell(page, next, landscape)) != 0;
 }
 
 }  // namespace
@@ -50,78 +20,37 @@ int EffectiveLineEnd(const DotPage& page, int end, bool landscape) {
     return end == 0 ? page.Width() - 7 : std::min(end, page.Width() - 7);
 }
 
-std::vector<DecodedCell> DecodeLine(const DotPage& page, BrailleLine line, bool landscape) {
-    const int end = EffectiveLineEnd(page, line.end, landscape);
+BrailleLineReader::BrailleLineReader(const DotPage& page, bool landscape, BrailleReading reading)
+    : page_(page),
+      landscape_(landscape),
+      reading_(reading),
+      labels_(BuildLabelOverlay(page, landscape)) {}
+
+std::vector<DecodedCell> BrailleLineReader::Decode(BrailleLine line) const {
+    const int end = EffectiveLineEnd(page_, line.end, landscape_);
     std::vector<DecodedCell> cells;
-    bool numberMode = false;
-    bool capital = false;
-    bool capitalLock = false;
-    int capitalCount = 0;
-    bool previousWasDot6 = false;
-    for (CellOrigin c{line.x, line.y}; InsideLine(page, c, end, landscape);
-         c = NextCell(c, landscape)) {
-        DecodedCell out;
-        out.cell = c;
-        out.code = ReadCell(page, c, landscape);
-        const BrailleCell code = out.code;
-        if (numberMode && code == kDots36) {
-            // The connector after a number: the number ends, the word goes on.
-            numberMode = false;
-            previousWasDot6 = false;
-            capitalCount = 0;
-            cells.push_back(out);
-            continue;
-        }
-        if (numberMode && code == kDot3 && NextIsDigit(page, c, end, landscape)) {
-            // The thousands point: the number goes on after it.
-            previousWasDot6 = false;
-            capitalCount = 0;
-            out.kind = DecodedKind::Shown;
-            out.character = ',';
-            cells.push_back(out);
-            continue;
-        }
-        if (code == kBlankCell || code == kDots36 || code == kDots2356) {
-            numberMode = capital = capitalLock = false;
-            previousWasDot6 = false;
-            out.kind = DecodedKind::Separator;
-            cells.push_back(out);
-            continue;
-        }
-        if (code == kDot6) {
-            if (!capitalLock && previousWasDot6) {
-                capitalLock = true;
-                capital = false;
-            } else {
-                capital = true;
-            }
-        } else if (code == kDots56) {
-            numberMode = capital = capitalLock = false;
-        } else if (code == kNumberSign) {
-            numberMode = true;
-        }
-        previousWasDot6 = code == kDot6;
-        const char letter = kLetters[code];
-        if (letter == 0) {
-            capitalCount = 0;
-            cells.push_back(out);
-            continue;
-        }
-        if (capital && capitalCount >= 1) capital = false;
-        char shown = (capital || capitalLock) ? char(letter - 'a' + 'A') : letter;
-        if (capital) ++capitalCount;
-        if (numberMode) {
-            if (const char digit = DigitOf(code)) {
-                shown = digit;
-            } else {
-                numberMode = false;
-            }
-        }
-        out.kind = DecodedKind::Shown;
-        out.character = shown;
-        cells.push_back(out);
+    BrailleCells codes;
+    for (CellOrigin c{line.x, line.y}; InsideLine(page_, c, end, landscape_);
+         c = NextCell(c, landscape_)) {
+        DecodedCell cell;
+        cell.cell = c;
+        cell.code = ReadCell(page_, c, landscape_);
+        cells.push_back(cell);
+        codes.push_back(cell.code);
+    }
+    const std::vector<CellReading> read = ReadBrailleCells(codes, reading_);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        auto label = labels_.find({cells[i].cell.x, cells[i].cell.y});
+        const CellReading& shown = label != labels_.end() ? label->second : read[i];
+        cells[i].kind = shown.kind;
+        cells[i].text = shown.text;
     }
     return cells;
+}
+
+std::vector<DecodedCell> DecodeLine(const DotPage& page, BrailleLine line, bool landscape,
+                                    BrailleReading reading) {
+    return BrailleLineReader(page, landscape, reading).Decode(line);
 }
 
 PageRect DecodedCharacterBox(CellOrigin c, bool landscape) {
@@ -129,19 +58,11 @@ PageRect DecodedCharacterBox(CellOrigin c, bool landscape) {
     return {c.x - 3, c.y - 3, c.x + 10, c.y + 18};
 }
 
-std::string DecodedText(const std::vector<DecodedCell>& cells) {
-    std::string text;
-    bool separatorPending = false;
-    for (const DecodedCell& cell : cells) {
-        if (cell.kind == DecodedKind::Separator) {
-            separatorPending = !text.empty();
-        } else if (cell.kind == DecodedKind::Shown) {
-            if (separatorPending) text += ' ';
-            separatorPending = false;
-            text += cell.character;
-        }
-    }
-    return text;
+std::string DecodedText(const std::vector<DecodedCell>& cells, BrailleReading reading) {
+    std::vector<CellReading> read;
+    read.reserve(cells.size());
+    for (const DecodedCell& cell : cells) read.push_back({cell.kind, cell.text});
+    return ReadCellsText(read, reading);
 }
 
 std::optional<CellOrigin> FindFirstCell(const DotPage& page, int x0, int y0, bool landscape) {
@@ -179,6 +100,46 @@ std::vector<BrailleLine> EntirePageDecodeLines(const DotPage& page, bool landsca
         for (int y = 0; y < page.Height(); y += kLinePitch) lines.push_back({0, y, end});
     }
     return lines;
+}
+
+namespace {
+std::vector<BrailleTextLine> LinesAsText(const DotPage& page, const std::vector<BrailleLine>& lines,
+                                         bool landscape, BrailleReading reading) {
+    std::vector<BrailleTextLine> out;
+    const BrailleLineReader reader(page, landscape, reading);
+    for (const BrailleLine& line : lines) {
+        std::string text = DecodedText(reader.Decode(line), reading);
+        if (!text.empty()) out.push_back({line.x, line.y, landscape, std::move(text)});
+    }
+    return out;
+}
+}  // namespace
+
+std::vector<BrailleTextLine> DocumentBrailleText(const DotPage& page, bool landscape,
+                                                 BrailleReading reading) {
+    std::vector<BrailleLabel> labels = page.BrailleLabels().Labels();
+    if (labels.empty()) {
+        return LinesAsText(page, EntirePageDecodeLines(page, landscape), landscape, reading);
+    }
+    // Reading order: down the page line by line, along each line.
+    const auto order = [](const BrailleLabel& l) {
+        return l.landscape ? std::tuple(1, l.x, -l.y) : std::tuple(0, l.y, l.x);
+    };
+    std::stable_sort(
+        labels.begin(), labels.end(),
+        [&order](const BrailleLabel& a, const BrailleLabel& b) { return order(a) < order(b); });
+    std::vector<BrailleTextLine> out;
+    for (const BrailleLabel& label : labels) {
+        const bool asTyped = LabelMatchesPage(page, label);
+        out.push_back({label.x, label.y, label.landscape,
+                       asTyped ? label.text : LabelText(page, label, reading), true, asTyped});
+    }
+    return out;
+}
+
+std::vector<BrailleTextLine> AreaBrailleText(const DotPage& page, int x0, int y0, int x1, int y1,
+                                             bool landscape, BrailleReading reading) {
+    return LinesAsText(page, AreaDecodeLines(page, x0, y0, x1, y1, landscape), landscape, reading);
 }
 
 }  // namespace vixo

@@ -1,15 +1,17 @@
 #include "BrailleWriter.h"
 
 #include "BrailleInput.h"
+#include "BrailleLabelLayout.h"
 
 namespace vixo {
 
 namespace {
 
-class CellWriter {
+// Lays the cells out as the writer puts them, without touching the page.
+class CellPlanner {
 public:
-    CellWriter(DotPage& page, CellOrigin position, bool landscape, BrailleLineList& lines)
-        : page_(page), pos_(position), landscape_(landscape), lines_(lines), lineStart_(position) {}
+    CellPlanner(const DotPage& page, CellOrigin position, bool landscape)
+        : page_(page), pos_(position), landscape_(landscape), lineStart_(position) {}
 
     // Moves to the start of the next line; false when that line lies beyond the page.
     bool NewLine() {
@@ -29,8 +31,9 @@ public:
 
     bool PastLineEnd() const { return landscape_ ? pos_.y < 6 : pos_.x > page_.Width() - 10; }
 
-    // Writes the cells of one word, terminating blank included.
-    void WriteWord(const BrailleCell* cells, std::size_t count) {
+    // Places the cells of one word, terminating blank included.
+    void PlaceWord(const BrailleCell* cells, std::size_t count, std::size_t firstIndex,
+                   std::vector<PlacedCell>& placed) {
         for (std::size_t i = 0; i < count; ++i) {
             if (!CellInsidePage(page_, pos_, landscape_)) {
                 // The rest of the word would not be on the page either. The skipped cell's box
@@ -38,62 +41,70 @@ public:
                 pos_ = NextCell(pos_, landscape_);
                 return;
             }
-            ClearCellBox(page_, pos_, landscape_);
-            PutCell(page_, pos_, cells[i], landscape_);
-            lines_.RegisterBrailleLine(lineStart_.x, lineStart_.y, landscape_ ? pos_.y : pos_.x);
+            placed.push_back({pos_, cells[i], lineStart_, firstIndex + i});
             pos_ = NextCell(pos_, landscape_);
-            ++written_;
         }
     }
 
     CellOrigin Position() const { return pos_; }
-    int Written() const { return written_; }
 
 private:
-    DotPage& page_;
+    const DotPage& page_;
     CellOrigin pos_;
     bool landscape_;
-    BrailleLineList& lines_;
     CellOrigin lineStart_;
-    int written_ = 0;
 };
 
 }  // namespace
 
-WriteResult WriteCells(DotPage& page, CellOrigin position, const BrailleCells& input,
-                       bool landscape, BrailleLineLists& lines, const SnapshotWriter& snapshot) {
+WritePlan PlanWrite(const DotPage& page, CellOrigin position, const BrailleCells& input,
+                    bool landscape) {
     BrailleCells cells = input;
     for (BrailleCell& cell : cells) {
         if (cell == kWrittenAsBlank) cell = kBlankCell;
         cell &= kCellMask;
     }
-    CellWriter writer(page, position, landscape, lines.For(landscape));
-    WriteResult result;
+    CellPlanner planner(page, position, landscape);
+    WritePlan plan;
     std::size_t start = 0;
     while (start < cells.size()) {
         std::size_t stop = start;
         while (stop < cells.size() && cells[stop] != kBlankCell) ++stop;
         const int letters = int(stop - start);
         const std::size_t withBlank = stop < cells.size() ? stop + 1 : stop;
-        if (!writer.WordFits(letters) && !writer.NewLine()) {
-            result.outcome = WriteOutcome::CanNotWriteMore;
+        if (!planner.WordFits(letters) && !planner.NewLine()) {
+            plan.outcome = WriteOutcome::CanNotWriteMore;
             break;
         }
-        writer.WriteWord(cells.data() + start, withBlank - start);
+        planner.PlaceWord(cells.data() + start, withBlank - start, start, plan.cells);
         start = withBlank;
-        if (writer.PastLineEnd() && !writer.NewLine()) {
-            result.outcome = WriteOutcome::CanNotWriteMore;
+        if (planner.PastLineEnd() && !planner.NewLine()) {
+            plan.outcome = WriteOutcome::CanNotWriteMore;
             break;
         }
     }
-    result.cellsWritten = writer.Written();
-    if (result.cellsWritten == 0 && !cells.empty()) {
-        // Nothing went on the page: nothing to undo, and the caller keeps the cells.
-        result.outcome = WriteOutcome::CanNotWriteMore;
-        result.position = position;
-        return result;
+    plan.position = planner.Position();
+    if (plan.cells.empty() && !cells.empty()) {
+        // Nothing would go on the page: the position stays.
+        plan.outcome = WriteOutcome::CanNotWriteMore;
+        plan.position = position;
     }
-    result.position = writer.Position();
+    return plan;
+}
+
+WriteResult WriteCells(DotPage& page, CellOrigin position, const BrailleCells& input,
+                       bool landscape, BrailleLineLists& lines, const SnapshotWriter& snapshot) {
+    const WritePlan plan = PlanWrite(page, position, input, landscape);
+    WriteResult result{plan.outcome, plan.position, int(plan.cells.size())};
+    // Nothing went on the page: nothing to undo, and the caller keeps the cells.
+    if (plan.cells.empty() && !input.empty()) return result;
+    BrailleLineList& list = lines.For(landscape);
+    for (const PlacedCell& placed : plan.cells) {
+        ClearCellBox(page, placed.at, landscape);
+        PutCell(page, placed.at, placed.cell, landscape);
+        list.RegisterBrailleLine(placed.lineStart.x, placed.lineStart.y,
+                                 landscape ? placed.at.y : placed.at.x);
+    }
     if (snapshot) snapshot(page, BraillePosition{result.position.x, result.position.y});
     return result;
 }
@@ -113,7 +124,11 @@ WriteResult WriteBrailleText(DotPage& page, int x, int y, std::string_view utf8T
         return {WriteOutcome::OutsideWritingRange, position, 0};
     }
     const BrailleCells cells = TranslateText(BrailleInputBytesFromUtf8(utf8Text), notation);
-    return WriteCells(page, position, cells, landscape, lines, snapshot);
+    const WriteResult result = WriteCells(page, position, cells, landscape, lines, snapshot);
+    if (result.cellsWritten > 0 && utf8Text.size() <= kBrailleLabelTextLimit) {
+        RecordBrailleLabel(page, {x, y, landscape, notation, std::string(utf8Text)});
+    }
+    return result;
 }
 
 WriteResult WriteBrailleText(DotPage& page, int x, int y, std::string_view utf8Text,

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "BrailleGeometry.h"
 #include "BrailleLineList.h"
@@ -31,6 +32,23 @@ struct WriteResult {
     int cellsWritten = 0;  // cells put on the page, blanks included
 };
 
+// Where the writer puts each cell: its origin, the cell (blanks included), the start of its
+// line and its index in the cells given.
+struct PlacedCell {
+    CellOrigin at;
+    BrailleCell cell = 0;
+    CellOrigin lineStart;
+    std::size_t index = 0;
+};
+struct WritePlan {
+    WriteOutcome outcome = WriteOutcome::Written;
+    CellOrigin position;  // the writing position after the write
+    std::vector<PlacedCell> cells;
+};
+// The layout of WriteCells below without writing anything.
+WritePlan PlanWrite(const DotPage& page, CellOrigin position, const BrailleCells& cells,
+                    bool landscape);
+
 // Called once per write with the new writing position, to store an undo snapshot.
 using SnapshotWriter = std::function<void(const DotPage&, BraillePosition)>;
 
@@ -48,8 +66,9 @@ WriteResult WriteCells(DotPage& page, CellOrigin position, const BrailleCells& c
                        bool landscape, BrailleLineLists& lines, UndoStore& undo);
 
 // Typed text written at a free position, as the writing window does it: the UTF-8 text is
-// converted to the single-byte input, translated in the notation and written. A position
-// outside the writing range writes nothing and no snapshot.
+// converted to the single-byte input, translated in the notation and written, and kept as a
+// braille label of the page. A position outside the writing range writes nothing and no
+// snapshot.
 WriteResult WriteBrailleText(DotPage& page, int x, int y, std::string_view utf8Text,
                              BrailleNotation notation, bool landscape, BrailleLineLists& lines,
                              const SnapshotWriter& snapshot);

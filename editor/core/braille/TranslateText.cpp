@@ -35,8 +35,10 @@ constexpr std::array<int, 26> kLetterDots = {1,   12,   14,  145,  15,   124,   
 
 constexpr std::array<int, 10> kDigitDots = {245, 1, 12, 14, 145, 15, 124, 1245, 125, 24};
 
-// True for the cells that read as digits after a number sign.
-bool ReadsAsDigit(BrailleCell cell) {
+// True for the cells that a reader would take as part of a number right after it: the digits,
+// the thousands point (3, ﾜ) and the decimal point (2, ｯ).
+bool WouldContinueNumber(BrailleCell cell) {
+    if (cell == C(2) || cell == C(3)) return true;
     for (int dots : kDigitDots) {
         if (C(dots) == cell) return true;
     }
@@ -271,14 +273,14 @@ private:
             if (before == Wrote::Letter) Put({36});
             const std::size_t first = cells_.size();
             Step();
-            // A kana that reads as a digit would continue the number.
-            if (before == Wrote::Digit && cells_.size() > first && ReadsAsDigit(cells_[first])) {
+            if (before == Wrote::Digit && cells_.size() > first &&
+                WouldContinueNumber(cells_[first])) {
                 cells_.insert(cells_.begin() + std::ptrdiff_t(first), C(36));
             }
         } else {
             const std::size_t count = cells_.size();
             Step();
-            if (c == kKanaComma) blanksDue_ = 1;
+            if (c == kKanaComma || c == '?' || c == '!') blanksDue_ = 1;
             if (c == kKanaFullStop) blanksDue_ = 2;
             // A byte without a cell (a line end, a lone ﾞ) leaves its neighbours side by side.
             if (cells_.size() == count) wrote_ = before;

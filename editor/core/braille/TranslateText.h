@@ -28,10 +28,10 @@ enum class BrailleNotation {
     // The tables plus the notation rules of Japanese braille: the foreign-letter sign (56)
     // before a word of Latin letters, the capital sign (6) before a capital and the double
     // capital sign (6 6) before a word of capitals; the connector (36) before kana that
-    // follow a Latin word, and before a kana right after a digit when its cell reads as a
-    // digit (the ア and ラ rows); a comma between digits as the thousands point (3) without a
-    // new number sign; one blank after ､ and two after ｡ when more cells follow (blanks typed
-    // there count towards them).
+    // follow a Latin word, and before a kana right after a digit when its cell would read as
+    // part of the number (the ア and ラ rows, ﾜ and ｯ); a comma between digits as the
+    // thousands point (3) without a new number sign; one blank after ､ ? ! and two after ｡
+    // when more cells follow (blanks typed there count towards them).
     Standard,
 };
 

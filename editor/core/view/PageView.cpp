@@ -291,7 +291,8 @@ void PageView::ComposePage() {
         }
     }
     if (flags.decodeBraille && brailleLines) {
-        for (const BrailleLine& line : brailleLines->For(landscape_)) DrawDecodedLine(line);
+        const BrailleLineList& list = brailleLines->For(landscape_);
+        DrawDecodedLines(std::vector<BrailleLine>(list.begin(), list.end()));
     }
     Changed(pageImage_.rect());
     if (wholePage_ && listener) listener->WholePageChanged();
@@ -337,8 +338,10 @@ void PageView::DrawDifferenceMarks() {
     }
 }
 
-void PageView::DrawDecodedLine(const BrailleLine& line) {
-    const std::vector<DecodedCell> cells = DecodeLine(page_, line, landscape_);
+void PageView::DrawDecodedLines(const std::vector<BrailleLine>& lines) {
+    if (lines.empty()) return;
+    const BrailleLineReader reader(page_, landscape_,
+                                   brailleReading ? *brailleReading : BrailleReading::Japanese);
     QPainter painter(&pageImage_);
     const QColor box = QColor::fromRgb(colours.decoding);
     const QColor text(255 - box.red(), 255 - box.green(), 255 - box.blue());
@@ -350,26 +353,27 @@ void PageView::DrawDecodedLine(const BrailleLine& line) {
     }
     painter.setPen(text);
     QRect changed;
-    for (const DecodedCell& cell : cells) {
-        if (cell.kind != DecodedKind::Shown) continue;
-        const PageRect r = DecodedCharacterBox(cell.cell, landscape_);
-        // Corners in screen orientation: the box runs from 3 dots before dot 1 to 10 after it
-        // across, and from 3 above to 18 below it down.
-        const int left = std::min(ScreenX(r.x1, r.y1), ScreenX(r.x2, r.y2));
-        const int right = std::max(ScreenX(r.x1, r.y1), ScreenX(r.x2, r.y2));
-        const int top = std::min(ScreenY(r.x1, r.y1), ScreenY(r.x2, r.y2));
-        const int bottom = std::max(ScreenY(r.x1, r.y1), ScreenY(r.x2, r.y2));
-        const QRect area(QPoint(left, top), QPoint(right, bottom));
-        painter.fillRect(area, box);
-        if (qGuiApp) {
-            const int px = ScreenX(cell.cell.x, cell.cell.y);
-            const int py = ScreenY(cell.cell.x, cell.cell.y);
-            painter.drawText(QRect(px - int(2 * scale_), py, area.right() - px + int(2 * scale_),
-                                   area.bottom() - py),
-                             Qt::AlignLeft | Qt::AlignTop,
-                             QString(QChar::fromLatin1(cell.character)));
+    for (const BrailleLine& line : lines) {
+        for (const DecodedCell& cell : reader.Decode(line)) {
+            if (cell.kind != DecodedKind::Shown) continue;
+            const PageRect r = DecodedCharacterBox(cell.cell, landscape_);
+            // Corners in screen orientation: the box runs from 3 dots before dot 1 to 10 after it
+            // across, and from 3 above to 18 below it down.
+            const int left = std::min(ScreenX(r.x1, r.y1), ScreenX(r.x2, r.y2));
+            const int right = std::max(ScreenX(r.x1, r.y1), ScreenX(r.x2, r.y2));
+            const int top = std::min(ScreenY(r.x1, r.y1), ScreenY(r.x2, r.y2));
+            const int bottom = std::max(ScreenY(r.x1, r.y1), ScreenY(r.x2, r.y2));
+            const QRect area(QPoint(left, top), QPoint(right, bottom));
+            painter.fillRect(area, box);
+            if (qGuiApp) {
+                const int px = ScreenX(cell.cell.x, cell.cell.y);
+                const int py = ScreenY(cell.cell.x, cell.cell.y);
+                painter.drawText(QRect(px - int(2 * scale_), py,
+                                       area.right() - px + int(2 * scale_), area.bottom() - py),
+                                 Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(cell.text));
+            }
+            changed |= area;
         }
-        changed |= area;
     }
     painter.end();
     if (!changed.isEmpty()) Changed(changed);

@@ -6,12 +6,14 @@
 
 #include <QImage>
 #include <array>
+#include <vector>
 
 #include "DotPage.h"
 #include "DotShapes.h"
 #include "PageObserver.h"
 #include "Settings.h"
 #include "braille/BrailleLineList.h"
+#include "braille/BrailleReader.h"
 
 namespace vixo {
 
@@ -97,6 +99,8 @@ public:
     PageViewListener* listener = nullptr;
     // The registered braille lines that the decoding display shows; none in headless renders.
     const BrailleLineLists* brailleLines = nullptr;
+    // How the decoding display reads braille; the Japanese reading when not set.
+    const BrailleReading* brailleReading = nullptr;
     // The background picture and the character under the grid and the dots; none in
     // headless renders.
     const Underlays* underlays = nullptr;
@@ -122,8 +126,9 @@ public:
 
     void RedrawBackground();
     void ComposePage();
-    // Draws the decoded characters of one braille line over the page image.
-    void DrawDecodedLine(const BrailleLine& line);
+    // Draws the decoded characters of braille lines over the page image.
+    void DrawDecodedLines(const std::vector<BrailleLine>& lines);
+    void DrawDecodedLine(const BrailleLine& line) { DrawDecodedLines({line}); }
     // Counts the recompositions: a preview drawn before the last one is gone from the image.
     int Compositions() const { return compositions_; }
 

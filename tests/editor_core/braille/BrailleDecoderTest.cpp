@@ -26,7 +26,8 @@ protected:
         }
     }
     std::string Decoded(int x, int y, int end = 0, bool landscape = false) {
-        return DecodedText(DecodeLine(page, {x, y, end}, landscape));
+        return DecodedText(DecodeLine(page, {x, y, end}, landscape, BrailleReading::Alphabet),
+                           BrailleReading::Alphabet);
     }
 
     DotPage page;
@@ -73,7 +74,7 @@ TEST_F(BrailleDecoding, SignsCapitalsAndSeparators) {
 
 TEST_F(BrailleDecoding, EachCellComesBackWithItsPositionAndKind) {
     Put(19, 42, "6 1 0 3456 12");
-    const auto cells = DecodeLine(page, {19, 42, 95}, false);
+    const auto cells = DecodeLine(page, {19, 42, 95}, false, BrailleReading::Alphabet);
     ASSERT_EQ(cells.size(), 5u);
     const DecodedKind kinds[] = {DecodedKind::NotShown, DecodedKind::Shown, DecodedKind::Separator,
                                  DecodedKind::NotShown, DecodedKind::Shown};
@@ -81,8 +82,8 @@ TEST_F(BrailleDecoding, EachCellComesBackWithItsPositionAndKind) {
         EXPECT_EQ(cells[i].cell, (CellOrigin{19 + 19 * int(i), 42})) << i;
         EXPECT_EQ(cells[i].kind, kinds[i]) << i;
     }
-    EXPECT_EQ(cells[1].character, 'A');
-    EXPECT_EQ(cells[4].character, '2');
+    EXPECT_EQ(cells[1].text, "A");
+    EXPECT_EQ(cells[4].text, "2");
     EXPECT_EQ(cells[3].code, 60);
     // The box behind a character covers its cell in both orientations.
     EXPECT_EQ(DecodedCharacterBox({38, 42}, false), (PageRect{35, 39, 48, 60}));
@@ -109,12 +110,12 @@ TEST_F(BrailleDecoding, TheLineEndsAtItsEndOrThePageEdge) {
     EXPECT_EQ(Decoded(0, 0, 19), "aa");
     EXPECT_EQ(Decoded(0, 0, 18), "a");
     // End 0 and ends beyond the page stop at the last cell that starts by width - 7.
-    EXPECT_EQ(DecodeLine(page, {0, 0, 0}, false).size(), 32u);
-    EXPECT_EQ(DecodeLine(page, {0, 0, 5000}, false).size(), 32u);
+    EXPECT_EQ(DecodeLine(page, {0, 0, 0}, false, BrailleReading::Alphabet).size(), 32u);
+    EXPECT_EQ(DecodeLine(page, {0, 0, 5000}, false, BrailleReading::Alphabet).size(), 32u);
     // Lines too low on the page decode nothing.
-    EXPECT_TRUE(DecodeLine(page, {0, 892, 0}, false).empty());
+    EXPECT_TRUE(DecodeLine(page, {0, 892, 0}, false, BrailleReading::Alphabet).empty());
     page.SetPaperSize(0);
-    EXPECT_EQ(DecodeLine(page, {0, 0, 0}, false).size(), 25u);
+    EXPECT_EQ(DecodeLine(page, {0, 0, 0}, false, BrailleReading::Alphabet).size(), 25u);
 }
 
 TEST_F(BrailleDecoding, LandscapeLinesRunUpThePage) {
@@ -131,7 +132,9 @@ TEST_F(BrailleDecoding, WrittenBrailleDecodesAsTyped) {
     BrailleLineLists lines;
     WriteBrailleText(page, 0, 0, "@6@@6@abc 12.5 x", BrailleNotation::Literal, false, lines, {});
     ASSERT_EQ(lines.portrait.Count(), 1);
-    EXPECT_EQ(DecodedText(DecodeLine(page, lines.portrait[0], false)), "ABC 125 x");
+    EXPECT_EQ(DecodedText(DecodeLine(page, lines.portrait[0], false, BrailleReading::Alphabet),
+                          BrailleReading::Alphabet),
+              "ABC 125 x");
 }
 
 TEST_F(BrailleDecoding, TheNotationRulesReadBackAsTyped) {
@@ -158,8 +161,9 @@ TEST_F(BrailleDecoding, TheNotationRulesReadBackAsTyped) {
                     WriteBrailleText(page, 0, y, c.typed, notation, landscape, lines, {});
                 ASSERT_EQ(result.outcome, WriteOutcome::Written) << c.typed;
                 ASSERT_EQ(lines.For(landscape).Count(), 1) << c.typed;
-                const std::string read =
-                    DecodedText(DecodeLine(page, lines.For(landscape)[0], landscape));
+                const std::string read = DecodedText(
+                    DecodeLine(page, lines.For(landscape)[0], landscape, BrailleReading::Alphabet),
+                    BrailleReading::Alphabet);
                 const bool standard = notation == BrailleNotation::Standard;
                 EXPECT_EQ(read, standard ? c.typed : c.literalReading) << c.typed;
             }
@@ -183,8 +187,12 @@ TEST_F(BrailleDecoding, AreaSearchFindsTheFirstCellNearTheCorner) {
     EXPECT_EQ(lines[0], (BrailleLine{100, 84, 140}));
     EXPECT_EQ(lines[1], (BrailleLine{100, 126, 140}));
     EXPECT_EQ(lines[2], (BrailleLine{100, 168, 140}));
-    EXPECT_EQ(DecodedText(DecodeLine(page, lines[0], false)), "ab");
-    EXPECT_EQ(DecodedText(DecodeLine(page, lines[1], false)), "c");
+    EXPECT_EQ(DecodedText(DecodeLine(page, lines[0], false, BrailleReading::Alphabet),
+                          BrailleReading::Alphabet),
+              "ab");
+    EXPECT_EQ(DecodedText(DecodeLine(page, lines[1], false, BrailleReading::Alphabet),
+                          BrailleReading::Alphabet),
+              "c");
     EXPECT_TRUE(AreaDecodeLines(page, 300, 300, 400, 400, false).empty());
 
     // A candidate cell that would leave the page is not taken.

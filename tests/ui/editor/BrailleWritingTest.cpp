@@ -165,7 +165,9 @@ private slots:
         const DotPage& page = form->Page();
         // Each word with its letter sign, as the notation rules write it by default.
         QCOMPARE(CellsAlong(start, 7, landscape), std::string("56 1 12 0 56 14 145"));
-        QCOMPARE(DecodedText(DecodeLine(page, {start.x, start.y, 0}, landscape)),
+        QCOMPARE(DecodedText(
+                     DecodeLine(page, {start.x, start.y, 0}, landscape, BrailleReading::Alphabet),
+                     BrailleReading::Alphabet),
                  std::string("ab cd"));
         // One snapshot per write; the position waits after the last cell.
         QCOMPARE(form->UndoPosition(), undoBefore + 1);
@@ -211,7 +213,9 @@ private slots:
         // Enter does not wait for the timer, and types no line end.
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(box->toPlainText().isEmpty());
-        QCOMPARE(DecodedText(DecodeLine(form->Page(), {0, 0, 0}, false)), std::string("ab"));
+        QCOMPARE(DecodedText(DecodeLine(form->Page(), {0, 0, 0}, false, BrailleReading::Alphabet),
+                             BrailleReading::Alphabet),
+                 std::string("ab"));
         QCOMPARE(Position(), (CellOrigin{57, 0}));
         // With the box empty Enter starts a new line; Up goes back one line.
         QTest::keyClick(box, Qt::Key_Return);
@@ -352,7 +356,9 @@ private slots:
         QCOMPARE(env->dialogs->asked[0].title, QStringLiteral("Attention"));
         // The first word stays written; the second found no line.
         QCOMPARE(int(ReadCell(form->Page(), {19 * 30, 882}, false)), int(CellFromDotNumbers(1)));
-        QCOMPARE(DecodedText(DecodeLine(form->Page(), {0, 882, 0}, false)), std::string(30, 'a'));
+        QCOMPARE(DecodedText(DecodeLine(form->Page(), {0, 882, 0}, false, BrailleReading::Alphabet),
+                             BrailleReading::Alphabet),
+                 std::string(30, 'a'));
         QVERIFY(Writer().TenjiNyuuryokuM->toPlainText().isEmpty());
 
         // At the position left past the page end nothing more fits: the message comes again,
