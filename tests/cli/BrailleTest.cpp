@@ -77,6 +77,16 @@ protected:
         EXPECT_EQ(result.outcome, WriteOutcome::Written) << text;
     }
 
+    // The document vixo draw makes from the script, in another process.
+    QString Drawn(const std::string& name, const std::string& script) {
+        const std::string scriptPath = dir.path().toStdString() + "/" + name + ".vxs";
+        EXPECT_TRUE(WriteFileAtomically(scriptPath, script));
+        const QString out = dir.path() + "/" + QString::fromStdString(name) + ".svxo";
+        const auto drawn = RunVixo({"draw", QString::fromStdString(scriptPath), "-o", out});
+        EXPECT_EQ(drawn.exitCode, 0) << drawn.err;
+        return out;
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<DotPage> page = std::make_unique<DotPage>();
     BrailleLineLists lines;
@@ -123,16 +133,12 @@ TEST_F(VixoDecode, LandscapePagesAreReadAcross) {
 
 TEST_F(VixoDecode, DrawnBrailleReadsBackAsTyped) {
     // Written by vixo draw at standard positions, with the notation rules and without.
-    const std::string script = dir.path().toStdString() + "/braille.vxs";
-    ASSERT_TRUE(WriteFileAtomically(script,
-                                    "braille 0 0 1a\n"
-                                    "braille 0 42 Go DOG\n"
-                                    "braille 0 84 ab1 x1,000\n"
-                                    "braille-notation literal\n"
-                                    "braille 0 126 1a Go DOG x1,000\n"));
-    const QString out = dir.path() + "/drawn.svxo";
-    const auto drawn = RunVixo({"draw", QString::fromStdString(script), "-o", out});
-    ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+    const QString out = Drawn("drawn",
+                              "braille 0 0 1a\n"
+                              "braille 0 42 Go DOG\n"
+                              "braille 0 84 ab1 x1,000\n"
+                              "braille-notation literal\n"
+                              "braille 0 126 1a Go DOG x1,000\n");
     const auto run = RunVixo({"decode", out});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     // The texts as typed, the literal one too: its cells are on the page as written.
@@ -169,11 +175,7 @@ TEST_F(VixoDecode, KanaTextsReadBackInAnotherProcess) {
         typed += std::string(texts[i].typed) + "\n";
         read += std::string(texts[i].read) + "\n";
     }
-    const std::string scriptPath = dir.path().toStdString() + "/kana.vxs";
-    ASSERT_TRUE(WriteFileAtomically(scriptPath, script));
-    const QString out = dir.path() + "/kana.svxo";
-    const auto drawn = RunVixo({"draw", QString::fromStdString(scriptPath), "-o", out});
-    ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+    const QString out = Drawn("kana", script);
 
     const auto labelled = RunVixo({"decode", out});
     ASSERT_EQ(labelled.exitCode, 0) << labelled.err;
@@ -186,15 +188,11 @@ TEST_F(VixoDecode, KanaTextsReadBackInAnotherProcess) {
 }
 
 TEST_F(VixoDecode, JsonAreaAndLabelEdits) {
-    const std::string script = dir.path().toStdString() + "/edit.vxs";
-    ASSERT_TRUE(WriteFileAtomically(script,
-                                    "braille 0 0 ナガイ テキスト\n"
-                                    "braille 19 42 いえ\n"
-                                    "braille 0 126 そのまま\n"
-                                    "braille-edit 5 5 ミジカイ\n"));
-    const QString out = dir.path() + "/edit.svxo";
-    const auto drawn = RunVixo({"draw", QString::fromStdString(script), "-o", out});
-    ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+    const QString out = Drawn("edit",
+                              "braille 0 0 ナガイ テキスト\n"
+                              "braille 19 42 いえ\n"
+                              "braille 0 126 そのまま\n"
+                              "braille-edit 5 5 ミジカイ\n");
 
     const auto json = RunVixo({"decode", "--json", out});
     ASSERT_EQ(json.exitCode, 0) << json.err;
@@ -226,6 +224,7 @@ TEST_F(VixoDecode, JsonAreaAndLabelEdits) {
     EXPECT_EQ(alphabet.out, "いえ\n");  // a label shows as typed in either reading
 
     // Editing where no text was written stops the script.
+    const std::string script = dir.path().toStdString() + "/missing.vxs";
     ASSERT_TRUE(WriteFileAtomically(script, "braille-edit 300 300 あ\n"));
     const auto missing = RunVixo({"draw", QString::fromStdString(script), "-o", out});
     EXPECT_EQ(missing.exitCode, 1);
