@@ -171,7 +171,10 @@ std::unique_ptr<DotPage> LoadInputDocument(const char* command, const std::strin
                            [&page](TextScanner& scanner) { ReadDocument(*page, scanner); })) {
         return nullptr;
     }
-    if (!IsStandardStream(path)) page->Registry().LoadForDocument(path);
+    if (!IsStandardStream(path)) {
+        page->Registry().LoadForDocument(path);
+        LoadBrailleLabels(*page, path);
+    }
     return page;
 }
 
