@@ -137,7 +137,7 @@ private slots:
     }
 
     void ReadingIsChosenInTheBrailleSettings() {
-        auto* dialog = Find<TTenjiSetteiForm>(*form, "TenjiSetteiForm");
+        auto* dialog = form->TenjiSetteiForm();
         auto* reading = Find<QComboBox>(*dialog, "ReadingCB");
         dialog->LoadValues();
         QCOMPARE(reading->currentText(), QStringLiteral("Japanese"));  // by default
