@@ -54,9 +54,12 @@ int RunDecode(int argc, char** argv) {
     if (auto status = commandLine.Parse(argc, argv)) return *status;
     const std::vector<std::string>& arguments = commandLine.Arguments();
     const bool area = commandLine.IsSet("area");
-    if (arguments.size() != (area ? 5u : 1u)) {
-        return commandLine.UsageError(area ? "--area takes X0 Y0 X1 Y1 before FILE"
-                                           : "exactly one FILE expected");
+    if (area && arguments.size() != 5) {
+        return commandLine.UsageError("--area takes X0 Y0 X1 Y1 before FILE");
+    }
+    if (!area && arguments.size() > 1) {
+        return commandLine.UsageError("one FILE at a time, not " +
+                                      std::to_string(arguments.size()));
     }
     int corners[4] = {};
     if (area) {

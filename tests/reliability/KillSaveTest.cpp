@@ -81,7 +81,9 @@ TEST(KilledSaves, EveryFileIsWholeOldOrNewAndNoTemporaryOutlivesTheNextStart) {
     ASSERT_TRUE(next.waitForFinished(60000));
     ASSERT_EQ(next.exitCode(), 0);
     EXPECT_EQ(Leftovers(dir.path()), QStringList());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 5);
+    // The document with its figure and braille text files, the clipboard, the converter's
+    // result and the settings.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 6);
 }
 
 }  // namespace
