@@ -22,6 +22,16 @@ struct VixoRun {
     std::string err;
 };
 
+// Waits for the started process and takes what it printed.
+inline VixoRun FinishedRun(QProcess& process) {
+    process.waitForFinished(120000);
+    VixoRun run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput().toStdString();
+    run.err = process.readAllStandardError().toStdString();
+    return run;
+}
+
 inline VixoRun RunVixo(const QStringList& arguments, const QString& home = {}) {
     QProcess process;
     if (!home.isEmpty()) {
@@ -30,12 +40,7 @@ inline VixoRun RunVixo(const QStringList& arguments, const QString& home = {}) {
         process.setProcessEnvironment(env);
     }
     process.start(QStringLiteral(VIXO_BIN), arguments);
-    process.waitForFinished(120000);
-    VixoRun run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
+    return FinishedRun(process);
 }
 
 // Runs vixo with input on its standard input; with a umask other than -1, the program starts
@@ -49,12 +54,7 @@ inline VixoRun RunVixoWithInput(const QStringList& arguments, const QByteArray& 
     process.start(QStringLiteral(VIXO_BIN), arguments);
     process.write(input);
     process.closeWriteChannel();
-    process.waitForFinished(120000);
-    VixoRun run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
+    return FinishedRun(process);
 }
 
 // Runs vixo with its output thrown away; the peak memory (resident set) it took, in KiB, or
