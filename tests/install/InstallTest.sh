@@ -6,6 +6,7 @@
 # Debian package: its contents, its dependencies, lintian without errors, stripped programs
 # without a path of the build tree in them.
 #   InstallTest.sh BUILD_DIR VIXO
+# VIXO_INSTRUMENTED=1 marks a sanitizer or fuzzing build, whose programs name their sources.
 set -uo pipefail
 build=$1
 vixo=$2
@@ -151,6 +152,9 @@ if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null; then
         for program in Vixo_NQ Kelmo_NQ vixo; do
             file -b "$unpacked/usr/bin/$program" | grep -q ', stripped' ||
                 fail "$program is not stripped in the package"
+            # The sanitizers keep every instrumented file's name in the program for their
+            # reports, whatever the prefix maps say; a package is only ever made from a plain build.
+            [ "${VIXO_INSTRUMENTED:-0}" = 1 ] && continue
             grep -q -a -e "$source" -e "$(cd "$build" && pwd)" "$unpacked/usr/bin/$program" &&
                 fail "$program holds a path of the build tree"
         done
