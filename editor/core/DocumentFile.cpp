@@ -6,6 +6,7 @@
 #include "DotFile.h"
 #include "TextFile.h"
 #include "TextScanner.h"
+#include "figures/Graphs.h"
 
 namespace vixo {
 
@@ -59,6 +60,7 @@ bool LoadDocument(DotPage& page, const std::string& path) {
     const bool read =
         ScanFile(path, [&page](TextScanner& scanner) { ReadDocument(page, scanner); });
     page.Registry().LoadForDocument(path);
+    SettleGraphViews(page);
     return read;
 }
 

@@ -195,6 +195,21 @@ void FigureEditMode::RedrawPreview(int) {
     if (editor_.Chosen()) ShowHighlight();
 }
 
+void FigureEditMode::PageRestored(int mode) {
+    if (mode <= kNoFigureChosen || !window_) return;
+    form_.Preview().Hide(highlight_);
+    if (editor_.FollowRegistry()) {
+        Chosen();
+        return;
+    }
+    // The undo took the last figure of the kind away.
+    window_->ZukeiCB()->setCurrentIndex(-1);
+    window_->SetFigureControlsEnabled(false);
+    form_.ShowFigureEditButtons(0);
+    form_.SetModePanelText(QString());
+    form_.ShowPrompt();
+}
+
 void FigureEditMode::Click(int mode, PagePoint p) {
     if (mode <= kNoFigureChosen) return;
     form_.Preview().Hide(highlight_);

@@ -26,6 +26,7 @@ public:
     void Click(int mode, PagePoint p) override;
     void RightPress(int, PagePoint) override {}
     void RedrawPreview(int mode) override;
+    void PageRestored(int mode) override;
 
     // KakoZukeiSB and the three menu items: opens editing on a tab (0 expand/contract,
     // 1 erase, 2 kind of line).
