@@ -580,8 +580,9 @@ constexpr Command kCommandTable[] = {
      RunFigureApply, true},
     {"figure-erase", "figure-erase (erases the chosen figure's dots; its record stays)",
      RunFigureErase, true},
-    {"undo", "undo (back one step, as BackSpace; the figures drawn in it are gone too)", RunUndo},
-    {"redo", "redo (forward one step, as Shift+BackSpace)", RunRedo},
+    {"undo", "undo (back one step, as BackSpace; the figures drawn in it are gone too)", RunUndo,
+     true},
+    {"redo", "redo (forward one step, as Shift+BackSpace)", RunRedo, true},
 };
 
 const Command* FindCommand(std::string_view name) {

@@ -164,7 +164,7 @@ void TForm1::PointerMove(QPoint pixel) {
     }
     if (snappedToDot_) {
         preview_->Show(snapMarker_, [&](ToolPreview::Pen& pen) {
-            pen.PageSquare({p.x - 3, p.y - 3}, {p.x + 3, p.y + 3});
+            pen.PageSquare({p.x - 5, p.y - 5}, {p.x + 5, p.y + 5});
         });
     } else {
         preview_->Hide(snapMarker_);

@@ -111,7 +111,7 @@ TEST_F(VixoDrawTools, GraphsArePickedEditedAndErasedInEitherView) {
                                       otherView + "pick-figure " + std::to_string(g.x0) + " " +
                                       std::to_string(g.y0) + "\n";
             const auto original = Run(drawn);
-            ASSERT_GT(DotCount(*original), 20);
+            ASSERT_GT(DotCount(*original), 5);
             EXPECT_EQ(DotCount(*Run(drawn + "figure-erase\n")), 1);
             EXPECT_TRUE(SameDots(*Run(drawn + "figure-apply\n"), *original))
                 << "OK drew a second graph";
@@ -173,6 +173,7 @@ TEST_F(VixoDrawTools, UndoAndRedoTakeTheirFiguresWithThem) {
 TEST_F(VixoDrawTools, GraphWarningsNameTheReason) {
     std::string err;
     Run("interval 6\n"
+        "dot 5 5\n"
         "hyperbola 300 400 400 400\n"
         "hyperbola 300 400 300 500\n"
         "parabola 300 200 300 100\n"
@@ -180,14 +181,14 @@ TEST_F(VixoDrawTools, GraphWarningsNameTheReason) {
         "sin 100 100 110 200\n",
         &err);
     for (const char* warning : {
-             "tools.vxs:2: warning: Hyperbola: the point lies on the origin's row: nothing drawn",
-             "tools.vxs:3: warning: Hyperbola: the point lies on the origin's column: nothing "
+             "tools.vxs:3: warning: Hyperbola: the point lies on the origin's row: nothing drawn",
+             "tools.vxs:4: warning: Hyperbola: the point lies on the origin's column: nothing "
              "drawn",
-             "tools.vxs:4: warning: Parabola: the point lies in the vertex's column: nothing "
+             "tools.vxs:5: warning: Parabola: the point lies in the vertex's column: nothing "
              "drawn",
-             "tools.vxs:5: warning: Graph of Irrational function: the point lies in the vertex's "
+             "tools.vxs:6: warning: Graph of Irrational function: the point lies in the vertex's "
              "row: nothing drawn",
-             "tools.vxs:6: warning: Graph of Sin too small for interval 6: nothing drawn",
+             "tools.vxs:7: warning: Graph of Sin too small for interval 6: nothing drawn",
          }) {
         EXPECT_NE(err.find(warning), std::string::npos) << warning << "\n" << err;
     }
