@@ -9,6 +9,17 @@ namespace {
 
 KelmoCorners C(int x1, int y1, int x2, int y2) { return {x1, y1, x2, y2}; }
 
+// A selector on a width x height picture with an area marked by the mouse.
+KelmoAreaSelector Marked(bool landscape, int width, int height, KelmoCorners marked) {
+    KelmoAreaSelector selector;
+    selector.SetLandscape(landscape);
+    selector.OpenPicture(width, height);
+    selector.LeftDown(marked.x1, marked.y1);
+    selector.Move(marked.x2, marked.y2);
+    selector.LeftDown(marked.x2, marked.y2);
+    return selector;
+}
+
 class AreaSelector : public ::testing::Test {
 protected:
     void SetUp() override { selector.OpenPicture(1000, 700); }
@@ -164,11 +175,7 @@ TEST(AreaSelectorRescale, TheUsersAreaFollowsThePictureAcrossRatios) {
          C(1800, 1200, 1200, 300)},
     };
     for (const auto& c : cases) {
-        KelmoAreaSelector selector;
-        selector.SetLandscape(c.landscape);
-        selector.OpenPicture(400, 280);
-        selector.LeftDown(c.marked.x1, c.marked.y1);
-        selector.LeftDown(c.marked.x2, c.marked.y2);
+        KelmoAreaSelector selector = Marked(c.landscape, 400, 280, c.marked);
         ASSERT_EQ(selector.Corners(), c.marked) << c.name;
         EXPECT_TRUE(selector.Rescale(c.width, c.height, true)) << c.name;
         EXPECT_EQ(selector.Corners(), c.expected) << c.name;
@@ -218,12 +225,7 @@ TEST(AreaSelectorRescale, AreaAsLargeAsThePaperIsKept) {
         {"ratio, as wide as landscape A4", true, C(10, 10, 910, 610), true},
     };
     for (const auto& c : cases) {
-        KelmoAreaSelector selector;
-        selector.SetLandscape(c.landscape);
-        selector.OpenPicture(1000, 950);
-        selector.LeftDown(c.marked.x1, c.marked.y1);
-        selector.Move(c.marked.x2, c.marked.y2);
-        selector.LeftDown(c.marked.x2, c.marked.y2);
+        KelmoAreaSelector selector = Marked(c.landscape, 1000, 950, c.marked);
         ASSERT_EQ(selector.Corners(), c.marked) << c.name;
         EXPECT_FALSE(selector.Rescale(1000, 950, c.setArea)) << c.name;
         EXPECT_EQ(selector.Corners(), c.marked) << c.name;
