@@ -45,7 +45,9 @@ std::string RecordPanelText(const RegisteredFigure& r, bool landscape) {
 }  // namespace
 
 FigureEditMode::FigureEditMode(EditorToolHost& form)
-    : ToolModeHandler(form), editor_(form.Session()) {}
+    : ToolModeHandler(form), editor_(form.Session()) {
+    form.Session().AddObserver(this);
+}
 
 QString FigureEditMode::Name(int mode) const { return QString::fromLatin1(FigureName(mode)); }
 
@@ -195,8 +197,8 @@ void FigureEditMode::RedrawPreview(int) {
     if (editor_.Chosen()) ShowHighlight();
 }
 
-void FigureEditMode::PageRestored(int mode) {
-    if (mode <= kNoFigureChosen || !window_) return;
+void FigureEditMode::PageRestored() {
+    if (form_.Session().toolMode <= kNoFigureChosen || !window_) return;
     form_.Preview().Hide(highlight_);
     if (editor_.FollowRegistry()) {
         Chosen();

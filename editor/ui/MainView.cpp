@@ -176,7 +176,6 @@ void TForm1::StepThroughSnapshots(bool redo) {
         return;
     }
     if (step != UndoStore::Step::Done) return;
-    if (ToolModeHandler* handler = CurrentTool()) handler->PageRestored(session_->toolMode);
     view_->ComposePage();
     RelayoutWholePage();
 }

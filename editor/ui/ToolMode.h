@@ -84,8 +84,6 @@ public:
                              PagePoint /*b*/) {}
     // The page image was recomposed: draw the current preview of the click state again.
     virtual void RedrawPreview(int mode);
-    // Undo or redo put back the dots and figures of a snapshot (before the page is redrawn).
-    virtual void PageRestored(int /*mode*/) {}
 
 protected:
     explicit ToolModeHandler(EditorToolHost& form) : form_(form) {}
