@@ -59,7 +59,7 @@ void AutoFillClick(benchmark::State& state, bool typical, PagePoint click) {
     const PaintPattern pattern(0, kDotS, false);
     int filled = 0;
     for (auto _ : state) {
-        filled = fill.Click(f.page, pattern, kDotHidden, 7, click);
+        filled = fill.Click(f.page, pattern, kDotHidden, AutoFillReach(7), click);
         benchmark::DoNotOptimize(f.view.PageImage().constBits());
         state.PauseTiming();
         f.Restore();

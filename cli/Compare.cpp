@@ -15,11 +15,12 @@ namespace vixo::cli {
 int RunCompare(int argc, char** argv) {
     CommandLine commandLine(
         {"compare", "A.svxo B.svxo [--json]", "FILE", true,
-         "Lists the cells where the two pages differ, as the reference window's difference\n"
-         "display marks them: a dot of either page with no equal dot at the same cell of the\n"
-         "other (hidden dots count on both sides). Each line gives x, y and the kinds in A and\n"
-         "in B. Exit status 0 when the pages are equal, 1 when they differ, 2 when the command\n"
-         "line is wrong or a file cannot be read."},
+         "Lists the cells where the two pages differ on paper: a dot of either page with no\n"
+         "equal dot at the same cell of the other (hidden dots count on both sides). Only the\n"
+         "cells of each page's paper count, as the editor's difference display marks them: a\n"
+         "dot stored beyond a B5 page's 480 x 684 cells is not on its sheet. Each line gives\n"
+         "x, y and the kinds in A and in B. Exit status 0 when the pages are equal, 1 when\n"
+         "they differ, 2 when the command line is wrong or a file cannot be read."},
         {{"json", "one line of JSON instead of the text"}});
     if (auto status = commandLine.Parse(argc, argv)) return *status;
     if (commandLine.Arguments().size() != 2) {

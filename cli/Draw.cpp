@@ -22,6 +22,7 @@
 #include "figures/DotSpacing.h"
 #include "figures/Figure.h"
 #include "figures/FigureCommit.h"
+#include "figures/Graphs.h"
 #include "figures/Spline.h"
 #include "figures/StraightFigures.h"
 #include "marks/Marks.h"
@@ -100,10 +101,16 @@ bool OneWord(Session& session, const Arguments& arguments, const Command& comman
 }
 
 void Commit(Session& session, const Figure& figure) {
-    if (!CommitFigure(session.context, session.parameters, figure)) {
-        session.warning = std::string(FigureName(figure.code)) + " too small for interval " +
-                          std::to_string(session.parameters.interval) + ": nothing drawn";
-    }
+    if (CommitFigure(session.context, session.parameters, figure)) return;
+    const std::string name = FigureName(figure.code);
+    const std::string reason =
+        IsGraphCode(figure.code)
+            ? GraphNothingDrawnReason(figure.code, figure.p0, figure.p1, figure.landscape)
+            : std::string();
+    session.warning = reason.empty()
+                          ? name + " too small for interval " +
+                                std::to_string(session.parameters.interval) + ": nothing drawn"
+                          : name + ": " + reason + ": nothing drawn";
 }
 
 const Command& CommandNamed(const char* name);
@@ -609,6 +616,9 @@ constexpr Command kCommandTable[] = {
      RunFigureApply, true},
     {"figure-erase", "figure-erase (erases the chosen figure's dots; its record stays)",
      RunFigureErase, true},
+    {"undo", "undo (back one step, as BackSpace; the figures drawn in it are gone too)", RunUndo,
+     true},
+    {"redo", "redo (forward one step, as Shift+BackSpace)", RunRedo, true},
 };
 
 const Command* FindCommand(std::string_view name) {
@@ -776,7 +786,7 @@ int RunDraw(int argc, char** argv) {
         SameFile(FigureFilePath(fromPath), FigureFilePath(outPath))) {
         return commandLine.UsageError("-o names the --from document; write to another name");
     }
-    Session session;
+    Session session(true);
     session.fromPath = fromPath;
     if (!fromPath.empty()) {
         if (!ScanInputDocument("draw", fromPath, [](TextScanner&) {})) return kExitFailure;

@@ -4,6 +4,7 @@
 // editing.
 #pragma once
 
+#include <QTemporaryDir>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,9 +26,15 @@ namespace vixo::cli::draw {
 constexpr int kCoordinateLimit = 10000;
 
 // A script drives the editor's own session with a fresh editor's defaults (A4, M dots, the
-// default interval, "1,0"); its snapshots are only counted.
+// default interval, "1,0"). With keepUndo its snapshots go to a temporary folder for "undo"
+// and "redo"; else they are only counted.
 struct Session {
-    EditorSession editor{DefaultSettings({})};
+    explicit Session(bool keepUndo = false)
+        : editor(DefaultSettings({}),
+                 keepUndo && undoRoot.isValid() ? undoRoot.path().toStdString() : std::string()) {}
+    // Removed with the session, snapshots and all.
+    QTemporaryDir undoRoot;
+    EditorSession editor;
     DotPage& page = editor.Page();
     DrawingParameters& parameters = editor.drawing;
     CommitContext context = editor.FigureCommitContext();
@@ -106,6 +113,8 @@ bool RunPaint(Session& s, const Arguments& a);
 bool RunBrush(Session& s, const Arguments& a);
 bool RunUnbrush(Session& s, const Arguments& a);
 bool RunAutoFill(Session& s, const Arguments& a);
+bool RunUndo(Session& s, const Arguments& a);
+bool RunRedo(Session& s, const Arguments& a);
 bool RunPickFigure(Session& s, const Arguments& a);
 bool RunFigureRatio(Session& s, const Arguments& a);
 bool RunFigureMove(Session& s, const Arguments& a);

@@ -176,4 +176,27 @@ bool RunFigureErase(Session& s, const Arguments& a) {
     return true;
 }
 
+namespace {
+
+bool Step(Session& s, const Arguments& a, bool redo) {
+    if (!NoWords(s, a, redo ? "redo" : "undo")) return false;
+    switch (redo ? s.editor.Redo() : s.editor.Undo()) {
+        case UndoStore::Step::Done:
+            break;
+        case UndoStore::Step::NothingToDo:
+            s.warning = redo ? "nothing to redo" : "nothing to undo";
+            return true;
+        case UndoStore::Step::Failed:
+            return Fail(s, redo ? "Failed to ReDo." : "Failed to Undo.");
+    }
+    // The chosen figure follows the records put back, as in the figure-edit window.
+    s.figures.FollowRegistry();
+    return true;
+}
+
+}  // namespace
+
+bool RunUndo(Session& s, const Arguments& a) { return Step(s, a, false); }
+bool RunRedo(Session& s, const Arguments& a) { return Step(s, a, true); }
+
 }  // namespace vixo::cli::draw

@@ -21,6 +21,7 @@ int KelmoAreaSelector::ShownWidth() const { return std::abs(corners_.x1 - corner
 int KelmoAreaSelector::ShownHeight() const { return std::abs(corners_.y1 - corners_.y2); }
 
 void KelmoAreaSelector::ResetToDefault() {
+    userArea_ = false;
     corners_.x1 = 0;
     corners_.y1 = 0;
     corners_.x2 = std::min(UsableWidth() - 1, pictureWidth_ - 1);
@@ -63,10 +64,54 @@ bool KelmoAreaSelector::SetLandscape(bool landscape) {
     return ReplaceIfTooLarge(false);
 }
 
+void KelmoAreaSelector::RememberChosen() {
+    userArea_ = true;
+    chosen_ = corners_;
+    chosenWidth_ = pictureWidth_;
+    chosenHeight_ = pictureHeight_;
+}
+
+namespace {
+
+// v of a length `from` at the length `to`, rounded.
+int ScaledCoordinate(int v, int from, int to) {
+    if (from <= 0) return v;
+    return int((long long)v * to * 2 / from + 1) / 2;
+}
+
+// The far coordinate b brought within limit of a.
+int Within(int a, int b, int limit) {
+    if (b - a > limit) return a + limit;
+    if (a - b > limit) return a - limit;
+    return b;
+}
+
+}  // namespace
+
+KelmoCorners KelmoAreaSelector::ChosenAtSize() const {
+    KelmoCorners c;
+    c.x1 = std::min(ScaledCoordinate(chosen_.x1, chosenWidth_, pictureWidth_), pictureWidth_);
+    c.x2 = std::min(ScaledCoordinate(chosen_.x2, chosenWidth_, pictureWidth_), pictureWidth_);
+    c.y1 = std::min(ScaledCoordinate(chosen_.y1, chosenHeight_, pictureHeight_), pictureHeight_);
+    c.y2 = std::min(ScaledCoordinate(chosen_.y2, chosenHeight_, pictureHeight_), pictureHeight_);
+    c.x2 = Within(c.x1, c.x2, UsableWidth());
+    c.y2 = Within(c.y1, c.y2, UsableHeight());
+    return c;
+}
+
 bool KelmoAreaSelector::Rescale(int pictureWidth, int pictureHeight, bool setArea) {
     pictureWidth_ = pictureWidth;
     pictureHeight_ = pictureHeight;
     const KelmoCorners before = corners_;
+    if (!selecting_) {
+        if (userArea_) {
+            corners_ = ChosenAtSize();
+        } else {
+            ResetToDefault();
+        }
+        if (setArea || !(corners_ == before)) Normalize();
+        return !(corners_ == before);
+    }
     if (pictureWidth < corners_.x1) corners_.x1 = 0;
     if (pictureWidth < corners_.x2) corners_.x2 = pictureWidth;
     if (pictureHeight < corners_.y1) corners_.y1 = 0;
@@ -114,6 +159,7 @@ bool KelmoAreaSelector::Complete(int x, int y) {
         corners_.y2 = y;
     }
     Normalize();
+    RememberChosen();
     selecting_ = false;
     return fits;
 }
@@ -122,13 +168,11 @@ AreaRefusal KelmoAreaSelector::SetArea(const KelmoCorners& corners) {
     if (!Inside(corners.x1, corners.y1) || !Inside(corners.x2, corners.y2)) {
         return AreaRefusal::OutsidePicture;
     }
-    const KelmoCorners before = corners_;
-    const KelmoArea area = area_;
+    const KelmoAreaSelector before = *this;
     corners_.x1 = corners.x1;
     corners_.y1 = corners.y1;
     if (!Complete(corners.x2, corners.y2)) {
-        corners_ = before;
-        area_ = area;
+        *this = before;
         return AreaRefusal::LargerThanPaper;
     }
     return AreaRefusal::None;

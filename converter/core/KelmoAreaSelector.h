@@ -1,7 +1,7 @@
 // The area the user marks on the displayed picture: two corners, the default area, the
-// paper limits while dragging, the right-click reset, and the replacement of an area that a
-// paper, orientation or ratio change makes too large. The window draws the rectangle of
-// Corners(); the conversion takes Area().
+// paper limits while dragging, the right-click reset, the replacement of an area that a
+// paper or orientation change makes too large, and the area following the picture when the
+// ratio changes. The window draws the rectangle of Corners(); the conversion takes Area().
 #pragma once
 
 #include "KelmoSettings.h"
@@ -28,11 +28,15 @@ public:
     // the default area because it no longer fits.
     bool SetPaper(bool b5);
     bool SetLandscape(bool landscape);
-    // The displayed picture was rescaled: corners beyond it are pulled in, and the area
-    // follows them. Only an area that the pull made larger than the mouse allows is replaced
-    // by the default area. With no corner pulled in, the normalized area is set from the
-    // corners only when setArea is true (the ratio box; not when the Screen command returns
-    // to the picture). Returns true when the corners changed.
+    // The displayed picture was rescaled (a ratio change, or the Screen command returning to
+    // the picture). The area is kept on the picture, not on the screen: the user's area
+    // scales with the picture from the size it was marked at, so the same part stays chosen
+    // and returning to that ratio gives it back exactly; where the scaled area exceeds the
+    // paper, its far corners are brought to the paper limit the mouse allows. The default
+    // area becomes the default area of the new size. An area being marked (first corner
+    // set) has its corners pulled into the picture. With no corner changed, the normalized
+    // area is set from the corners only when setArea is true (the ratio box; not the Screen
+    // command). Returns true when the corners changed.
     bool Rescale(int pictureWidth, int pictureHeight, bool setArea);
 
     // Mouse on the picture. Each returns true when the rectangle changed. Positions outside
@@ -71,8 +75,18 @@ private:
     // larger one is, as for the mouse.
     bool ReplaceIfTooLarge(bool equalFits);
     void Normalize();
+    // The corners now stand as the user chose them: remembered with the picture's size.
+    void RememberChosen();
+    // The chosen corners at the current picture size, within the picture and the paper.
+    KelmoCorners ChosenAtSize() const;
 
     KelmoCorners corners_;
+    // The user's own area and the picture size it was marked at; none while the area is the
+    // default one.
+    KelmoCorners chosen_;
+    int chosenWidth_ = 0;
+    int chosenHeight_ = 0;
+    bool userArea_ = false;
     KelmoArea area_;
     bool selecting_ = false;
     bool b5_ = false;

@@ -7,6 +7,7 @@
 #include "DotFile.h"
 #include "TextFile.h"
 #include "TextScanner.h"
+#include "figures/Graphs.h"
 
 namespace vixo {
 
@@ -60,6 +61,7 @@ bool LoadDocument(DotPage& page, const std::string& path) {
     const bool read =
         ScanFile(path, [&page](TextScanner& scanner) { ReadDocument(page, scanner); });
     page.Registry().LoadForDocument(path);
+    SettleGraphViews(page);
     LoadBrailleLabels(page, path);
     return read;
 }

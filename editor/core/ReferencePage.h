@@ -28,8 +28,10 @@ struct CellDifference {
     bool operator==(const CellDifference&) const = default;
 };
 
-// Every cell of the storage where either page has a dot that the other lacks at that cell
-// (hidden dots count on both sides), x outer, y inner.
+// Every cell of the two pages' paper where either page has a dot that the other lacks at
+// that cell (hidden dots count on both sides), x outer, y inner. A dot stored beyond its
+// page's paper (a B5 page holds 480 x 684 of the storage) is not on the sheet and counts as
+// none.
 std::vector<CellDifference> DifferenceCells(const DotPage& a, const DotPage& b);
 
 // Where a reference dot (x, y) of an area centred on (cx, cy) lands when the pointer is at

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -131,10 +132,56 @@ void UndoFolder::Empty() {
     for (const QString& file : files) dir.remove(file);
 }
 
+namespace {
+
+// After the braille position a snapshot of this editor keeps the registered figures, so that
+// undo and redo put them back with the dots: the count of used entries, then per entry its
+// index and its 11 slots. The files are private to the running editor.
+std::string FiguresText(const FigureRegistry& registry) {
+    std::string out;
+    int used = 0;
+    for (int i = 0; i < kRegistrySize; ++i) used += registry.Entry(i)[0] != 0;
+    out += kLineEnd;
+    AppendNumber(out, used);
+    out += kLineEnd;
+    for (int i = 0; i < kRegistrySize; ++i) {
+        const RegisteredFigure& entry = registry.Entry(i);
+        if (entry[0] == 0) continue;
+        AppendNumber(out, i);
+        for (const int slot : entry) {
+            out.push_back(' ');
+            AppendNumber(out, slot);
+        }
+        out += kLineEnd;
+    }
+    return out;
+}
+
+// The entries of the figures text; false (registry unchanged) when the file has none or they
+// are damaged. The next-entry index stays where it is: an entry freed by an undo is reused
+// when the ring comes round to it.
+bool ReadFigures(TextScanner& scanner, FigureRegistry& registry) {
+    std::array<RegisteredFigure, kRegistrySize> entries{};
+    int used = 0;
+    if (!scanner.ReadInt(used) || used < 0 || used > kRegistrySize) return false;
+    for (int n = 0; n < used; ++n) {
+        int index = 0;
+        if (!scanner.ReadInt(index) || index < 0 || index >= kRegistrySize) return false;
+        for (int& slot : entries[std::size_t(index)]) {
+            if (!scanner.ReadInt(slot)) return false;
+        }
+    }
+    for (int i = 0; i < kRegistrySize; ++i) registry.SetEntry(i, entries[std::size_t(i)]);
+    return true;
+}
+
+}  // namespace
+
 bool UndoStore::WriteSnapshot(const DotPage& page, BraillePosition position) {
     if (folder_.Path().empty()) return false;
-    if (!WriteFileAtomically(folder_.SnapshotPath(undoPosition_), SnapshotText(page, position),
-                             {}, Durability::Scratch)) {
+    if (!WriteFileAtomically(folder_.SnapshotPath(undoPosition_),
+                             SnapshotText(page, position) + FiguresText(page.Registry()), {},
+                             Durability::Scratch)) {
         return false;
     }
     ++undoPosition_;
@@ -144,8 +191,10 @@ bool UndoStore::WriteSnapshot(const DotPage& page, BraillePosition position) {
 
 bool UndoStore::ReadSnapshot(int number, DotPage& page, BraillePosition& position) const {
     if (folder_.Path().empty()) return false;
-    return ScanFile(folder_.SnapshotPath(number),
-                    [&](TextScanner& scanner) { vixo::ReadSnapshot(page, scanner, position); });
+    return ScanFile(folder_.SnapshotPath(number), [&](TextScanner& scanner) {
+        vixo::ReadSnapshot(page, scanner, position);
+        ReadFigures(scanner, page.Registry());
+    });
 }
 
 UndoStore::Step UndoStore::Undo(DotPage& page, BraillePosition& position) {

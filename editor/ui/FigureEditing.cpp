@@ -45,7 +45,9 @@ std::string RecordPanelText(const RegisteredFigure& r, bool landscape) {
 }  // namespace
 
 FigureEditMode::FigureEditMode(EditorToolHost& form)
-    : ToolModeHandler(form), editor_(form.Session()) {}
+    : ToolModeHandler(form), editor_(form.Session()) {
+    form.Session().AddObserver(this);
+}
 
 QString FigureEditMode::Name(int mode) const { return QString::fromLatin1(FigureName(mode)); }
 
@@ -193,6 +195,21 @@ void FigureEditMode::ShowHighlight() {
 
 void FigureEditMode::RedrawPreview(int) {
     if (editor_.Chosen()) ShowHighlight();
+}
+
+void FigureEditMode::PageRestored() {
+    if (form_.Session().toolMode <= kNoFigureChosen || !window_) return;
+    form_.Preview().Hide(highlight_);
+    if (editor_.FollowRegistry()) {
+        Chosen();
+        return;
+    }
+    // The undo took the last figure of the kind away.
+    window_->ZukeiCB()->setCurrentIndex(-1);
+    window_->SetFigureControlsEnabled(false);
+    form_.ShowFigureEditButtons(0);
+    form_.SetModePanelText(QString());
+    form_.ShowPrompt();
 }
 
 void FigureEditMode::Click(int mode, PagePoint p) {

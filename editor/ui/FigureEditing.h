@@ -11,7 +11,7 @@ class TZukeiHenkeiForm;
 
 namespace vixo {
 
-class FigureEditMode : public ToolModeHandler {
+class FigureEditMode : public ToolModeHandler, public SessionObserver {
 public:
     explicit FigureEditMode(EditorToolHost& form);
 
@@ -26,6 +26,8 @@ public:
     void Click(int mode, PagePoint p) override;
     void RightPress(int, PagePoint) override {}
     void RedrawPreview(int mode) override;
+    // Undo or redo put back other figures: the choice follows them.
+    void PageRestored() override;
 
     // KakoZukeiSB and the three menu items: opens editing on a tab (0 expand/contract,
     // 1 erase, 2 kind of line).

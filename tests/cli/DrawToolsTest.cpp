@@ -26,6 +26,13 @@ protected:
         EXPECT_TRUE(LoadDocument(*page, out));
         return page;
     }
+    static int DotCount(const DotPage& page) {
+        int count = 0;
+        for (int x = 0; x < kPageColumns; ++x) {
+            for (int y = 0; y < kPageRows; ++y) count += page.Cell(x, y) != kNoDot;
+        }
+        return count;
+    }
     static bool SameDots(const DotPage& a, const DotPage& b) {
         for (int x = 0; x < kPageColumns; ++x) {
             for (int y = 0; y < kPageRows; ++y) {
@@ -56,13 +63,14 @@ TEST_F(VixoDrawTools, GraphsAreTheToolsCommitsInTheScriptsView) {
         RegisteredFigure record;
         bool landscape;
     };
+    // Slot [10] keeps the view each graph was drawn in: 1 portrait, 2 landscape.
     const Expected expected[] = {
-        {{109, kDotM, 6, 300, 200, 240, 100, 0, 0, 0, 0}, false},
-        {{110, kDotM, 6, 300, 400, 400, 420, 0, 0, 0, 0}, false},
-        {{111, kDotM, 6, 300, 600, 250, 640, 0, 0, 0, 0}, true},
-        {{112, kDotM, 6, 100, 800, 300, 760, 0, 0, 0, 0}, true},
-        {{113, kDotM, 6, 100, 700, 300, 660, 0, 0, 0, 0}, true},
-        {{114, kDotM, 6, 400, 500, 450, 470, 0, 0, 0, 0}, true},
+        {{109, kDotM, 6, 300, 200, 240, 100, 0, 0, 0, 1}, false},
+        {{110, kDotM, 6, 300, 400, 400, 420, 0, 0, 0, 1}, false},
+        {{111, kDotM, 6, 300, 600, 250, 640, 0, 0, 0, 2}, true},
+        {{112, kDotM, 6, 100, 800, 300, 760, 0, 0, 0, 2}, true},
+        {{113, kDotM, 6, 100, 700, 300, 660, 0, 0, 0, 2}, true},
+        {{114, kDotM, 6, 400, 500, 450, 470, 0, 0, 0, 2}, true},
     };
     ASSERT_EQ(page->Registry().UsedCount(), 6);
     DotPage drawn;
@@ -75,6 +83,115 @@ TEST_F(VixoDrawTools, GraphsAreTheToolsCommitsInTheScriptsView) {
                         {expected[i].record[5], expected[i].record[6]}, expected[i].landscape)));
     }
     EXPECT_TRUE(SameDots(*page, drawn));
+}
+
+TEST_F(VixoDrawTools, GraphsArePickedEditedAndErasedInEitherView) {
+    struct Graph {
+        const char* name;
+        int x0, y0, x1, y1;
+    };
+    const Graph graphs[] = {{"parabola", 300, 200, 240, 100},
+                            {"sqrt", 300, 600, 250, 640},
+                            {"sin", 100, 400, 300, 360},
+                            {"cos", 100, 700, 300, 660},
+                            {"tan", 400, 500, 450, 470}};
+    const auto graphLine = [](const Graph& g, int dx, int dy) {
+        return std::string(g.name) + " " + std::to_string(g.x0 + dx) + " " +
+               std::to_string(g.y0 + dy) + " " + std::to_string(g.x1 + dx) + " " +
+               std::to_string(g.y1 + dy) + "\n";
+    };
+    for (const Graph& g : graphs) {
+        for (const bool drawnLandscape : {false, true}) {
+            SCOPED_TRACE(std::string(g.name) + (drawnLandscape ? " drawn in landscape" : ""));
+            const std::string drawnView = drawnLandscape ? "view landscape\n" : "";
+            const std::string otherView = drawnLandscape ? "view portrait\n" : "view landscape\n";
+            // Drawn in one view, then picked by its first point in the other; the single dot
+            // keeps the page from being empty.
+            const std::string drawn = "interval 6\ndot 5 5\n" + drawnView + graphLine(g, 0, 0) +
+                                      otherView + "pick-figure " + std::to_string(g.x0) + " " +
+                                      std::to_string(g.y0) + "\n";
+            const auto original = Run(drawn);
+            ASSERT_GT(DotCount(*original), 5);
+            EXPECT_EQ(DotCount(*Run(drawn + "figure-erase\n")), 1);
+            EXPECT_TRUE(SameDots(*Run(drawn + "figure-apply\n"), *original))
+                << "OK drew a second graph";
+            // Right on the screen of the other view: +x in portrait, -y in landscape.
+            const auto moved = Run(drawn + "figure-move right 8\nfigure-apply\n");
+            const auto expected =
+                Run("interval 6\ndot 5 5\n" + drawnView +
+                    graphLine(g, drawnLandscape ? 8 : 0, drawnLandscape ? 0 : -8));
+            EXPECT_TRUE(SameDots(*moved, *expected));
+        }
+    }
+}
+
+TEST_F(VixoDrawTools, UndoAndRedoTakeTheirFiguresWithThem) {
+    std::string err;
+    // The undone circle can be neither picked nor drawn back, nor saved.
+    auto page =
+        Run("circle 200 200 250 200\n"
+            "circle 400 400 450 400\n"
+            "undo\n"
+            "pick-figure 400 452\n"
+            "figure-apply\n"
+            "redo\n",
+            &err);
+    EXPECT_EQ(page->Registry().UsedCount(), 1);
+    EXPECT_EQ(page->Registry().Entry(0)[3], 200);
+    EXPECT_EQ(page->Cell(450, 400), kNoDot);
+    EXPECT_EQ(page->Cell(250, 200), kDotM);
+    EXPECT_NE(err.find("tools.vxs:6: warning: nothing to redo"), std::string::npos) << err;
+
+    // An applied edit undone: the record and the chosen copy are the line on the page again,
+    // and erasing it removes that line.
+    page =
+        Run("dot 5 5\n"
+            "line 100 100 150 120\n"
+            "pick-figure 125 110\n"
+            "figure-ratio 200\n"
+            "figure-apply\n"
+            "undo\n"
+            "figure-erase\n");
+    EXPECT_EQ(page->Cell(100, 100), kNoDot);
+    EXPECT_EQ(page->Cell(150, 120), kNoDot);
+    EXPECT_EQ(page->Registry().Entry(0),
+              (RegisteredFigure{kFigureLine, kDotM, 7, 100, 100, 150, 120, 0, 0, 0, 0}));
+    // ... and redo brings the edited one back, record and dots.
+    page =
+        Run("line 100 100 150 120\n"
+            "pick-figure 125 110\n"
+            "figure-ratio 200\n"
+            "figure-apply\n"
+            "undo\n"
+            "undo\n"
+            "redo\n"
+            "redo\n");
+    EXPECT_EQ(page->Registry().Entry(0)[5], 200);
+    EXPECT_EQ(page->Cell(200, 140), kDotM);
+}
+
+TEST_F(VixoDrawTools, GraphWarningsNameTheReason) {
+    std::string err;
+    Run("interval 6\n"
+        "dot 5 5\n"
+        "hyperbola 300 400 400 400\n"
+        "hyperbola 300 400 300 500\n"
+        "parabola 300 200 300 100\n"
+        "sqrt 300 600 250 600\n"
+        "sin 100 100 110 200\n",
+        &err);
+    for (const char* warning : {
+             "tools.vxs:3: warning: Hyperbola: the point lies on the origin's row: nothing drawn",
+             "tools.vxs:4: warning: Hyperbola: the point lies on the origin's column: nothing "
+             "drawn",
+             "tools.vxs:5: warning: Parabola: the point lies in the vertex's column: nothing "
+             "drawn",
+             "tools.vxs:6: warning: Graph of Irrational function: the point lies in the vertex's "
+             "row: nothing drawn",
+             "tools.vxs:7: warning: Graph of Sin too small for interval 6: nothing drawn",
+         }) {
+        EXPECT_NE(err.find(warning), std::string::npos) << warning << "\n" << err;
+    }
 }
 
 TEST_F(VixoDrawTools, PaintWaysOneSnapshotEachAndNoRecord) {

@@ -9,6 +9,17 @@ namespace {
 
 KelmoCorners C(int x1, int y1, int x2, int y2) { return {x1, y1, x2, y2}; }
 
+// A selector on a width x height picture with an area marked by the mouse.
+KelmoAreaSelector Marked(bool landscape, int width, int height, KelmoCorners marked) {
+    KelmoAreaSelector selector;
+    selector.SetLandscape(landscape);
+    selector.OpenPicture(width, height);
+    selector.LeftDown(marked.x1, marked.y1);
+    selector.Move(marked.x2, marked.y2);
+    selector.LeftDown(marked.x2, marked.y2);
+    return selector;
+}
+
 class AreaSelector : public ::testing::Test {
 protected:
     void SetUp() override { selector.OpenPicture(1000, 700); }
@@ -140,67 +151,87 @@ TEST_F(AreaSelector, ZeroByZeroAreaIsAccepted) {
     EXPECT_EQ(selector.Area().Height(), 0);
 }
 
-TEST_F(AreaSelector, RescalePullsCornersIntoTheSmallerPicture) {
+// The area is kept on the picture: a ratio change scales it with the picture, so the same
+// part stays chosen, and going back to a ratio gives back exactly the area marked there.
+TEST(AreaSelectorRescale, TheUsersAreaFollowsThePictureAcrossRatios) {
+    // A 1000 x 700 picture shown at 40 % is 400 x 280; at 50 % 500 x 350.
+    const struct {
+        const char* name;
+        bool landscape;
+        KelmoCorners marked;  // at 400 x 280
+        int width;            // the rescaled picture
+        int height;
+        KelmoCorners expected;
+    } cases[] = {
+        {"40 to 50", false, C(40, 40, 360, 240), 500, 350, C(50, 50, 450, 300)},
+        {"marked right to left, 40 to 30", false, C(360, 240, 40, 40), 300, 210,
+         C(270, 180, 30, 30)},
+        // At 100 % the area would be 800 wide: its far corner stops at the paper, as the
+        // mouse's does.
+        {"40 to 100", false, C(40, 40, 360, 240), 1000, 700, C(100, 100, 700, 600)},
+        {"40 to 200, A4 portrait", false, C(40, 40, 360, 240), 2000, 1400, C(200, 200, 800, 1100)},
+        {"40 to 200, A4 landscape", true, C(40, 40, 360, 240), 2000, 1400, C(200, 200, 1100, 800)},
+        {"40 to 200, marked right to left", false, C(360, 240, 40, 40), 2000, 1400,
+         C(1800, 1200, 1200, 300)},
+    };
+    for (const auto& c : cases) {
+        KelmoAreaSelector selector = Marked(c.landscape, 400, 280, c.marked);
+        ASSERT_EQ(selector.Corners(), c.marked) << c.name;
+        EXPECT_TRUE(selector.Rescale(c.width, c.height, true)) << c.name;
+        EXPECT_EQ(selector.Corners(), c.expected) << c.name;
+        const KelmoArea& area = selector.Area();
+        EXPECT_EQ(area.left, std::min(c.expected.x1, c.expected.x2)) << c.name;
+        EXPECT_EQ(area.Width(), selector.ShownWidth()) << c.name;
+        EXPECT_EQ(area.Height(), selector.ShownHeight()) << c.name;
+        // Back at 40 % the area is the one marked, also after it met the paper limit.
+        selector.Rescale(400, 280, true);
+        EXPECT_EQ(selector.Corners(), c.marked) << c.name;
+    }
+}
+
+TEST_F(AreaSelector, TheDefaultAreaIsTheDefaultOfEachSize) {
+    selector.Rescale(500, 350, true);  // 100 to 50 %
+    EXPECT_EQ(selector.Corners(), C(0, 0, 499, 349));
+    EXPECT_EQ(selector.Area().right, 499);
+    selector.Rescale(2000, 1400, true);
+    EXPECT_EQ(selector.Corners(), C(0, 0, 599, 899));
+    // A right click in the middle of a selection gives the default back for good.
     selector.LeftDown(100, 100);
-    selector.LeftDown(550, 600);
-    selector.Rescale(500, 350, true);  // ratio 50
-    EXPECT_EQ(selector.Corners(), C(100, 100, 500, 350));
-    EXPECT_EQ(selector.Area().right, 500);
-    // The Screen command pulls them in as well; the area converted is the one shown.
-    EXPECT_TRUE(selector.Rescale(300, 200, false));
-    EXPECT_EQ(selector.Corners(), C(100, 100, 300, 200));
-    EXPECT_EQ(selector.Area().right, 300);
-    EXPECT_EQ(selector.Area().bottom, 200);
+    selector.LeftDown(300, 300);
+    selector.LeftDown(50, 50);
+    selector.RightDown(60, 60);
+    selector.Rescale(1000, 700, true);
+    EXPECT_EQ(selector.Corners(), C(0, 0, 599, 699));
+}
+
+TEST_F(AreaSelector, ACornerBeingMarkedIsPulledIntoTheSmallerPicture) {
+    selector.LeftDown(900, 600);  // the first corner only
+    EXPECT_TRUE(selector.Rescale(500, 350, true));
+    EXPECT_EQ(selector.Corners().x1, 0);
+    EXPECT_EQ(selector.Corners().y1, 0);
 }
 
 // Areas that the mouse allows (up to the paper extent itself) survive the Screen command and
-// any ratio change that pulls nothing in; only a pull that makes the area larger than the
-// paper replaces it.
+// a ratio change to the same value unchanged.
 TEST(AreaSelectorRescale, AreaAsLargeAsThePaperIsKept) {
     const struct {
         const char* name;
         bool landscape;
         KelmoCorners marked;
-        int width;  // the rescaled picture
-        int height;
         bool setArea;  // the ratio box (true) or the Screen command (false)
-        KelmoCorners expected;
     } cases[] = {
-        {"Screen, as wide as A4", false, C(0, 0, 600, 300), 1000, 700, false, C(0, 0, 600, 300)},
-        {"Screen, as high as A4", false, C(5, 0, 300, 900), 1000, 950, false, C(5, 0, 300, 900)},
-        {"ratio, as wide as landscape A4", true, C(10, 10, 910, 610), 1000, 950, true,
-         C(10, 10, 910, 610)},
-        {"pulled in to exactly the paper", false, C(700, 50, 980, 400), 600, 700, true,
-         C(0, 50, 600, 400)},
-        {"pulled in beyond the paper", false, C(900, 50, 950, 400), 700, 700, false,
-         C(0, 0, 599, 699)},
+        {"Screen, as wide as A4", false, C(0, 0, 600, 300), false},
+        {"Screen, as high as A4", false, C(5, 0, 300, 900), false},
+        {"ratio, as wide as landscape A4", true, C(10, 10, 910, 610), true},
     };
     for (const auto& c : cases) {
-        KelmoAreaSelector selector;
-        selector.SetLandscape(c.landscape);
-        selector.OpenPicture(1000, 950);
-        selector.LeftDown(c.marked.x1, c.marked.y1);
-        selector.Move(c.marked.x2, c.marked.y2);
-        selector.LeftDown(c.marked.x2, c.marked.y2);
+        KelmoAreaSelector selector = Marked(c.landscape, 1000, 950, c.marked);
         ASSERT_EQ(selector.Corners(), c.marked) << c.name;
-        selector.Rescale(c.width, c.height, c.setArea);
-        EXPECT_EQ(selector.Corners(), c.expected) << c.name;
-        const KelmoArea& area = selector.Area();
-        EXPECT_EQ(area.right - area.left, selector.ShownWidth()) << c.name;
-        EXPECT_EQ(area.bottom - area.top, selector.ShownHeight()) << c.name;
-        EXPECT_EQ(area.left, std::min(c.expected.x1, c.expected.x2)) << c.name;
+        EXPECT_FALSE(selector.Rescale(1000, 950, c.setArea)) << c.name;
+        EXPECT_EQ(selector.Corners(), c.marked) << c.name;
+        EXPECT_EQ(selector.Area().Width(), selector.ShownWidth()) << c.name;
+        EXPECT_EQ(selector.Area().Height(), selector.ShownHeight()) << c.name;
     }
-}
-
-TEST(AreaSelectorRescale, AreaWidenedBeyondThePaperIsReplaced) {
-    // Both corners lay past the new edge: pulling them in would give 0..1500.
-    KelmoAreaSelector selector;
-    selector.OpenPicture(3000, 2100);
-    selector.LeftDown(2000, 100);
-    selector.LeftDown(2500, 600);
-    selector.Rescale(1500, 1050, true);
-    EXPECT_EQ(selector.Corners(), C(0, 0, 599, 899));
-    EXPECT_EQ(selector.Area().Width(), 599);
 }
 
 TEST(KelmoCommands, EnablingFollowsTheWorkFlow) {

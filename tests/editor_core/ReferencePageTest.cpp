@@ -43,6 +43,24 @@ TEST(ReferenceDifference, CellsListEveryDifferenceInColumnOrder) {
                   {0, 1, kDotLL, kNoDot}, {5, 7, kDotM, kDotL}, {599, 909, kNoDot, kDotHidden}}));
 }
 
+TEST(ReferenceDifference, OnlyTheCellsOnPaperCount) {
+    auto a = std::make_unique<DotPage>();
+    auto b = std::make_unique<DotPage>();
+    a->SetPaperSize(0);  // B5: 480 x 684
+    b->SetPaperSize(0);
+    a->SetCellRaw(500, 100, kDotM);  // stored beyond the sheet of both
+    b->SetCellRaw(100, 700, kDotL);
+    b->SetCellRaw(479, 683, kDotS);  // the last cell on the sheet
+    EXPECT_EQ(DifferenceCells(*a, *b), (std::vector<CellDifference>{{479, 683, kNoDot, kDotS}}));
+
+    // On an A4 page the same dot is on paper; the B5 page has none there.
+    b->SetPaperSize(1);
+    EXPECT_EQ(DifferenceCells(*a, *b),
+              (std::vector<CellDifference>{{100, 700, kNoDot, kDotL}, {479, 683, kNoDot, kDotS}}));
+    a->SetCellRaw(100, 700, kDotL);
+    EXPECT_EQ(DifferenceCells(*a, *b).front(), (CellDifference{100, 700, kNoDot, kDotL}));
+}
+
 TEST(ReferencePlacement, TargetsByBothOrientations) {
     // Dot (110, 205) of an area centred on (100, 200), pointer at (300, 400).
     struct Case {

@@ -1,14 +1,14 @@
-#include "UndoStore.h"
-
 #include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFileInfo>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "TempHome.h"
 #include "TextFile.h"
+#include "UndoStore.h"
 
 namespace vixo {
 namespace {
@@ -48,17 +48,56 @@ TEST_F(UndoStoreTest, NewSnapshotAfterUndoDiscardsTheRedoChain) {
     EXPECT_EQ(store.NewestCount(), 3);
 }
 
-TEST_F(UndoStoreTest, UndoKeepsPaperRegistryAndModifiedFlag) {
+TEST_F(UndoStoreTest, UndoKeepsPaperAndModifiedFlag) {
     page.SetPaperSize(0);
     store.WriteSnapshot(page, position);
     Draw(1);
-    page.Registry().RegisterFigure(101, 2, 7, 0, 0, 1, 1, 0, 0, 0);
     page.SetPaperSize(1);
     page.MarkModified();
     store.Undo(page, position);
     EXPECT_EQ(page.GetPaper(), Paper::A4);
-    EXPECT_EQ(page.Registry().UsedCount(), 1);
     EXPECT_TRUE(page.ModifiedPanelShown());
+}
+
+TEST_F(UndoStoreTest, RegisteredFiguresFollowUndoAndRedo) {
+    // Each figure is registered, then its snapshot written, as a commit does.
+    const auto drawFigure = [&](int x) {
+        page.Registry().RegisterFigure(101, kDotM, 7, x, 10, x + 50, 10, 0, 0, 0);
+        Draw(x);
+    };
+    store.WriteSnapshot(page, position);
+    drawFigure(100);
+    drawFigure(200);
+    page.Registry().picked = page.Registry().Entry(1);
+    page.Registry().pickedIndex = 1;
+
+    ASSERT_EQ(store.Undo(page, position), UndoStore::Step::Done);
+    EXPECT_EQ(page.Registry().UsedCount(), 1);
+    EXPECT_EQ(page.Registry().Entry(1)[0], 0) << "the undone line is gone from the registry";
+    EXPECT_EQ(page.Registry().picked[3], 200) << "the picked copy is the editor's to follow";
+    ASSERT_EQ(store.Undo(page, position), UndoStore::Step::Done);
+    EXPECT_EQ(page.Registry().UsedCount(), 0);
+
+    ASSERT_EQ(store.Redo(page, position), UndoStore::Step::Done);
+    ASSERT_EQ(store.Redo(page, position), UndoStore::Step::Done);
+    EXPECT_EQ(page.Registry().UsedCount(), 2);
+    EXPECT_EQ(page.Registry().Entry(0)[3], 100);
+    EXPECT_EQ(page.Registry().Entry(1)[3], 200);
+
+    // A new figure after an undo: the redo chain and the undone figure are gone for good.
+    store.Undo(page, position);
+    drawFigure(300);
+    EXPECT_EQ(store.Redo(page, position), UndoStore::Step::NothingToDo);
+    EXPECT_EQ(page.Registry().UsedCount(), 2);
+    store.Undo(page, position);
+    EXPECT_EQ(page.Registry().UsedCount(), 1);
+    EXPECT_EQ(page.Registry().Entry(0)[3], 100);
+
+    // A snapshot that cannot be read leaves the figures as they are, with the dots.
+    store.Redo(page, position);
+    QFile::remove(QString::fromStdString(folder.SnapshotPath(1)));
+    EXPECT_EQ(store.Undo(page, position), UndoStore::Step::Failed);
+    EXPECT_EQ(page.Registry().UsedCount(), 2);
 }
 
 TEST_F(UndoStoreTest, BraillePositionTravelsWithTheSnapshot) {

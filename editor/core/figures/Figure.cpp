@@ -154,13 +154,15 @@ RegisteredFigure RecordOf(const Figure& figure, const DrawingParameters& paramet
             table ? figure.divisions.alongX : figure.p2.x,
             table ? figure.divisions.alongY : figure.p2.y,
             figure.code == kFigureLattice ? 0 : parameters.lineKind,
-            0};
+            IsGraphCode(figure.code) ? (figure.landscape ? kRecordLandscape : kRecordPortrait) : 0};
 }
 
 Figure FigureFromRecord(const RegisteredFigure& record, bool landscape) {
     Figure figure;
     figure.code = record[0];
     figure.landscape = landscape;
+    if (IsGraphCode(figure.code) && record[10] == kRecordPortrait) figure.landscape = false;
+    if (IsGraphCode(figure.code) && record[10] == kRecordLandscape) figure.landscape = true;
     figure.p0 = {record[3], record[4]};
     figure.p1 = {record[5], record[6]};
     if (figure.code == kFigureTable) {

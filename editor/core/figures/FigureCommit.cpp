@@ -1,6 +1,7 @@
 #include "figures/FigureCommit.h"
 
 #include "figures/Freehand.h"
+#include "figures/Graphs.h"
 
 namespace vixo {
 
@@ -47,8 +48,11 @@ bool CommitFigure(CommitContext& context, const DrawingParameters& parameters,
     const bool triangle = figure.code == kFigureTriangle;
     if (!triangle) page.ResetDrawnDotList(parameters.dotKind, context.targetFilter);
     const RegisteredFigure record = RecordOf(figure, parameters);
+    const int entry = page.Registry().NextIndex();
     page.Registry().RegisterFigure(record[0], record[1], record[2], record[3], record[4], record[5],
                                    record[6], record[7], record[8], record[9]);
+    // Slot [10] as well: the view a graph was drawn in.
+    page.Registry().SetEntry(entry, record);
     WalkFigure(figure, style, WalkPurpose::Commit,
                [&](int x, int y) { page.PutDot(x, y, kPutRecord, parameters.dotKind); });
     if (outcome == WalkResult::Drawn && HasCentre(figure.code) &&
@@ -113,6 +117,28 @@ WalkResult RenderRegisteredFigure(DotPage& page, RenderMode mode, const Register
                 record, [&](int x, int y) { page.PutDot(x, y, kPutRecord, kind); }, landscape);
     }
     return WalkResult::Nothing;
+}
+
+void SettleGraphViews(DotPage& page) {
+    FigureRegistry& registry = page.Registry();
+    for (int i = 0; i < kRegistrySize; ++i) {
+        RegisteredFigure record = registry.Entry(i);
+        if (!IsGraphCode(record[0]) || record[10] != kRecordViewUnknown) continue;
+        int found[2] = {0, 0};
+        for (const bool landscape : {false, true}) {
+            WalkRegisteredFigure(
+                record,
+                [&](int x, int y, int) {
+                    if (page.IsInsidePage(x, y) && page.Cell(x, y) == record[1]) {
+                        ++found[landscape];
+                    }
+                },
+                landscape);
+        }
+        if (found[0] == found[1]) continue;
+        record[10] = found[1] > found[0] ? kRecordLandscape : kRecordPortrait;
+        registry.SetEntry(i, record);
+    }
 }
 
 }  // namespace vixo

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "figures/DotSpacing.h"
+#include "figures/Figure.h"
 
 namespace vixo {
 
@@ -206,6 +207,29 @@ WalkResult WalkTrigonometric(Trigonometric function, PagePoint origin, PagePoint
         walk.Step(x, Trunc(y), draw);
     }
     return WalkResult::Drawn;
+}
+
+std::string GraphNothingDrawnReason(int code, PagePoint first, PagePoint second, bool landscape) {
+    // The graphs other than the hyperbola exchange x and y in the landscape view.
+    if (landscape && code != kFigureHyperbola) {
+        first = {first.y, first.x};
+        second = {second.y, second.x};
+    }
+    switch (code) {
+        case kFigureParabola:
+            if (second.x == first.x) return "the point lies in the vertex's column";
+            break;
+        case kFigureIrrational:
+            if (second.y == first.y) return "the point lies in the vertex's row";
+            break;
+        case kFigureHyperbola:
+            if (second.y == first.y) return "the point lies on the origin's row";
+            if (second.x == first.x) return "the point lies on the origin's column";
+            break;
+        default:
+            break;
+    }
+    return {};
 }
 
 }  // namespace vixo

@@ -145,7 +145,9 @@ WalkResult WalkSpline(const RelayPoint* points, int count, bool closed, DotStyle
     sink(lastX, lastY, kUnpatterned);
     const double limit = double(style.interval) * style.interval;
     int q = 1;
-    for (double t = 0.0; t <= n - 1; t += 0.01) {
+    // Steps of 1/1000 of a segment move less than about one dot even on a segment across the
+    // page, so a dot lies at most one dot beyond the interval from the one before.
+    for (double t = 0.0; t <= n - 1; t += 0.001) {
         int x = 0;
         int y = 0;
         evaluate(t, x, y);

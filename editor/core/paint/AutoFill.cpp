@@ -2,6 +2,13 @@
 
 namespace vixo {
 
+int AutoFillReach(int interval) {
+    // A side divided into round(length / d) equal steps steps up to 1.5 d on a short side, and
+    // rounding each dot to the grid adds one more: the widest gap a closed outline of the
+    // figure tools leaves. A wider gap is an opening the fill goes through.
+    return interval + interval / 2 + 1;
+}
+
 int AutoFill::Click(DotPage& page, const PaintPattern& pattern, int excludedKind, int reach,
                     PagePoint click) {
     BuildWalls(page, excludedKind, reach);

@@ -1,6 +1,6 @@
 // AutoFill: paints the closed region around a click, found from the dots already on the page.
 // Every dot that counts as a boundary walls off a 5 x 5 block of the fill grid; boundary dots
-// at most the interval apart in both axes are joined by walls (so a dotted outline closes),
+// at most the reach apart in both axes are joined by walls (so a dotted outline closes),
 // dots near the page edge are walled to it, and the 4-connected region of free cells around
 // the click is filled run by run and stamped with the pattern.
 #pragma once
@@ -13,6 +13,10 @@
 
 namespace vixo {
 
+// The bridges' search reach for outlines drawn at dot interval d: every closed outline the
+// figure tools draw at that interval holds.
+int AutoFillReach(int interval);
+
 class AutoFill {
 public:
     // Fill grid values.
@@ -21,7 +25,7 @@ public:
     static constexpr int kFilled = 2;
 
     // One click: builds the walls from the page's dots (every dot is a boundary except empty
-    // cells and excludedKind), with reach the bridges' search distance (the dot interval), and
+    // cells and excludedKind), with reach the bridges' search distance (AutoFillReach), and
     // fills the region of the clicked cell. Returns the number of cells filled: 0 when the
     // click lies on a wall or off the page.
     int Click(DotPage& page, const PaintPattern& pattern, int excludedKind, int reach,

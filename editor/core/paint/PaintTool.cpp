@@ -7,8 +7,9 @@ PaintPattern CurrentPattern(const EditorSession& session, bool landscape) {
 }
 
 int AutoFillClick(EditorSession& session, AutoFill& fill, PagePoint click, bool landscape) {
-    const int filled = fill.Click(session.Page(), CurrentPattern(session, landscape),
-                                  session.paint.excludedKind, session.drawing.interval, click);
+    const int filled =
+        fill.Click(session.Page(), CurrentPattern(session, landscape), session.paint.excludedKind,
+                   AutoFillReach(session.drawing.interval), click);
     session.WriteSnapshot();
     return filled;
 }

@@ -197,9 +197,20 @@ void FigureEditor::Apply(bool landscape) {
     const RegisteredFigure copy = Copy();
     RenderRegisteredFigure(page, RenderMode::Erase, page.Registry().Entry(Index()), {}, landscape);
     RenderRegisteredFigure(page, RenderMode::Draw, copy, {}, landscape);
-    session_.WriteSnapshot();
+    // The snapshot keeps the record with the dots it describes.
     page.Registry().SetEntry(Index(), copy);
+    session_.WriteSnapshot();
     ratio_ = 100;
+}
+
+bool FigureEditor::FollowRegistry() {
+    if (!Chosen()) return false;
+    const int code = session_.toolMode;
+    if (Registry().Entry(Index())[0] == code) {
+        Take(Index());
+        return true;
+    }
+    return ChooseKind(code);
 }
 
 bool FigureEditor::Erase(bool landscape) {

@@ -69,6 +69,10 @@ public:
     // Erases the figure as stored (its entry stays) with one snapshot, then chooses the newest
     // registered figure; false when there is none.
     bool Erase(bool landscape);
+    // Undo or redo put back other records: the chosen entry is taken again as it now stands
+    // (an applied edit that was undone is gone from the copy too), or, when it is empty, the
+    // newest figure of the same kind; false (tool mode 100) when none of the kind is left.
+    bool FollowRegistry();
 
     bool Chosen() const;
     const RegisteredFigure& Copy() const { return Registry().picked; }

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "WalkRecorder.h"
 #include "figures/FigureCommit.h"
+#include "figures/Graphs.h"
 
 namespace vixo {
 namespace {
@@ -249,6 +251,50 @@ TEST_F(FigureCommitTest, RegisteredFigureIsErasedAndRedrawnOverTheSameWalk) {
     RenderRegisteredFigure(*page, RenderMode::Draw, record);
     EXPECT_EQ(DotsOnPage(), drawn);
     EXPECT_EQ(page->DrawnDots().Count(), int(drawn.size()) - 1);  // S does not replace L
+}
+
+// A graph keeps the view it was drawn in: picked in the other view it is erased and drawn
+// again exactly, and a record of an earlier version (view 0) takes its view from the dots.
+TEST_F(FigureCommitTest, GraphsReRenderAsDrawnInEitherView) {
+    struct Case {
+        int code;
+        PagePoint first, second;
+    };
+    const Case graphs[] = {
+        {kFigureParabola, {300, 200}, {240, 100}}, {kFigureIrrational, {300, 600}, {250, 640}},
+        {kFigureSin, {100, 400}, {300, 360}},      {kFigureCos, {100, 700}, {300, 660}},
+        {kFigureTan, {400, 500}, {450, 470}},      {kFigureHyperbola, {300, 400}, {400, 420}},
+    };
+    for (const Case& g : graphs) {
+        for (const bool drawnLandscape : {false, true}) {
+            for (const bool earlierFile : {false, true}) {
+                SCOPED_TRACE(std::string(FigureName(g.code)) +
+                             (drawnLandscape ? " drawn in landscape" : " drawn in portrait") +
+                             (earlierFile ? ", record without its view" : ""));
+                page->ClearPage();
+                ASSERT_TRUE(CommitFigure(context, parameters,
+                                         GraphFigure(g.code, g.first, g.second, drawnLandscape)));
+                const std::vector<PagePoint> drawn = DotsOnPage();
+                RegisteredFigure record = page->Registry().Entry(0);
+                EXPECT_EQ(record[10], drawnLandscape ? kRecordLandscape : kRecordPortrait);
+                if (earlierFile) {
+                    record[10] = kRecordViewUnknown;
+                    page->Registry().SetEntry(0, record);
+                    SettleGraphViews(*page);
+                    record = page->Registry().Entry(0);
+                    // The hyperbola is the same in both views: nothing tells them apart.
+                    if (g.code != kFigureHyperbola) {
+                        EXPECT_EQ(record[10], drawnLandscape ? kRecordLandscape : kRecordPortrait);
+                    }
+                }
+                const bool shown = !drawnLandscape;  // picked in the other view
+                RenderRegisteredFigure(*page, RenderMode::Erase, record, {}, shown);
+                EXPECT_TRUE(DotsOnPage().empty()) << DotsOnPage().size() << " dots left";
+                RenderRegisteredFigure(*page, RenderMode::Draw, record, {}, shown);
+                EXPECT_EQ(DotsOnPage(), drawn);
+            }
+        }
+    }
 }
 
 TEST_F(FigureCommitTest, DamagedRecordsRenderNothing) {

@@ -289,7 +289,8 @@ TEST_F(GraphCommitTest, RegistersTheClicksAsGivenWithOneSnapshot) {
         ASSERT_TRUE(CommitFigure(context, parameters, graph)) << c.code;
         EXPECT_EQ(snapshots, 1);
         EXPECT_EQ(page->Registry().Entry(page->Registry().NextIndex() - 1),
-                  (RegisteredFigure{c.code, kDotM, 6, c.a.x, c.a.y, c.b.x, c.b.y, 0, 0, 0, 0}));
+                  (RegisteredFigure{c.code, kDotM, 6, c.a.x, c.a.y, c.b.x, c.b.y, 0, 0, 0,
+                                    c.landscape ? kRecordLandscape : kRecordPortrait}));
         // Re-rendered in the same view, the record draws what the commit drew.
         std::set<std::pair<int, int>> drawn;
         for (int x = 0; x < kPageColumns; ++x) {

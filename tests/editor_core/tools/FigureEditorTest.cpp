@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "DocumentFile.h"
 #include "EditorSession.h"
 #include "Settings.h"
+#include "TempHome.h"
 #include "figures/FigureCommit.h"
 #include "tools/FigureEditor.h"
 
@@ -177,6 +179,88 @@ TEST_F(FigureEditorTest, EraseKeepsLargerDotsAndTheRecord) {
     EXPECT_EQ(large, 2);
     EXPECT_EQ(registry.Entry(0), stored);
     EXPECT_EQ(editor.Index(), 0);
+}
+
+// Undo and redo with the figure editor: the registry, the picked copy and the figure file
+// follow the page.
+class FigureUndoTest : public ::testing::Test {
+protected:
+    test::TempHome home;
+    EditorSession session{DefaultSettings(home.Path() + "/"), home.File("undo")};
+    DotPage& page = session.Page();
+    FigureRegistry& registry = page.Registry();
+    FigureEditor editor{session};
+
+    void Draw(const Figure& figure) {
+        CommitContext context = session.FigureCommitContext();
+        ASSERT_TRUE(CommitFigure(context, {kDotM, 7, 0}, figure));
+    }
+    // The registry of the document saved now and opened again.
+    FigureRegistry SavedAndReopened() {
+        const std::string path = home.File("doc.svxo");
+        EXPECT_TRUE(session.SaveDocumentAs(path));
+        DotPage reopened;
+        EXPECT_TRUE(LoadDocument(reopened, path));
+        return reopened.Registry();
+    }
+};
+
+TEST_F(FigureUndoTest, AnUndoneFigureCannotBePickedAppliedOrSaved) {
+    Draw(CircleFigure({200, 200}, {250, 200}));
+    Draw(CircleFigure({400, 400}, {450, 400}));
+    ASSERT_EQ(session.Undo(), UndoStore::Step::Done);
+    EXPECT_EQ(page.Cell(450, 400), kNoDot);
+
+    // The undone circle is not there to choose: the click takes the one on the page.
+    ASSERT_TRUE(editor.PickNearest({400, 452}));
+    EXPECT_EQ(editor.Index(), 0);
+    ASSERT_TRUE(editor.ChooseKind(kFigureCircle));
+    EXPECT_FALSE(editor.Step(true));
+    editor.Apply(false);
+    EXPECT_EQ(page.Cell(450, 400), kNoDot) << "Apply drew the undone circle back";
+    EXPECT_EQ(SavedAndReopened().UsedCount(), 1);
+
+    // Redo brings it back, for the editor and the figure file alike.
+    ASSERT_EQ(session.Undo(), UndoStore::Step::Done);  // the Apply
+    ASSERT_EQ(session.Redo(), UndoStore::Step::Done);
+    ASSERT_EQ(session.Redo(), UndoStore::Step::NothingToDo) << "the Apply cut the redo chain";
+}
+
+TEST_F(FigureUndoTest, UndoAndRedoOfAnAppliedEditFollowTheRecordAndTheCopy) {
+    Draw(LineFigure({100, 100}, {150, 120}));
+    const RegisteredFigure drawn = registry.Entry(0);
+    ASSERT_TRUE(editor.PickNearest({125, 110}));
+    editor.SetRatio(200);
+    editor.Apply(false);
+    const RegisteredFigure edited = registry.Entry(0);
+    ASSERT_NE(edited, drawn);
+
+    ASSERT_EQ(session.Undo(), UndoStore::Step::Done);
+    EXPECT_EQ(registry.Entry(0), drawn) << "the record describes the line on the page";
+    ASSERT_TRUE(editor.FollowRegistry());
+    EXPECT_EQ(editor.Copy(), drawn);
+    ASSERT_EQ(session.Redo(), UndoStore::Step::Done);
+    ASSERT_TRUE(editor.FollowRegistry());
+    EXPECT_EQ(editor.Copy(), edited);
+    EXPECT_EQ(page.Cell(200, 140), kDotM);
+
+    ASSERT_EQ(session.Undo(), UndoStore::Step::Done);
+    ASSERT_EQ(session.Undo(), UndoStore::Step::Done);  // the line's own commit
+    EXPECT_EQ(registry.UsedCount(), 0);
+    EXPECT_FALSE(editor.FollowRegistry()) << "no line is left to edit";
+    EXPECT_EQ(session.toolMode, kNoFigureChosen);
+
+    ASSERT_EQ(session.Redo(), UndoStore::Step::Done);
+    ASSERT_EQ(session.Redo(), UndoStore::Step::Done);
+    EXPECT_EQ(registry.Entry(0), edited);
+    EXPECT_EQ(SavedAndReopened().Entry(0), edited);
+
+    // Back to the line as drawn: erasing it removes the dots that are really there.
+    ASSERT_EQ(session.Undo(), UndoStore::Step::Done);
+    ASSERT_TRUE(editor.PickNearest({125, 110}));
+    editor.Erase(false);
+    EXPECT_EQ(page.Cell(100, 100), kNoDot);
+    EXPECT_EQ(page.Cell(150, 120), kNoDot);
 }
 
 }  // namespace

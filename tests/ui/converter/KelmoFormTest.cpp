@@ -205,11 +205,42 @@ private slots:
         QCOMPARE(form->Selector().Corners(), (KelmoCorners{0, 0, 599, 699}));
         QCOMPARE(Panel(1), QStringLiteral("Specified : W=599 x H=699"));
 
-        // The ratio rescales the picture and pulls the corners in.
+        // The ratio rescales the picture; the default area is the default of the new size.
         Main<QSpinBox>("BairituUD")->setValue(50);
         QCOMPARE(Main<KelmoPictureView>("Image1")->Picture().size(), QSize(500, 350));
-        QCOMPARE(form->Selector().Corners(), (KelmoCorners{0, 0, 500, 350}));
+        QCOMPARE(form->Selector().Corners(), (KelmoCorners{0, 0, 499, 349}));
         QCOMPARE(Panel(0), QStringLiteral("Original : W=1000 x H=700"));
+    }
+
+    void markedAreaFollowsThePictureWhenTheRatioChanges() {
+        Open(Picture("ratio.bmp", 1000, 700));
+        QSpinBox* ratio = Main<QSpinBox>("BairituUD");
+        ratio->setValue(40);
+        QWidget* view = Main<KelmoPictureView>("Image1");
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(40, 40));
+        MoveOver(view, QPoint(360, 240));
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(360, 240));
+        QCOMPARE(Panel(1), QStringLiteral("Specified : W=320 x H=200"));
+
+        // The same part of the picture stays chosen: the area grows with it.
+        ratio->setValue(50);
+        QCOMPARE(Main<KelmoPictureView>("Image1")->Picture().size(), QSize(500, 350));
+        QCOMPARE(form->Selector().Corners(), (KelmoCorners{50, 50, 450, 300}));
+        QCOMPARE(Panel(1), QStringLiteral("Specified : W=400 x H=250"));
+        form->JikkouSBClick();
+        QCOMPARE(form->Analysis().AreaWidth(), 400);
+        QCOMPARE(form->Analysis().AreaHeight(), 250);
+
+        // Chosen while the result is shown, the ratio applies on the way back.
+        ratio->setValue(100);
+        form->GamenMClick();
+        // 800 wide would pass A4 portrait: the far corner stops at the paper, as the mouse's.
+        QCOMPARE(form->Selector().Corners(), (KelmoCorners{100, 100, 700, 600}));
+        QCOMPARE(Panel(1), QStringLiteral("Specified : W=600 x H=500"));
+        QCOMPARE(form->Selector().Area().Width(), 600);
+        // The area marked is not lost: back at 40 % it is the same again.
+        ratio->setValue(40);
+        QCOMPARE(form->Selector().Corners(), (KelmoCorners{40, 40, 360, 240}));
     }
 
     void areaAsWideAsThePaperSurvivesTheScreenRoundTrip() {
@@ -229,15 +260,15 @@ private slots:
         QCOMPARE(form->Analysis().AreaWidth(), 600);
         QCOMPARE(form->Analysis().AreaHeight(), 300);
 
-        // A ratio chosen while the result is shown applies on the way back: the corners are
-        // pulled into the smaller picture, and panel 1 and the next conversion follow them.
+        // A ratio chosen while the result is shown applies on the way back: the area
+        // shrinks with the picture, and panel 1 and the next conversion follow it.
         Main<QSpinBox>("BairituUD")->setValue(60);
         form->GamenMClick();
         QCOMPARE(Main<KelmoPictureView>("Image1")->Picture().size(), QSize(600, 420));
-        QCOMPARE(form->Selector().Corners(), (KelmoCorners{100, 50, 600, 350}));
-        QCOMPARE(Panel(1), QStringLiteral("Specified : W=500 x H=300"));
+        QCOMPARE(form->Selector().Corners(), (KelmoCorners{60, 30, 420, 210}));
+        QCOMPARE(Panel(1), QStringLiteral("Specified : W=360 x H=180"));
         form->JikkouSBClick();
-        QCOMPARE(form->Analysis().AreaWidth(), 500);
+        QCOMPARE(form->Analysis().AreaWidth(), 360);
     }
 
     void unreadablePicturesAreRefusedAndChangeNothing() {

@@ -78,8 +78,9 @@ private slots:
             GraphFigure(kFigureParabola, {200, 300}, {150, 240}, landscape), {kDotM, 5, 0});
         QVERIFY(expected.size() > 10);
         QCOMPARE(DotsOf(form.Page()), expected);
+        // Slot [10]: the view it was drawn in.
         QCOMPARE(form.Page().Registry().Entry(0),
-                 (RegisteredFigure{109, kDotM, 5, 200, 300, 150, 240, 0, 0, 0, 0}));
+                 (RegisteredFigure{109, kDotM, 5, 200, 300, 150, 240, 0, 0, 0, landscape ? 2 : 1}));
         QCOMPARE(form.UndoPosition(), before + 1);
         MoveTo(form, 400, 400);
         QVERIFY(NoPreviewLeft(form));
@@ -231,6 +232,61 @@ private slots:
         QCOMPARE(form.Page().Registry().Entry(0)[2], 10);
         QCOMPARE(DotsOf(form.Page()), CoreDots(LineFigure({100, 100}, {200, 140}), {kDotM, 10, 0}));
         QCOMPARE(form.UndoPosition(), before + 2);
+    }
+
+    void GraphDrawnInOneViewIsErasedInTheOther() {
+        TForm1 form;
+        ShowForm(form, true);
+        form.Tools()->SelectInterval(5);
+        PressTool(form, Code(ToolModeId::Sin));
+        ClickAt(form, 100, 400);
+        ClickAt(form, 300, 360);
+        QVERIFY(DotsOf(form.Page()).size() > 20);
+        Find<QTabWidget>(form, "PageControl")->setCurrentIndex(0);
+        QVERIFY(!form.Landscape());
+        Find<QToolButton>(form, "KakoZukeiSB")->click();
+        TZukeiHenkeiForm& window = *form.ZukeiHenkeiForm();
+        QCOMPARE(form.ToolMode(), kFigureSin);
+        window.PageControl1()->setCurrentIndex(1);
+        window.KakoShoukyoB()->click();
+        QVERIFY(DotsOf(form.Page()).empty());
+    }
+
+    void UndoInTheEditWindowTakesTheFigureAway() {
+        TForm1 form;
+        ShowForm(form, false);
+        form.Tools()->SelectInterval(5);
+        PressTool(form, Code(ToolModeId::Circle));
+        ClickAt(form, 200, 200);
+        ClickAt(form, 250, 200);
+        ClickAt(form, 400, 400);
+        ClickAt(form, 450, 400);
+        Find<QToolButton>(form, "KakoZukeiSB")->click();
+        TZukeiHenkeiForm& window = *form.ZukeiHenkeiForm();
+        QCOMPARE(form.Page().Registry().pickedIndex, 1);  // the newest circle
+
+        // BackSpace in the window undoes the newest circle: the other one is chosen, and
+        // "OK" leaves the page as it is instead of drawing the undone circle back.
+        QTest::keyClick(&window, Qt::Key_Backspace);
+        QCOMPARE(form.Page().Registry().UsedCount(), 1);
+        QCOMPARE(form.Page().Registry().pickedIndex, 0);
+        QCOMPARE(form.ToolMode(), kFigureCircle);
+        const auto before = DotsOf(form.Page());
+        window.KetteiB()->click();
+        QCOMPARE(DotsOf(form.Page()), before);
+        QCOMPARE(form.Page().Cell(450, 400), kNoDot);
+
+        // Back past the first circle: nothing is left to edit.
+        QTest::keyClick(&window, Qt::Key_Backspace);  // the "OK"
+        QTest::keyClick(&window, Qt::Key_Backspace);  // the first circle
+        QCOMPARE(form.Page().Registry().UsedCount(), 0);
+        QCOMPARE(form.ToolMode(), kNoFigureChosen);
+        QVERIFY(!window.KetteiB()->isEnabled());
+        // Redo from the menu puts the circle and its record back.
+        form.YarinaosiMClick();
+        QCOMPARE(form.Page().Registry().UsedCount(), 1);
+        QCOMPARE(DotsOf(form.Page()),
+                 CoreDots(CircleFigure({200, 200}, {250, 200}), {kDotM, 5, 0}));
     }
 
     void ChoosingAKindWithoutFiguresDisablesTheButtons() {
