@@ -20,12 +20,11 @@ int WriteMarksOfPage(const CommandLine& commandLine, const std::string& pagePath
     MarkSet set{};
     PagePoint stray{};
     if (!MarkSetFromPage(*page, set, stray)) {
-        return commandLine.Fail("'" + Printable(pagePath) + "': the dot at (" +
-                                std::to_string(stray.x) + ", " + std::to_string(stray.y) +
-                                ") lies outside the twenty mark boxes");
+        return commandLine.FileError(pagePath, "the dot at (" + std::to_string(stray.x) + ", " +
+                                                   std::to_string(stray.y) +
+                                                   ") lies outside the twenty mark boxes");
     }
-    if (!WriteMarkFile(out, set)) return commandLine.Fail("cannot write '" + Printable(out) + "'");
-    return 0;
+    return WriteOutputFile("marks", out, MarkText(set)) ? 0 : kExitFailure;
 }
 
 }  // namespace
