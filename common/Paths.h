@@ -25,6 +25,7 @@ std::string DefaultDocumentFolder();
 // folder when no running editor uses it. Does nothing under VIXO_NQ_HOME. The folder functions
 // above run it once per process.
 void MoveOldProgramFolder();
+
 // The content shipped with the programs, found from the running program's folder: share/vixo-nq
 // beside it, as installed (PREFIX/bin and PREFIX/share) and as the build tree links it. Each
 // is "" when the folder does not exist; none ends with '/'.
