@@ -341,7 +341,7 @@ void TForm1::BuildMenus() {
         rirekiM_[i]->setObjectName(QStringLiteral("RirekiE%1M").arg(i));
     }
     QAction* sample =
-        item(file, QStringLiteral("New from a sample…(&5)"), [this] { SampleNewMClick(); });
+        item(file, QStringLiteral("New from a sample…(&C)"), [this] { SampleNewMClick(); });
     sample->setObjectName(QStringLiteral("SampleNewM"));
     b5a4KirikaeM_ =
         item(file, QStringLiteral("Change the size of paper(&4)"), [this] { B5A4KirikaeMClick(); });
