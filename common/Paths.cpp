@@ -1,7 +1,9 @@
 #include "Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <mutex>
 
@@ -98,5 +100,18 @@ void MoveOldProgramFolder() {
     const QDir undo(old.filePath(QString::fromLatin1(kUndoName)));
     if (undo.exists() && NoEditorUses(undo)) QDir(undo).removeRecursively();
 }
+
+namespace {
+// The sub-folder of the shipped content, or "" when it is missing.
+std::string ShippedFolder(const QString& name) {
+    if (!QCoreApplication::instance()) return {};
+    const QString folder = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                           QStringLiteral("/../share/vixo-nq/") + name);
+    return QFileInfo(folder).isDir() ? folder.toStdString() : std::string();
+}
+}  // namespace
+
+std::string ShippedMarksFolder() { return ShippedFolder(QStringLiteral("marks")); }
+std::string SamplePagesFolder() { return ShippedFolder(QStringLiteral("examples/pages")); }
 
 }  // namespace vixo

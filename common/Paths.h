@@ -26,4 +26,10 @@ std::string DefaultDocumentFolder();
 // above run it once per process.
 void MoveOldProgramFolder();
 
+// The content shipped with the programs, found from the running program's folder: share/vixo-nq
+// beside it, as installed (PREFIX/bin and PREFIX/share) and as the build tree links it. Each
+// is "" when the folder does not exist; none ends with '/'.
+std::string ShippedMarksFolder();  // the mark sets (".stzk")
+std::string SamplePagesFolder();   // the sample pages to start a document from
+
 }  // namespace vixo

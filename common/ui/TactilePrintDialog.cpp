@@ -1,5 +1,6 @@
 #include "TactilePrintDialog.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@ using namespace vixo;
 // screen's resolution their diameters would be rounded too coarsely for the dot sizes.
 TactilePrintDialog::TactilePrintDialog(const QString& caption, const QString& printCaption,
                                        QWidget* parent)
-    : QDialog(parent), printer_(QPrinter::HighResolution) {
+    : QDialog(parent), choice_(std::make_shared<PrinterChoice>()) {
     setWindowTitle(caption);
     form_ = new QFormLayout;
     busuUD_ = Named(new QSpinBox(this), "BusuUD");
@@ -39,6 +40,19 @@ TactilePrintDialog::TactilePrintDialog(const QString& caption, const QString& pr
     layout->addLayout(buttons);
     printerMeiE_->setMinimumWidth(260);
     connect(button1_, &QPushButton::clicked, this, &TactilePrintDialog::Button1Click);
+}
+
+void PrinterChoice::SuggestFile(const QString& pdf) {
+    if (printer_.outputFormat() != QPrinter::PdfFormat) return;
+    const QString current = printer_.outputFileName();
+    if (!current.isEmpty() && current != suggested_) return;
+    printer_.setOutputFileName(pdf);
+    suggested_ = pdf;
+}
+
+QString PrinterChoice::PdfFor(const QString& documentPath, const QString& suffix) {
+    const QFileInfo document(documentPath);
+    return document.dir().filePath(document.completeBaseName() + suffix + QStringLiteral(".pdf"));
 }
 
 QLineEdit* TactilePrintDialog::InsertField(int row, const QString& label, const char* name) {
@@ -68,15 +82,16 @@ QString TactilePrintDialog::PaperName(const QPageSize& size) {
 }
 
 void TactilePrintDialog::FormActivate() {
-    QString name = printer_.printerName();
-    if (name.isEmpty() && printer_.outputFormat() == QPrinter::PdfFormat) {
-        name = printer_.outputFileName().isEmpty()
+    const QPrinter& printer = choice_->Printer();
+    QString name = printer.printerName();
+    if (name.isEmpty() && printer.outputFormat() == QPrinter::PdfFormat) {
+        name = printer.outputFileName().isEmpty()
                    ? QStringLiteral("(none)")
-                   : QStringLiteral("PDF: ") + printer_.outputFileName();
+                   : QStringLiteral("PDF: ") + printer.outputFileName();
     }
     printerMeiE_->setText(name);
-    yousiE_->setText(PaperName(printer_.pageLayout().pageSize()));
-    printMukiE_->setText(printer_.pageLayout().orientation() == QPageLayout::Landscape
+    yousiE_->setText(PaperName(printer.pageLayout().pageSize()));
+    printMukiE_->setText(printer.pageLayout().orientation() == QPageLayout::Landscape
                              ? QStringLiteral("Landscape")
                              : QStringLiteral("Portrait"));
 }
@@ -87,7 +102,7 @@ void TactilePrintDialog::showEvent(QShowEvent* event) {
 }
 
 void TactilePrintDialog::Button1Click() {
-    if (!AppDialogs().SetupPrinter(this, printer_)) return;
+    if (!AppDialogs().SetupPrinter(this, Printer())) return;
     FormActivate();
     PrinterChosen();
 }
@@ -97,8 +112,9 @@ QString TactilePrintDialog::PaperField() const { return yousiE_->text(); }
 QString TactilePrintDialog::OrientationField() const { return printMukiE_->text(); }
 
 QString TactilePrintDialog::Target(bool& toFile) const {
-    toFile = printer_.outputFormat() == QPrinter::PdfFormat;
-    return toFile ? QFileInfo(printer_.outputFileName()).fileName() : printer_.printerName();
+    const QPrinter& printer = choice_->Printer();
+    toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    return toFile ? QFileInfo(printer.outputFileName()).fileName() : printer.printerName();
 }
 
 std::optional<int> TactilePrintDialog::Print(const std::function<void(TactileSheets&)>& print) {
@@ -107,16 +123,17 @@ std::optional<int> TactilePrintDialog::Print(const std::function<void(TactileShe
 
 std::optional<int> TactilePrintDialog::RunJob(
     const std::function<PrintJobResult(QPrinter&)>& job) {
-    const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat;
-    if (toFile && printer_.outputFileName().isEmpty()) {
+    QPrinter& printer = Printer();
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    if (toFile && printer.outputFileName().isEmpty()) {
         AppDialogs().Attention(this, QStringLiteral("No printer is chosen. Choose one with "
                                                     "'Setup the printer'."));
         return std::nullopt;
     }
     // The positions are measured from the sheet's corner: no printer margin is added.
-    printer_.setFullPage(true);
-    PrintJobResult result = job(printer_);
-    if (result.Ok() && toFile && QFileInfo(printer_.outputFileName()).size() == 0) {
+    printer.setFullPage(true);
+    PrintJobResult result = job(printer);
+    if (result.Ok() && toFile && QFileInfo(printer.outputFileName()).size() == 0) {
         result.error = QStringLiteral("The PDF file could not be written.");
     }
     if (!result.Ok()) {

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPrinter>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "PrintJob.h"
@@ -17,13 +18,35 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
+// The printer of the print dialogs, one for the run: it starts at the system's default printer,
+// and what "Setup the printer" chooses in one dialog stays chosen in every dialog sharing it.
+// Without a system printer it prints to a PDF file named after the document, until the user
+// chooses another printer or file.
+class PrinterChoice {
+public:
+    PrinterChoice() : printer_(QPrinter::HighResolution) {}
+    QPrinter& Printer() { return printer_; }
+    // Before a dialog shows: the PDF file for the document, unless a printer or a file was
+    // chosen (a file named here before follows the document).
+    void SuggestFile(const QString& pdf);
+    // The PDF file named after a document: its folder, its name with `suffix` and ".pdf".
+    static QString PdfFor(const QString& documentPath, const QString& suffix = {});
+
+private:
+    QPrinter printer_;
+    QString suggested_;
+};
+
 class TactilePrintDialog : public QDialog {
     Q_OBJECT
 public:
     // The printer is one for the run: what "Setup the printer" chooses stays chosen.
     TactilePrintDialog(const QString& caption, const QString& printCaption, QWidget* parent);
 
-    QPrinter& Printer() { return printer_; }
+    QPrinter& Printer() { return choice_->Printer(); }
+    // From now on this dialog prints with the other's printer: a choice made in either is
+    // the choice of both.
+    void SharePrinterWith(const TactilePrintDialog& other) { choice_ = other.choice_; }
     // Refreshes the printer fields from the current printer.
     void FormActivate();
     // "Setup the printer".
@@ -39,6 +62,8 @@ protected:
     // A read-only field, inserted at `row` of the fields.
     QLineEdit* InsertField(int row, const QString& label, const char* name);
     int Copies() const;
+    // The PDF file printed to when no printer or file was chosen (see PrinterChoice).
+    void SuggestFile(const QString& pdf) { choice_->SuggestFile(pdf); }
     QSpinBox* CopiesBox() const { return busuUD_; }
     // After "Setup the printer" chose a printer.
     virtual void PrinterChosen() {}
@@ -60,5 +85,5 @@ private:
     QLineEdit* yousiE_;
     QLineEdit* printMukiE_;
     QPushButton* button1_;
-    QPrinter printer_;
+    std::shared_ptr<PrinterChoice> choice_;
 };

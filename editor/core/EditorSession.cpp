@@ -59,6 +59,15 @@ bool EditorSession::OpenDocument(const std::string& path) {
     return true;
 }
 
+bool EditorSession::NewDocumentFrom(const std::string& samplePath) {
+    if (!LoadDocument(*page_, samplePath)) return false;
+    documentPath_ = settings.folders.documents + kNewDocumentName;
+    StartDocument();
+    Notify(&SessionObserver::DocumentReplaced);
+    Notify(&SessionObserver::TitleChanged);
+    return true;
+}
+
 bool EditorSession::WriteDocument(const std::string& path) {
     const SaveResult result = SaveDocument(*page_, path, settings.folders.noBackup == 0);
     if (result.outcome == SaveOutcome::Failed) return false;

@@ -91,6 +91,10 @@ public:
     void NewDocument();
     // False, with nothing changed, when the file cannot be read.
     bool OpenDocument(const std::string& path);
+    // A new document that starts as a copy of the sample's page and figures: named as a new
+    // document, so that no save writes the sample, and kept out of the history. False, with
+    // nothing changed, when the sample cannot be read.
+    bool NewDocumentFrom(const std::string& samplePath);
     // Writes the document at path (with a backup when the settings ask for one); the path
     // becomes the document's, the ".svxo" name when a ".vxo" one was given. False when it
     // could not be written (the path is taken all the same, as "Save after naming" does,

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "StandardShortcuts.h"
 #include "WindowPlacement.h"
 
 const THelpKeyForm::HotKey THelpKeyForm::kHotKeys[24] = {
@@ -41,17 +42,34 @@ THelpKeyForm::THelpKeyForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(0);
     int row = 0;
+    // One framed cell per label, as a ruled table.
+    auto cell = [this, grid, &row](const QString& text, int column, const QString& name) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(name);
+        label->setFrameShape(QFrame::Box);
+        label->setContentsMargins(6, 2, 6, 2);
+        grid->addWidget(label, row, column);
+    };
     for (const HotKey& hotKey : kHotKeys) {
-        // One framed cell per label, as a ruled table.
-        auto cell = [this, grid, row](const char* text, int column, const QString& name) {
-            auto* label = new QLabel(QString::fromUtf8(text), this);
-            label->setObjectName(name);
-            label->setFrameShape(QFrame::Box);
-            label->setContentsMargins(6, 2, 6, 2);
-            grid->addWidget(label, row, column);
-        };
-        cell(hotKey.key, 0, QStringLiteral("KeyLabel%1").arg(row));
-        cell(hotKey.description, 1, QStringLiteral("DescriptionLabel%1").arg(row));
+        cell(QString::fromUtf8(hotKey.key), 0, QStringLiteral("KeyLabel%1").arg(row));
+        cell(QString::fromUtf8(hotKey.description), 1,
+             QStringLiteral("DescriptionLabel%1").arg(row));
+        ++row;
+    }
+    // Below them the desktop's usual keys of the menu items, as the menus show them.
+    auto* heading = new QLabel(QStringLiteral("Standard keys of the menus"), this);
+    heading->setObjectName(QStringLiteral("StandardKeysLabel"));
+    heading->setContentsMargins(6, 10, 6, 2);
+    grid->addWidget(heading, row++, 0, 1, 2);
+    int number = 0;
+    for (const StandardShortcut& shortcut : kStandardShortcuts) {
+        QStringList keys;
+        for (const QKeySequence& key : StandardShortcutKeys(shortcut))
+            keys << key.toString(QKeySequence::NativeText);
+        cell(keys.join(QStringLiteral(" , ")), 0, QStringLiteral("StandardKeyLabel%1").arg(number));
+        cell(QString::fromLatin1(shortcut.description), 1,
+             QStringLiteral("StandardDescriptionLabel%1").arg(number));
+        ++number;
         ++row;
     }
     grid->setColumnStretch(1, 1);

@@ -120,7 +120,7 @@ void THelpSystemForm::Search(bool continueSearch, const QString& word) {
                                                  cursor.selectionEnd() - cursor.selectionStart()})
             : std::nullopt);
     if (!search_.Search(continueSearch, word)) {
-        AppDialogs().Message(this, NotFoundMessage(word), QString::fromUtf16(kNotFoundTitle),
+        AppDialogs().Message(this, NotFoundMessage(word), QString::fromLatin1(kNotFoundTitle),
                              Dialogs::Icon::Warning, Dialogs::Ok);
         return;
     }
@@ -153,6 +153,14 @@ void THelpSystemForm::ShowChapter(const QString& title) {
         treeView1_->setCurrentItem(items.first());
         TreeView1Click(items.first());
     }
+}
+
+void THelpSystemForm::ShowStart() {
+    show();
+    raise();
+    activateWindow();
+    helpRE_->setTextCursor(QTextCursor(helpRE_->document()));
+    helpRE_->verticalScrollBar()->setValue(0);
 }
 
 void THelpSystemForm::showEvent(QShowEvent* event) {

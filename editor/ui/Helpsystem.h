@@ -26,6 +26,8 @@ public:
     void TreeView1Click(QTreeWidgetItem* item);
     // Shows the window at a chapter or section of the manual.
     void ShowChapter(const QString& title);
+    // Shows the window at the start of the manual.
+    void ShowStart();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -28,6 +28,7 @@
 #include "Paths.h"
 #include "Preferences.h"
 #include "Sakuzusettei.h"
+#include "StandardShortcuts.h"
 #include "StatusPanels.h"
 #include "Tenjikakikomi.h"
 #include "Tenzukigousakusei.h"
@@ -141,6 +142,8 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
     CreateUnderlayTools();
     CreateReferenceWindow();
 
+    // The desktop's usual keys, once every menu item exists.
+    AssignStandardShortcuts(*this);
     // Key preview: this window's key handler sees every key of its controls first.
     qApp->installEventFilter(this);
 }
@@ -330,13 +333,19 @@ void TForm1::BuildMenus() {
     };
 
     QMenu* file = bar->addMenu(QStringLiteral("  File(&1) "));
-    item(file, QStringLiteral("Create a sVXO-file(&1)"), [this] { VxoSinkiMClick(); });
-    item(file, QStringLiteral("Open a sVXO-file(&2)"), [this] { VxoOpenMClick(); });
+    QAction* sinki =
+        item(file, QStringLiteral("Create a sVXO-file(&1)"), [this] { VxoSinkiMClick(); });
+    sinki->setObjectName(QStringLiteral("VxoSinkiM"));
+    QAction* open = item(file, QStringLiteral("Open a sVXO-file(&2)"), [this] { VxoOpenMClick(); });
+    open->setObjectName(QStringLiteral("VxoOpenM"));
     QMenu* history = file->addMenu(QStringLiteral("Open a sVXO-file from the history(&3)"));
     for (int i = 0; i < 8; ++i) {
         rirekiM_[i] = item(history, QString(), [this, i] { RirekiEMClick(i); });
         rirekiM_[i]->setObjectName(QStringLiteral("RirekiE%1M").arg(i));
     }
+    QAction* sample =
+        item(file, QStringLiteral("New from a sample…(&C)"), [this] { SampleNewMClick(); });
+    sample->setObjectName(QStringLiteral("SampleNewM"));
     b5a4KirikaeM_ =
         item(file, QStringLiteral("Change the size of paper(&4)"), [this] { B5A4KirikaeMClick(); });
     b5a4KirikaeM_->setObjectName(QStringLiteral("B5A4KirikaeM"));
@@ -344,10 +353,13 @@ void TForm1::BuildMenus() {
     vxoUwagakiM_ = item(file, QStringLiteral("Overwrite save[F10、Ctrl+S](&6)"),
                         [this] { VxoUwagakiMClick(); });
     vxoUwagakiM_->setObjectName(QStringLiteral("VxoUwagakiM"));
-    item(file, QStringLiteral("Save after naming(&7)"), [this] { VxoHozonMClick(); });
+    QAction* hozon =
+        item(file, QStringLiteral("Save after naming(&7)"), [this] { VxoHozonMClick(); });
+    hozon->setObjectName(QStringLiteral("VxoHozonM"));
     file->addSeparator();
     item(file, QStringLiteral("Exit after overwrite save(&A)"), [this] { Hozon_ShuuryouMClick(); });
-    item(file, QStringLiteral("Exit(&B)"), [this] { Exit1Click(); });
+    QAction* exit = item(file, QStringLiteral("Exit(&B)"), [this] { Exit1Click(); });
+    exit->setObjectName(QStringLiteral("Exit1"));
 
     QMenu* edit = bar->addMenu(QStringLiteral("  Edit(&2) "));
     modosuM_ = item(edit, QStringLiteral("Undo [BackSpace](&1)"), [this] { ModosuMClick(); });
@@ -476,6 +488,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         // The page area changed (the window's size, or the status bar's rows): the tool
         // windows stay on it.
         PlaceShownToolWindows();
+        return false;
+    }
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The desktop's usual keys belong to the main window: in the tool windows a key such
+        // as Ctrl+V stays the key it was (the braille input box's own, say).
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() != this &&
+            IsStandardShortcut(*static_cast<QKeyEvent*>(event)))
+            event->accept();
         return false;
     }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;

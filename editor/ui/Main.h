@@ -90,6 +90,8 @@ public:
     // --- File menu ---
     void VxoSinkiMClick();
     void VxoOpenMClick();
+    // "New from a sample…": a copy of a shipped sample page as a new document.
+    void SampleNewMClick();
     void RirekiEMClick(int index);
     void B5A4KirikaeMClick();
     void VxoUwagakiMClick() override;

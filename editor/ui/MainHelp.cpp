@@ -1,10 +1,7 @@
 // TForm1: the Help menu and its windows (the manual, the hot keys, the braille handbook, the
-// version) and the two documentation pages it opens in the desktop's viewer.
-#include <QDir>
+// version); the first steps and the front page open in the manual's window.
 #include <QMenu>
-#include <QUrl>
 
-#include "HelpPages.h"
 #include "Helpkeykinouhyou.h"
 #include "Helpsystem.h"
 #include "Helptenjibinran.h"
@@ -59,20 +56,8 @@ void TForm1::HelpSystemMClick() { ShowInFront(HelpSystemForm()); }
 void TForm1::HelpKeyMClick() { ShowInFront(HelpKeyForm()); }
 void TForm1::HelpTenjiMClick() { ShowInFront(HelpTenjiForm()); }
 
-// The first steps of the manual, and the documentation's front page. Without the installed
-// documentation the help window shows the same chapters.
-void TForm1::LetsBeginMClick() {
-    const QString folder = DocumentationFolder();
-    if (folder.isEmpty() || !OpenWebPage(QUrl::fromLocalFile(
-                                QDir(folder).filePath(QStringLiteral("vixo-nq-manual.md"))))) {
-        HelpSystemForm()->ShowChapter(QStringLiteral("Let's begin"));
-    }
-}
+// The first steps of the manual, and the manual's front page, both in the help window: a
+// desktop handler for a Markdown file may show nothing at all.
+void TForm1::LetsBeginMClick() { HelpSystemForm()->ShowChapter(QStringLiteral("Let's begin")); }
 
-void TForm1::HomePageMClick() {
-    const QString folder = DocumentationFolder();
-    if (folder.isEmpty() ||
-        !OpenWebPage(QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("README.md"))))) {
-        ShowInFront(HelpSystemForm());
-    }
-}
+void TForm1::HomePageMClick() { HelpSystemForm()->ShowStart(); }

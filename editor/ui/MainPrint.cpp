@@ -23,6 +23,8 @@ TPrintJikkouForm* TForm1::PrintJikkouForm() {
 TSumijiPrintForm* TForm1::SumijiPrintForm() {
     if (sumijiPrintForm_) return sumijiPrintForm_;
     sumijiPrintForm_ = new TSumijiPrintForm(*session_, this);
+    // One printer for both: what is chosen in one is the choice of the other.
+    sumijiPrintForm_->SharePrinterWith(*PrintJikkouForm());
     // The dialog's orientation buttons turn the main view.
     connect(sumijiPrintForm_, &TSumijiPrintForm::OrientationWanted, this, [this](bool landscape) {
         if (Landscape() != landscape) pageControl_->setCurrentIndex(landscape ? 1 : 0);

@@ -1,6 +1,10 @@
 #include "MarkPictures.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
+
+#include "Paths.h"
 
 using namespace vixo;
 
@@ -42,4 +46,21 @@ QPixmap MarkSetPicture(const MarkSet& set, const ViewColours& colours, const QCo
         }
     }
     return picture;
+}
+
+QString MarkSetOpenFolder(const Settings& settings) {
+    const QString own = QString::fromStdString(ComponentDialogFolder(settings));
+    const QString shipped = QString::fromStdString(ShippedMarksFolder());
+    if (shipped.isEmpty()) return own;
+    const QStringList sets = own.isEmpty()
+                                 ? QStringList()
+                                 : QDir(own).entryList({QStringLiteral("*.stzk")}, QDir::Files,
+                                                       QDir::NoSort | QDir::IgnoreCase);
+    return sets.isEmpty() ? shipped : own;
+}
+
+bool IsShippedMarkSet(const QString& path) {
+    const QString shipped = QString::fromStdString(ShippedMarksFolder());
+    return !shipped.isEmpty() &&
+           QFileInfo(path).dir().canonicalPath() == QDir(shipped).canonicalPath();
 }

@@ -21,3 +21,10 @@ int MarkCellAt(QPoint pixel);
 // numbers 1..20 in yellow.
 QPixmap MarkSetPicture(const vixo::MarkSet& set, const vixo::ViewColours& colours,
                        const QColor& ground, const MarkDotBoxes& boxes, bool numbered);
+
+// Where the dialogs that open a mark set start: the component folder (when its option is
+// "Valid") if it holds a sTZK-file of the user's; otherwise the folder of the mark sets shipped
+// with the program, when there is one.
+QString MarkSetOpenFolder(const vixo::Settings& settings);
+// True when the file is one of the shipped mark sets (which are never written).
+bool IsShippedMarkSet(const QString& path);

@@ -23,7 +23,9 @@ TPrintJikkouForm::TPrintJikkouForm(EditorSession& session, QWidget* parent)
 void TPrintJikkouForm::Prepare(bool continuous) {
     continuous_ = continuous;
     printedSheets_ = 0;
-    fileMeiE_->setText(QFileInfo(QString::fromStdString(session_.DocumentPath())).fileName());
+    const QString document = QString::fromStdString(session_.DocumentPath());
+    SuggestFile(PrinterChoice::PdfFor(document));
+    fileMeiE_->setText(QFileInfo(document).fileName());
     yousiSizeE_->setText(session_.Page().GetPaper() == Paper::B5 ? QStringLiteral("B5")
                                                                  : QStringLiteral("A4"));
 }

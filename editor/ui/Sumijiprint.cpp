@@ -109,6 +109,9 @@ void TSumijiPrintForm::ShowList(const QStringList& paths, bool landscape) {
 void TSumijiPrintForm::FormActivate(int mode, bool landscape) {
     mode_ = mode;
     printedSheets_ = 0;
+    // Without a printer the proof goes beside the document, apart from its tactile print.
+    SuggestFile(PrinterChoice::PdfFor(QString::fromStdString(session_.DocumentPath()),
+                                      QStringLiteral("-ink")));
     TactilePrintDialog::FormActivate();
     const Settings::InkPrint& stored = session_.settings.inkPrint;
     bairituUD_->setValue(InkMagnification(stored, session_.Page().GetPaper(), PaperField()));

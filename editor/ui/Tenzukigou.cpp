@@ -78,11 +78,10 @@ void TTenzuKigouForm::Image1Click(QPoint pixel) {
 }
 
 void TTenzuKigouForm::Button1Click() {
-    const Settings& settings = session_.settings;
-    const QString folder = QString::fromStdString(ComponentDialogFolder(settings));
-    const QString path =
-        AppDialogs().OpenFile(this, QStringLiteral("Open a sTZK-file"), folder, QString(),
-                              QStringLiteral("sTZK-file(*.stzk)|*.stzk"));
+    // Without sets of the user's own, the dialog starts at the sets that come with the program.
+    const QString path = AppDialogs().OpenFile(this, QStringLiteral("Open a sTZK-file"),
+                                               MarkSetOpenFolder(session_.settings), QString(),
+                                               QStringLiteral("sTZK-file(*.stzk)|*.stzk"));
     if (path.isEmpty()) return;
     // A file that cannot be read is passed over without a word.
     if (!ReadMarkFile(path.toStdString(), session_.settings.marks)) return;

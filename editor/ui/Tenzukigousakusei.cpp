@@ -13,12 +13,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "Dialogs.h"
-#include "MarkPictures.h"
 #include "EditorSession.h"
+#include "MarkPictures.h"
 #include "Named.h"
 #include "marks/Marks.h"
 #include "view/PageView.h"
@@ -140,6 +141,10 @@ TTenzuKigouSakuseiForm::TTenzuKigouSakuseiForm(EditorSession& session, QWidget* 
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     right->addWidget(close, 0, Qt::AlignRight);
     right->addStretch(1);
+    // What "Apply to VIXO_NQ" applied.
+    statusBar_ = Named(new QStatusBar(this), "StatusBar1");
+    statusBar_->setSizeGripEnabled(false);
+    right->addWidget(statusBar_);
     for (QPushButton* button : {edit, save}) button->setAutoDefault(false);
     connect(edit, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(save, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -147,6 +152,7 @@ TTenzuKigouSakuseiForm::TTenzuKigouSakuseiForm(EditorSession& session, QWidget* 
 }
 
 void TTenzuKigouSakuseiForm::Reset() {
+    if (statusBar_) statusBar_->clearMessage();
     set_ = {};
     grid_ = {};
     current_ = 0;
@@ -293,6 +299,21 @@ void TTenzuKigouSakuseiForm::Image1Move(QPoint pixel) {
     edit1_->setText(QStringLiteral(" ( %1, %2 )").arg((X - 10) / 10).arg((Y - 10) / 10));
 }
 
+QString TTenzuKigouSakuseiForm::UserFolder() const {
+    const QString folder = QString::fromStdString(session_.settings.folders.components);
+    return folder.isEmpty() ? QDir::homePath() + QLatin1Char('/') : folder;
+}
+
+QString TTenzuKigouSakuseiForm::CopyName(const QString& name) const {
+    const QFileInfo shipped(name);
+    QString path = UserFolder() + name;
+    for (int n = 2; QFileInfo::exists(path); ++n) {
+        path = UserFolder() + shipped.completeBaseName() + QStringLiteral("-%1.").arg(n) +
+               shipped.suffix();
+    }
+    return path;
+}
+
 QString TTenzuKigouSakuseiForm::StartFolder() const {
     const Settings& settings = session_.settings;
     return QString::fromStdString(ComponentDialogFolder(settings));
@@ -337,9 +358,7 @@ void TTenzuKigouSakuseiForm::Button3Click() {
     DrawGrid();
     DrawThumbnails(true);
     // A new set is named in the component folder (or the home folder) until it is saved.
-    const QString folder = QString::fromStdString(session_.settings.folders.components);
-    fileName_ =
-        QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(QStringLiteral("NewSTZK.stzk"));
+    fileName_ = UserFolder() + QStringLiteral("NewSTZK.stzk");
     // Only a proposal: a file of that name may hold another set, so the first save asks for
     // the name.
     named_ = false;
@@ -349,8 +368,9 @@ void TTenzuKigouSakuseiForm::Button3Click() {
 
 void TTenzuKigouSakuseiForm::Button4Click() {
     if (!OfferToSaveSet()) return;
-    const QString path = AppDialogs().OpenFile(this, QStringLiteral("Open a sTZK-file"),
-                                               StartFolder(), QString(), kFilter);
+    const QString path =
+        AppDialogs().OpenFile(this, QStringLiteral("Open a sTZK-file"),
+                              MarkSetOpenFolder(session_.settings), QString(), kFilter);
     if (path.isEmpty()) return;
     OpenSetFile(path);
 }
@@ -372,8 +392,9 @@ bool TTenzuKigouSakuseiForm::OpenSetFile(const QString& path) {
     Reset();
     set_ = read;
     DrawThumbnails(true);
-    setWindowTitle(kCaption + QStringLiteral("  --  ") + path);
-    fileName_ = path;
+    // A shipped set is edited as a copy in the user's folder: saving never writes it.
+    fileName_ = IsShippedMarkSet(path) ? CopyName(QFileInfo(path).fileName()) : path;
+    setWindowTitle(kCaption + QStringLiteral("  --  ") + fileName_);
     named_ = true;
     // Nothing is drawn until a mark is chosen.
     editing_ = false;
@@ -411,7 +432,32 @@ bool TTenzuKigouSakuseiForm::SaveAfterNaming() {
     }
 }
 
-void TTenzuKigouSakuseiForm::Button7Click() { emit ApplyWanted(set_); }
+void TTenzuKigouSakuseiForm::Button7Click() {
+    int filled = 0;
+    for (int mark = 0; mark < kMarkCount; ++mark) filled += MarkIsEmpty(set_, mark) ? 0 : 1;
+    // An empty set would only wipe the palette's marks.
+    if (filled == 0) {
+        statusBar_->showMessage(QStringLiteral("Nothing applied: no mark of this set has dots."));
+        return;
+    }
+    emit ApplyWanted(set_);
+    const QString name =
+        fileName_.isEmpty()
+            ? QStringLiteral("the set")
+            : QStringLiteral("'") + QFileInfo(fileName_).fileName() + QStringLiteral("'");
+    QString message = QStringLiteral(
+                          "Applied to the Marks palette: %1 of %2 (%3 of 20 marks "
+                          "with dots).")
+                          .arg(filled == kMarkCount ? QStringLiteral("all the marks")
+                                                    : QStringLiteral("the marks"))
+                          .arg(name)
+                          .arg(filled);
+    // The grid being drawn is not in the set until it is filed with "Save".
+    if (markModified_) {
+        message += QStringLiteral(" The mark being drawn is not filed yet: 'Save' files it.");
+    }
+    statusBar_->showMessage(message);
+}
 
 bool TTenzuKigouSakuseiForm::MayClose() {
     if (!editing_ || !setModified_) return true;

@@ -11,6 +11,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QStatusBar;
 class QToolButton;
 
 namespace vixo {
@@ -50,7 +51,7 @@ public:
     void Image20Click(QPoint pixel);
 
 signals:
-    // "Apply to VIXO_NQ": the editor's marks become the edited set.
+    // "Apply to VIXO_NQ": the editor's marks become the edited set (never an empty one).
     void ApplyWanted(const vixo::MarkSet& set);
 
 public slots:
@@ -81,6 +82,10 @@ private:
     bool SaveAfterNaming();
     bool WriteSet(const QString& path);
     QString StartFolder() const;
+    // The folder new sets are named in (the component folder, else home); ends with '/'.
+    QString UserFolder() const;
+    // A name there for a copy of the shipped set `name`, taken by no file yet.
+    QString CopyName(const QString& name) const;
 
     vixo::EditorSession& session_;
     vixo::MarkSet set_{};
@@ -94,6 +99,7 @@ private:
     bool setModified_ = false;
     bool markModified_ = false;
 
+    QStatusBar* statusBar_ = nullptr;
     QLabel* image1_ = nullptr;
     QLabel* image20_ = nullptr;
     QComboBox* kzuCB_ = nullptr;

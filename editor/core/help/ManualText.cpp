@@ -40,7 +40,7 @@ bool ManualSearch::SearchFrom(int from, const QString& word) {
 }
 
 QString NotFoundMessage(const QString& word) {
-    return QStringLiteral("「 ") + word + QStringLiteral(" 」は、見つかりませんでした。");
+    return QStringLiteral("'") + word + QStringLiteral("' was not found.");
 }
 
 }  // namespace vixo

@@ -45,8 +45,8 @@ private:
     std::optional<TextRange> selection_;
 };
 
-// The message of a search that found nothing.
+// The message of a search that found nothing, in the language of the rest of the windows.
 QString NotFoundMessage(const QString& word);
-inline constexpr char16_t kNotFoundTitle[] = u"確認";
+inline constexpr char kNotFoundTitle[] = "Attention";
 
 }  // namespace vixo

@@ -101,4 +101,24 @@ MarkSummary SummariseMark(const MarkSet& set, int mark) {
     return summary;
 }
 
+bool MarkSetFromPage(const DotPage& page, MarkSet& set, PagePoint& stray) {
+    set = MarkSet{};
+    for (int x = 0; x < kPageColumns; ++x) {
+        for (int y = 0; y < kPageRows; ++y) {
+            const int kind = page.Cell(x, y);
+            if (kind == 0) continue;
+            const int column = x / kMarkPagePitch;
+            const int row = y / kMarkPagePitch;
+            const int mx = x % kMarkPagePitch;
+            const int my = y % kMarkPagePitch;
+            if (column >= 10 || row >= 2 || mx >= kMarkSize || my >= kMarkSize) {
+                stray = {x, y};
+                return false;
+            }
+            set[std::size_t(10 * row + column)][std::size_t(mx)][std::size_t(my)] = kind;
+        }
+    }
+    return true;
+}
+
 }  // namespace vixo

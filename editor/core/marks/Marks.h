@@ -50,4 +50,11 @@ struct MarkSummary {
 };
 MarkSummary SummariseMark(const MarkSet& set, int mark);
 
+// A mark set drawn on a page, laid out as the palette shows it: mark c in the box of 50 x 50
+// positions whose corner is (kMarkPagePitch * (c mod 10), kMarkPagePitch * (c div 10)). A dot
+// between or below the boxes is a mistake of the drawing: the first one is given in `stray`
+// and the result is false.
+inline constexpr int kMarkPagePitch = 60;
+bool MarkSetFromPage(const DotPage& page, MarkSet& set, PagePoint& stray);
+
 }  // namespace vixo

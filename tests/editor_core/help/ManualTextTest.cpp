@@ -70,7 +70,7 @@ TEST_F(ManualSearchTest, AnEmptyWordOrAMissIsNotFoundAndKeepsTheSelection) {
     EXPECT_FALSE(search.Search(false, QStringLiteral("braille")));
     EXPECT_EQ(search.Selection(), (TextRange{2, 1}));
     EXPECT_EQ(NotFoundMessage(QStringLiteral("braille")),
-              QStringLiteral("「 braille 」は、見つかりませんでした。"));
+              QStringLiteral("'braille' was not found."));
 }
 
 }  // namespace

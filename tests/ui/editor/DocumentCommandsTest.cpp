@@ -1,9 +1,11 @@
 // The File and Edit menus: the save question, new, open, history, save, overwrite with
 // backup, paper, undo and redo.
+#include <QDir>
 #include <QLabel>
 
 #include "DocumentFile.h"
 #include "EditorTestSupport.h"
+#include "Paths.h"
 
 using namespace vixo;
 using namespace vixo::test;
@@ -30,6 +32,58 @@ private:
 private slots:
     void init() { env = std::make_unique<EditorEnvironment>(); }
     void cleanup() { env.reset(); }
+
+    // "New from a sample…": the sample's page and figures as a new document named in the
+    // document folder; saving writes there, never the sample, which stays out of the history.
+    void NewFromASampleNeverWritesTheSample() {
+        const QDir samples(QString::fromStdString(SamplePagesFolder()));
+        QVERIFY(samples.exists());
+        const std::string sample =
+            samples.filePath(QStringLiteral("clock-face.svxo")).toStdString();
+        const std::string sampleText = Read(sample);
+        const std::string figuresText = Read(FigureFilePath(sample));
+        QVERIFY(!sampleText.empty() && !figuresText.empty());
+        DotPage original;
+        QVERIFY(LoadDocument(original, sample));
+
+        const std::string doc = env->WriteFile("doc.svxo", kSampleDocument);
+        auto form = OpenWindow(doc);
+        form->Page().PutDot(10, 10, kPutPlain, kDotL);
+        form->Page().MarkModified();
+        env->dialogs->Push(int(Dialogs::No));  // the changed page is not saved
+        env->dialogs->Push(QString::fromStdString(sample));
+        Find<QAction>(*form, "SampleNewM")->trigger();
+        QCOMPARE(env->dialogs->asked.back().text, QStringLiteral("New from a sample"));
+        QCOMPARE(env->dialogs->lastFolder, samples.absolutePath());
+        QCOMPARE(form->DocumentPath(), env->Path("NewSVXO.svxo"));
+        QVERIFY(!form->Page().Modified());
+        QCOMPARE(form->Page().Cell(10, 10), 0);
+        int differing = 0;
+        for (int x = 0; x < kPageColumns; ++x) {
+            for (int y = 0; y < kPageRows; ++y)
+                differing += form->Page().Cell(x, y) != original.Cell(x, y);
+        }
+        QCOMPARE(differing, 0);
+        QCOMPARE(form->Page().Registry().UsedCount(), original.Registry().UsedCount());
+        for (const std::string& entry : form->settings.history)
+            QVERIFY(entry.find("clock-face") == std::string::npos);
+
+        // An edit, then the keys' overwrite save: a new file, the sample as it was.
+        form->Page().PutDot(300, 420, kPutPlain, kDotLL);
+        form->Page().PutDot(300, 300, kPutPlain, kDotL);
+        form->Page().MarkModified();
+        QTest::keyClick(form.get(), Qt::Key_F10);
+        QVERIFY(FileExists(env->Path("NewSVXO.svxo")));
+        QCOMPARE(Read(sample), sampleText);
+        QCOMPARE(Read(FigureFilePath(sample)), figuresText);
+
+        // A sample that cannot be read changes nothing.
+        env->dialogs->Push(QString::fromStdString(env->Path("missing.svxo")));
+        form->SampleNewMClick();
+        QCOMPARE(env->dialogs->Messages().last(), QStringLiteral("Failed to open the sVXO-file."));
+        QCOMPARE(form->Page().Cell(300, 300), int(kDotL));
+        QCOMPARE(env->dialogs->unexpected, 0);
+    }
 
     void SaveQuestionBeforeNewDocument_data() {
         QTest::addColumn<int>("answer");

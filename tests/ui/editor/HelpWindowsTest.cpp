@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -25,7 +26,6 @@ class HelpWindowsTest : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<EditorEnvironment> env;
-    QList<QUrl> opened;
 
     QString Selected(THelpSystemForm& help) {
         return Find<QTextBrowser>(help, "HelpRE")->textCursor().selectedText();
@@ -35,18 +35,8 @@ private:
     }
 
 private slots:
-    void init() {
-        env = std::make_unique<EditorEnvironment>();
-        opened.clear();
-        SetPageOpener([this](const QUrl& url) {
-            opened << url;
-            return true;
-        });
-    }
-    void cleanup() {
-        SetPageOpener(nullptr);
-        env.reset();
-    }
+    void init() { env = std::make_unique<EditorEnvironment>(); }
+    void cleanup() { env.reset(); }
 
     void EveryHelpItemOpensItsWindow() {
         TForm1 form;
@@ -76,24 +66,29 @@ private slots:
         QVERIFY(wasShown);
         QVERIFY(!version->isVisible());
 
-        // The two pages: the manual and the documentation's front page, in the desktop's
-        // viewer (the build tree's docs folder here).
-        Find<QAction>(form, "LetsBeginM")->trigger();
-        Find<QAction>(form, "HomePageM")->trigger();
-        QCOMPARE(opened.size(), 2);
-        QVERIFY(opened[0].toLocalFile().endsWith(QStringLiteral("/vixo-nq-manual.md")));
-        QVERIFY(opened[1].toLocalFile().endsWith(QStringLiteral("/README.md")));
-        QVERIFY(QFile::exists(opened[0].toLocalFile()));
         QCOMPARE(env->dialogs->unexpected, 0);
     }
 
-    void WithoutAViewerLetsBeginShowsTheChapterInTheHelpWindow() {
-        SetPageOpener([](const QUrl&) { return false; });
+    // "Let's begin" and the front page open in the help window (a desktop handler for a
+    // Markdown file may show nothing).
+    void TheFirstStepsAndTheFrontPageOpenInTheHelpWindow() {
         TForm1 form;
+        form.show();
         Find<QAction>(form, "LetsBeginM")->trigger();
         auto& help = *form.HelpSystemForm();
         QVERIFY(help.isVisible());
         QCOMPARE(Selected(help), QStringLiteral("Let's begin"));
+        // At the chapter's heading, not a mention of it earlier in the text.
+        auto* text = Find<QTextBrowser>(help, "HelpRE");
+        QVERIFY(text->textCursor().block().blockFormat().headingLevel() == 1);
+        QVERIFY(text->verticalScrollBar()->value() > 0);
+
+        Find<QAction>(form, "HomePageM")->trigger();
+        QVERIFY(help.isVisible());
+        QCOMPARE(text->textCursor().position(), 0);
+        QVERIFY(!text->textCursor().hasSelection());
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        QCOMPARE(env->dialogs->unexpected, 0);
     }
 
     void IndexTreeFollowsTheManualsHeadings() {
@@ -147,9 +142,8 @@ private slots:
         // Case matters: "bRAILLE" is nowhere; the message names the word and the selection stays.
         word->setText(QStringLiteral("bRAILLE"));
         refer->click();
-        QCOMPARE(env->dialogs->Messages().last(),
-                 QStringLiteral("「 bRAILLE 」は、見つかりませんでした。"));
-        QCOMPARE(env->dialogs->asked.back().title, QStringLiteral("確認"));
+        QCOMPARE(env->dialogs->Messages().last(), QStringLiteral("'bRAILLE' was not found."));
+        QCOMPARE(env->dialogs->asked.back().title, QStringLiteral("Attention"));
         QCOMPARE(SelectionStart(help), second);
         QVERIFY(next->isEnabled());
 
@@ -203,7 +197,28 @@ private slots:
         QCOMPARE(Find<QLabel>(keys, "KeyLabel23")->text(), QStringLiteral("Ａｌｔ＋Ｅｎｔｅｒ"));
         QCOMPARE(Find<QLabel>(keys, "DescriptionLabel23")->text(),
                  QStringLiteral("Alternative to right-clicking (in drawing a figure)"));
-        QCOMPARE(keys.findChildren<QLabel*>().size(), 48);
+        // Below them the usual keys of the menus, each with what it does, as the menus have
+        // them.
+        QStringList standard;
+        for (int i = 0; keys.findChild<QLabel*>(QStringLiteral("StandardKeyLabel%1").arg(i)); ++i) {
+            standard << Find<QLabel>(keys, QStringLiteral("StandardKeyLabel%1").arg(i))->text() +
+                            QStringLiteral(": ") +
+                            Find<QLabel>(keys, QStringLiteral("StandardDescriptionLabel%1").arg(i))
+                                ->text();
+        }
+        QVERIFY(standard.contains(QStringLiteral("Ctrl+Z: UnDo")));
+        QVERIFY(standard.contains(QStringLiteral("Ctrl+Shift+Z , Ctrl+Y: ReDo")));
+        QVERIFY(
+            standard.contains(QStringLiteral("Ctrl+Q: Exit (with the question whether to save)")));
+        for (const QString& row : standard) {
+            const QString shown =
+                row.section(QStringLiteral(": "), 0, 0).section(QStringLiteral(" , "), 0, 0);
+            bool inAMenu = false;
+            for (QAction* item : form.findChildren<QAction*>())
+                inAMenu = inAMenu || item->shortcuts().contains(QKeySequence(shown));
+            QVERIFY2(inAMenu, qPrintable(row));
+        }
+        QCOMPARE(keys.findChildren<QLabel*>().size(), 48 + 1 + 2 * standard.size());
     }
 
     void HandbookShowsTheTranslatorsSigns() {

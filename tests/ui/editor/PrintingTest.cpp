@@ -1,12 +1,13 @@
 // Tactile printing: the "3D-print" dialog printing the open document to a PDF file, and the
 // print list handing marked documents to it for a continuous print; the ink print dialog in
 // both of its modes.
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QCheckBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -107,10 +108,6 @@ private slots:
     void printJobFailuresAreReportedAndNothingCountsAsPrinted_data() {
         QTest::addColumn<QString>("pdf");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no printer") << QString()
-                                    << QStringLiteral(
-                                           "No printer is chosen. Choose one with "
-                                           "'Setup the printer'.");
         QTest::newRow("unwritable") << QStringLiteral("/no/such/folder/out.pdf")
                                     << QStringLiteral("The printer could not start printing.");
     }
@@ -132,6 +129,62 @@ private slots:
         QCOMPARE(env->dialogs->Messages(), QStringList{message});
         QCOMPARE(dialog->PrintedSheets(), 0);
         if (!pdf.isEmpty()) QVERIFY(!QFile::exists(pdf));
+    }
+
+    // Without a system printer both dialogs start at a PDF file beside the document (the proof
+    // apart from the tactile print); a printer or file chosen in one is the other's for the
+    // rest of the run, whatever document is open.
+    void printDialogsStartBesideTheDocumentAndShareTheChoice() {
+        if (!QPrinter().printerName().isEmpty()) QSKIP("a system printer is installed");
+        QDir().mkpath(QString::fromStdString(env->Path("lesson")));
+        const std::string doc = env->WriteFile("lesson/map.svxo", kSampleDocument);
+        const QString folder = QFileInfo(QString::fromStdString(doc)).absolutePath();
+        auto form = OpenWindow(doc);
+        TPrintJikkouForm* tactile = form->PrintJikkouForm();
+        TSumijiPrintForm* ink = form->SumijiPrintForm();
+        auto printerField = [](QDialog& dialog) {
+            return Find<QLineEdit>(dialog, "PrinterMeiE")->text();
+        };
+        QString shown;
+        WhileShown(
+            *tactile, [&] { form->PrintJikkouMClick(); }, [&] { shown = printerField(*tactile); });
+        QCOMPARE(shown, QStringLiteral("PDF: ") + folder + QStringLiteral("/map.pdf"));
+        WhileShown(
+            *ink, [&] { form->SumijiPrintMClick(); }, [&] { shown = printerField(*ink); });
+        QCOMPARE(shown, QStringLiteral("PDF: ") + folder + QStringLiteral("/map-ink.pdf"));
+
+        // Unchosen, the file follows the document.
+        form->VxoSinkiMClick();
+        WhileShown(
+            *tactile, [&] { form->PrintJikkouMClick(); }, [&] { shown = printerField(*tactile); });
+        QCOMPARE(shown, QStringLiteral("PDF: ") +
+                            QString::fromStdString(form->Session().DocumentPath())
+                                .replace(QStringLiteral(".svxo"), QStringLiteral(".pdf")));
+
+        // A file chosen in the ink dialog's "Setup the printer"...
+        const QString chosen = QString::fromStdString(env->Path("chosen.pdf"));
+        WhileShown(
+            *ink, [&] { form->SumijiPrintMClick(); },
+            [&] {
+                env->dialogs->Push(true);
+                ink->Printer().setOutputFileName(chosen);
+                Find<QPushButton>(*ink, "Button1")->click();
+                shown = printerField(*ink);
+            });
+        QCOMPARE(shown, QStringLiteral("PDF: ") + chosen);
+        // ...is the tactile print's file for another document too, and it prints there.
+        form->OpenByPath(QString::fromStdString(doc));
+        WhileShown(
+            *tactile, [&] { form->PrintJikkouMClick(); },
+            [&] {
+                shown = printerField(*tactile);
+                Find<QPushButton>(*tactile, "PrintB")->click();
+            });
+        QCOMPARE(shown, QStringLiteral("PDF: ") + chosen);
+        QCOMPARE(tactile->PrintedSheets(), 1);
+        QCOMPARE(ReadPdf(chosen).Pages(), 1);
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/map.pdf")));
+        QCOMPARE(env->dialogs->unexpected, 0);
     }
 
     void printListPrintsMarkedFilesAndKeepsTheOpenDocument() {
