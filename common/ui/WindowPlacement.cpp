@@ -169,12 +169,13 @@ void InstallOnScreenGuard() {
 }
 
 int TitleBarWidth(const QString& title) {
-    // Window managers draw titles in a bold face; their icon and three buttons take about
-    // seven line heights beside it.
+    // Window managers draw titles in a bold face, often a little larger than the program's;
+    // their icon, three buttons and the margins take about ten line heights beside it (seen
+    // under openbox: seven left "Version information" cut).
     QFont font = QApplication::font();
     font.setBold(true);
     const QFontMetrics metrics(font);
-    return metrics.horizontalAdvance(title) + 7 * metrics.height();
+    return metrics.horizontalAdvance(title) * 6 / 5 + 10 * metrics.height();
 }
 
 void KeepTitleWhole(QWidget* window) {
@@ -188,8 +189,9 @@ void KeepTitleWhole(QWidget* window) {
 
 void FixSizeWithTitle(QWidget* dialog) {
     const QSize size = dialog->sizeHint();
-    dialog->setFixedSize(std::max(size.width(), TitleBarWidth(dialog->windowTitle())),
-                         size.height());
+    dialog->setFixedSize(
+        std::max({size.width(), dialog->minimumWidth(), TitleBarWidth(dialog->windowTitle())}),
+        size.height());
 }
 
 }  // namespace vixo

@@ -95,13 +95,8 @@ void DotPage::EraseRectangle(int x1, int y1, int x2, int y2, int filter, int kin
 
 void DotPage::EraseRectangleOfCurrentKind(int x1, int y1, int x2, int y2, int currentKind) {
     for (int x = x1; x <= x2; ++x) {
-        for (int y = y1; y <= y2; ++y) {
-            RemoveDot(x, y, currentKind);
-            // The erased shape may have covered pixels of a neighbour: paint what stays.
-            if (IsInsidePage(x, y) && Cell(x, y) != kNoDot && observer_) {
-                observer_->PaintDot(x, y, Cell(x, y));
-            }
-        }
+        // The view repaints the neighbours an erased shape covered.
+        for (int y = y1; y <= y2; ++y) RemoveDot(x, y, currentKind);
     }
 }
 

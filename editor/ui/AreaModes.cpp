@@ -224,6 +224,11 @@ void KindBrushMode::RightPress(int, PagePoint p) {
 
 void KindBrushMode::Release(int) { brush_.Release(); }
 
+void KindBrushMode::PointerLeft(int) {
+    form_.Preview().Hide(square_);
+    shown_ = false;
+}
+
 void KindBrushMode::RedrawPreview(int) {
     if (shown_) ShowSquare(at_);
 }

@@ -195,6 +195,11 @@ void FreehandMode::RightPress(int, PagePoint p) {
 
 void FreehandMode::Release(int) { controller_.Release(); }
 
+void FreehandMode::PointerLeft(int) {
+    HideMarker();
+    form_.Tool().marker = {-1001, -1001};
+}
+
 // --- spline curve ---
 
 SplineMode::SplineMode(EditorToolHost& form)

@@ -61,6 +61,7 @@ public:
     void LeftPress(int mode, PagePoint p) override;
     void RightPress(int mode, PagePoint p) override;
     void Release(int mode) override;
+    void PointerLeft(int mode) override;
     void RedrawPreview(int mode) override;
 
 private:

@@ -7,11 +7,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Dialogs.h"
 #include "HelpPages.h"
@@ -33,6 +35,7 @@ THelpSystemForm::THelpSystemForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     treeView1_ = Named(new QTreeWidget, "TreeView1");
     treeView1_->setHeaderHidden(true);
     treeView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    treeView1_->setTextElideMode(Qt::ElideNone);
     pageControl1_->addTab(treeView1_, QStringLiteral(" Index    "));
 
     auto* reference = new QWidget;
@@ -57,7 +60,8 @@ THelpSystemForm::THelpSystemForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     BuildIndex(manual);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 640});
+    splitter->setSizes({std::max(260, treeView1_->minimumWidth()), 640});
+    splitter->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -96,6 +100,21 @@ void THelpSystemForm::BuildIndex(const QString& markdown) {
         parents.emplace_back(heading.level, item);
     }
     treeView1_->expandToDepth(0);
+    // The index is never narrower than its longest entry at its depth: no entry loses its
+    // end, however small the window (the text beside it gives way).
+    const QFontMetrics metrics(treeView1_->font());
+    const QStyle* style = treeView1_->style();
+    const int margin =
+        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, treeView1_) + 1);
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(treeView1_); *it; ++it) {
+        int depth = 1;
+        for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) ++depth;
+        widest = std::max(widest, depth * treeView1_->indentation() +
+                                      metrics.horizontalAdvance((*it)->text(0)) + margin);
+    }
+    const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent);
+    treeView1_->setMinimumWidth(widest + scrollBar + 2 * treeView1_->frameWidth() + 4);
 }
 
 bool THelpSystemForm::ReferenceTabShown() const { return pageControl1_->currentIndex() == 1; }

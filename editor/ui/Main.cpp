@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "Allimage.h"
 #include "Dialogs.h"
@@ -296,6 +297,7 @@ void TForm1::BuildLayout() {
         image->onMouseDown = [this](QMouseEvent* e) { Image1MouseDown(e); };
         image->onMouseMove = [this](QMouseEvent* e) { Image1MouseMove(e); };
         image->onMouseUp = [this](QMouseEvent* e) { Image1MouseUp(e); };
+        image->onLeave = [this] { Image1MouseLeave(); };
         box->setWidget(image);
         layout->addWidget(box);
         pageControl_->addTab(sheet, caption);
@@ -315,6 +317,10 @@ void TForm1::BuildLayout() {
     statusPanelRow_->setObjectName(QStringLiteral("StatusPanels"));
     for (int i = 0; i < 3; ++i) statusPanels_[i] = statusPanelRow_->Panel(i);
     statusBar()->addWidget(statusPanelRow_, 1);
+    // A message takes the panels' place. The status bar hides them itself only for a while:
+    // it shows them again when it lays itself out anew, under the message.
+    connect(statusBar(), &QStatusBar::messageChanged, this,
+            [this](const QString& message) { statusPanelRow_->setVisible(message.isEmpty()); });
     statusBar()->setSizeGripEnabled(true);
 
     connect(bgBairituCB_, &QComboBox::currentIndexChanged, this, [this] { BGBairituCBChange(); });
@@ -449,8 +455,9 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (firstStart_) {
         firstStart_ = false;
-        ShowWholePageWidth();
+        ShowWholePage();
     }
+    if (!startNote_.isEmpty()) statusBar()->showMessage(std::exchange(startNote_, {}), 20000);
     // Without a window manager the window may never be activated: open the command-line
     // document once the window is up all the same.
     if (commandLineFlag_) {

@@ -321,7 +321,8 @@ private:
     // MainLayout.cpp
     // last: the geometry kept at the last close (empty on the first start).
     void RestoreWindowGeometry(const QByteArray& last);
-    void ShowWholePageWidth();
+    // The first start: the window grows to show the whole page, as far as the screen allows.
+    void ShowWholePage();
     void StoreWindowGeometry();
     void FitStatusPanels();
     void PlaceShownToolWindows();
@@ -333,6 +334,7 @@ private:
     void Image1MouseDown(QMouseEvent* event);
     void Image1MouseMove(QMouseEvent* event);
     void Image1MouseUp(QMouseEvent* event);
+    void Image1MouseLeave();
     void RelayoutWholePage();
     // The current mode draws a pointer marker (freehand, braille writing before its start).
     bool ShowsPointerMarker() const;
@@ -377,6 +379,9 @@ private:
     bool commandLineFlag_ = false;
     // No window geometry was kept from a former run.
     bool firstStart_ = false;
+    // A note about the start (a picture that could not be restored), shown in the status bar
+    // once the window is up: a message shown earlier would lie over the status panels.
+    QString startNote_;
     bool closeWithoutAsking_ = false;
     bool backSpaceGuard_ = false;
     std::array<int, 3> keyRefreshCounters_{};

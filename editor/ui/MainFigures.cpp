@@ -37,7 +37,7 @@ QIcon FigureEditIcon() {
 
 TPaintSetteiForm* TForm1::PaintSetteiForm() {
     if (paintSetteiForm_) return paintSetteiForm_;
-    paintSetteiForm_ = new TPaintSetteiForm(*session_, this);
+    paintSetteiForm_ = new TPaintSetteiForm(*session_, *view_, this);
     ConnectToolWindow(*paintSetteiForm_);
     connect(paintSetteiForm_, &TPaintSetteiForm::WayChosen, this, [this] {
         EnterToolMode(Code(ToolModeId::Paint));

@@ -1,5 +1,6 @@
-// TForm1: the window's size and place (restored from the preferences, the whole page width on
+// TForm1: the window's size and place (restored from the preferences, the whole page on
 // the first start), the widths of the status panels, and the places of the tool windows.
+#include <QCoreApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -55,14 +56,26 @@ void TForm1::RestoreWindowGeometry(const QByteArray& last) {
     KeepOnScreen(this);
 }
 
-void TForm1::ShowWholePageWidth() {
-    // The page image at 100 %, with the scroll bar beside it, where the screen allows.
+void TForm1::ShowWholePage() {
+    // The whole page image where the screen allows; else as much of it as fits, with the
+    // scroll bar of the direction that does not fit beside the other.
+    // Measured with the layout settled: the status bar takes its rows once it knows its width.
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     QScrollArea* box = view_->Landscape() ? scrollBox3_ : scrollBox2_;
-    const int pageWidth = (view_->Landscape() ? page_->Height() : page_->Width()) + 30;
+    const QSize page = view_->PageImage().size();
+    const QSize viewport = box->maximumViewportSize();
     const int scrollBar =
         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box->verticalScrollBar());
-    const int missing = pageWidth + scrollBar - box->maximumViewportSize().width();
-    if (missing > 0) ResizeKeepingFrame(this, {width() + missing, height()});
+    const QSize room = AvailableArea(this).size().shrunkBy(FrameMargins(this));
+    QSize wanted(width() + page.width() - viewport.width(),
+                 height() + page.height() - viewport.height());
+    const bool tooWide = wanted.width() > room.width();
+    if (wanted.height() > room.height()) wanted.rwidth() += scrollBar;
+    if (tooWide) wanted.rheight() += scrollBar;
+    wanted = wanted.expandedTo(size()).boundedTo(room.expandedTo(minimumSize()));
+    if (wanted != size()) ResizeKeepingFrame(this, wanted);
     KeepOnScreen(this);
 }
 

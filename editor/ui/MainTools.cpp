@@ -17,6 +17,7 @@
 #include "Dialogs.h"
 #include "Main.h"
 #include "PageImageWidget.h"
+#include "Paintsettei.h"
 #include "StatusPanels.h"
 #include "Tenshuhenkou.h"
 #include "Tenzukigou.h"
@@ -63,6 +64,7 @@ void TForm1::EnterToolMode(int mode, int filter) {
 
 void TForm1::DrawingChanged() {
     if (toolPanel_) toolPanel_->ShowSelection();
+    if (paintSetteiForm_) paintSetteiForm_->DrawImages();
 }
 
 void TForm1::UndoTurnedOff() {
@@ -205,6 +207,13 @@ void TForm1::Image1MouseDown(QMouseEvent* event) {
 }
 
 void TForm1::Image1MouseMove(QMouseEvent* event) { PointerMove(event->position().toPoint()); }
+
+void TForm1::Image1MouseLeave() {
+    if (ToolModeHandler* handler = toolModes_.Find(session_->toolMode)) {
+        handler->PointerLeft(session_->toolMode);
+        FlushPreview();
+    }
+}
 
 void TForm1::Image1MouseUp(QMouseEvent* event) {
     mouseButtons_ = event->buttons();

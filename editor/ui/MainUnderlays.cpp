@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
 
 #include "Haikei.h"
 #include "KelmoPicture.h"
@@ -132,11 +131,10 @@ void TForm1::RestoreBackgroundPicture() {
     if (!LoadConverterPicture(QString::fromStdString(picture.path), image, error)) {
         // No question at start: the editor starts without the picture and says so.
         saved.state = kBackgroundNone;
-        statusBar()->showMessage(
-            QStringLiteral("Can not find the picture file. Execute without the under screen "
-                           "picture: ") +
-                QString::fromStdString(picture.path),
-            20000);
+        startNote_ = QStringLiteral(
+                         "Can not find the picture file '%1'. Execute without the "
+                         "under screen picture.")
+                         .arg(QFileInfo(QString::fromStdString(picture.path)).fileName());
         return;
     }
     const bool landscape = picture.savedOrientation == 1;

@@ -11,6 +11,7 @@
 #include "Irosettei.h"
 #include "Main.h"
 #include "PageImageWidget.h"
+#include "Paintsettei.h"
 #include "Sakuzusettei.h"
 #include "ToolPanel.h"
 #include "Version.h"
@@ -160,6 +161,7 @@ void TForm1::PageControlChange() {
     view_->SetLandscape(pageControl_->currentIndex() == 1);
     RefreshView();
     RelayoutWholePage();
+    if (paintSetteiForm_) paintSetteiForm_->DrawImages();
     FocusMemo();
 }
 

@@ -44,3 +44,8 @@ void PageImageWidget::mouseMoveEvent(QMouseEvent* event) {
 void PageImageWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (onMouseUp) onMouseUp(event);
 }
+
+void PageImageWidget::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (onLeave) onLeave();
+}

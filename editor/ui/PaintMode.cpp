@@ -45,6 +45,10 @@ void PaintMode::ShowMarker(PagePoint p) {
     markerAt_ = p;
 }
 
+void PaintMode::PointerLeft(int) {
+    if (Way() == PaintWay::Brush) HideMarker();
+}
+
 void PaintMode::HideMarker() {
     form_.Preview().Hide(marker_);
     markerShown_ = false;

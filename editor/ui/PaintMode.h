@@ -26,6 +26,7 @@ public:
     void Click(int mode, PagePoint p) override;
     void RightPress(int mode, PagePoint p) override;
     void Release(int mode) override;
+    void PointerLeft(int mode) override;
     bool KeyDown(int mode, QKeyEvent* event) override;
     void RedrawPreview(int mode) override;
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "EditorSession.h"
+#include "paint/PaintPattern.h"
 #include "view/PageView.h"
 
 using namespace vixo;
@@ -17,121 +18,20 @@ namespace {
 
 constexpr int kImageSize = 40;
 
-// Lines every `step` pixels from `first`; vertical, horizontal, rising or falling.
-enum class Lines { Vertical, Horizontal, Rising, Falling };
-void DrawLines(QPainter& p, Lines lines, int step, int first = 2) {
-    for (int i = first - 2 * kImageSize; i < 2 * kImageSize; i += step) {
-        switch (lines) {
-            case Lines::Vertical:
-                if (i >= 0) p.drawLine(i, 0, i, kImageSize);
-                break;
-            case Lines::Horizontal:
-                if (i >= 0) p.drawLine(0, i, kImageSize, i);
-                break;
-            case Lines::Rising:
-                p.drawLine(i, kImageSize, i + kImageSize, 0);
-                break;
-            case Lines::Falling:
-                p.drawLine(i, 0, i + kImageSize, kImageSize);
-                break;
-        }
-    }
-}
-
-// The small marks of patterns 5, 6 and 7 at their five points.
-void DrawMarks(QPainter& p, int pattern) {
-    for (const QPoint c :
-         {QPoint(9, 9), QPoint(29, 9), QPoint(19, 19), QPoint(9, 29), QPoint(29, 29)}) {
-        switch (pattern) {
-            case 5:
-                p.drawLine(c.x() - 4, c.y(), c.x() + 4, c.y());
-                p.drawLine(c.x(), c.y() - 4, c.x(), c.y() + 4);
-                break;
-            case 6:
-                p.drawLine(c.x() - 4, c.y(), c.x() + 4, c.y());
-                break;
-            default:
-                p.drawLine(c.x() - 4, c.y() + 2, c.x(), c.y() - 2);
-                p.drawLine(c.x(), c.y() - 2, c.x() + 4, c.y() + 2);
-                break;
-        }
-    }
-}
-
 }  // namespace
 
-QImage PaintPatternImage(int pattern, QRgb background, bool chosen) {
+QImage PaintPatternImage(const PaintPattern& pattern, QRgb background, bool chosen) {
     QImage image(kImageSize, kImageSize, QImage::Format_RGB32);
-    image.fill(chosen ? QColor(Qt::yellow) : QColor::fromRgb(background));
-    if (pattern == 15) {
-        for (int x = 0; x < kImageSize; x += 2) {
-            for (int y = 0; y < kImageSize; y += 2) image.setPixel(x, y, qRgb(255, 255, 0));
-        }
-        // On the chosen (yellow) image the pixels would vanish: invert them.
-        if (chosen) {
-            for (int x = 0; x < kImageSize; x += 2) {
-                for (int y = 0; y < kImageSize; y += 2) image.setPixel(x, y, qRgb(0, 0, 255));
-            }
-        }
-        return image;
-    }
-    QPainter p(&image);
-    p.setCompositionMode(QPainter::RasterOp_NotDestination);
-    p.setPen(Qt::white);
-    switch (pattern) {
-        case 0:
-            DrawLines(p, Lines::Vertical, 4);
-            DrawLines(p, Lines::Horizontal, 4);
-            break;
-        case 1:
-            DrawLines(p, Lines::Vertical, 4);
-            break;
-        case 2:
-            DrawLines(p, Lines::Horizontal, 4);
-            break;
-        case 3:
-            DrawLines(p, Lines::Rising, 6);
-            break;
-        case 4:
-            DrawLines(p, Lines::Falling, 6);
-            break;
-        case 5:
-        case 6:
-        case 7:
-            DrawMarks(p, pattern);
-            break;
-        case 8:
-            DrawLines(p, Lines::Vertical, 7);
-            DrawLines(p, Lines::Horizontal, 7);
-            break;
-        case 9:
-            DrawLines(p, Lines::Vertical, 7);
-            break;
-        case 10:
-            DrawLines(p, Lines::Horizontal, 7);
-            break;
-        case 11:
-            DrawLines(p, Lines::Rising, 10);
-            break;
-        case 12:
-            DrawLines(p, Lines::Falling, 10);
-            break;
-        case 13:
-            DrawLines(p, Lines::Rising, 6);
-            DrawLines(p, Lines::Falling, 6);
-            break;
-        case 14:
-            DrawLines(p, Lines::Rising, 9);
-            DrawLines(p, Lines::Falling, 9);
-            break;
-        default:
-            break;
-    }
+    const QRgb ground = chosen ? qRgb(255, 255, 0) : background;
+    image.fill(ground);
+    // The dots in the inverse of the ground, as an inverting pen draws them.
+    const QRgb ink = qRgb(255 - qRed(ground), 255 - qGreen(ground), 255 - qBlue(ground));
+    for (const PagePoint p : PatternPictureDots(pattern, kImageSize)) image.setPixel(p.x, p.y, ink);
     return image;
 }
 
-TPaintSetteiForm::TPaintSetteiForm(EditorSession& session, QWidget* parent)
-    : TToolWindow(parent), session_(session) {
+TPaintSetteiForm::TPaintSetteiForm(EditorSession& session, const PageView& view, QWidget* parent)
+    : TToolWindow(parent), session_(session), view_(view) {
     setObjectName(QStringLiteral("PaintSetteiForm"));
     setWindowTitle(QStringLiteral("Painting pattern"));
     auto* grid = new QGridLayout(this);
@@ -206,10 +106,13 @@ void TPaintSetteiForm::ImageClick(int n) {
 }
 
 void TPaintSetteiForm::DrawImages() {
+    // Each picture shows what its stamp puts with the current dot kind in the current view.
     const QRgb background = ViewColoursFrom(session_.settings).background;
+    const int kind = session_.drawing.dotKind;
     for (int n = 1; n <= 16; ++n) {
+        const PaintPattern pattern(n - 1, kind, view_.Landscape());
         images_[n - 1]->setPixmap(QPixmap::fromImage(
-            PaintPatternImage(n - 1, background, session_.paint.pattern == n - 1)));
+            PaintPatternImage(pattern, background, session_.paint.pattern == n - 1)));
     }
 }
 

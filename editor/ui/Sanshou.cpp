@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "DocumentFile.h"
 #include "Named.h"
@@ -27,7 +28,6 @@ QToolButton* ToggleButton(QWidget* parent, const char* name, const QString& text
     button->setText(text);
     button->setToolTip(hint);
     button->setCheckable(true);
-    button->setAutoExclusive(true);
     return button;
 }
 
@@ -54,6 +54,13 @@ TSanshouForm::TSanshouForm(EditorSession& session, QWidget* parent)
     tateSB_ = ToggleButton(this, "TateSB", QStringLiteral("Tate"), QStringLiteral("Portrait"));
     yokoSB_ = ToggleButton(this, "YokoSB", QStringLiteral("Yoko"), QStringLiteral("Landscape"));
     tateSB_->setChecked(true);
+    // Two exclusive choices of their own: the area's shape and the view's orientation.
+    for (const auto& [first, second] :
+         {std::pair{chouhouSB_, polySB_}, std::pair{tateSB_, yokoSB_}}) {
+        auto* group = new QButtonGroup(this);
+        group->addButton(first);
+        group->addButton(second);
+    }
     zenikiCopyB_ = Button(this, "ZenikiCopyB", QStringLiteral("Copy all"),
                           QStringLiteral("Specify the entire area, and enter to copy mode."));
     zenikiGouseiB_ = Button(this, "ZenikiGouseiB", QStringLiteral("Introduce all"),

@@ -239,11 +239,13 @@ void TSumijiPrintForm::DrawPreview() {
     QFont font = painter.font();
     font.setPixelSize(11);
     painter.setFont(font);
-    const int markX = int((portraitPrint ? 10 : 12) * m);
+    // A landscape print starts further along the sheet's long side: to the right of the
+    // letter on a portrait sheet, up the turned one on a landscape sheet.
+    const int along = int((portraitPrint ? 10 : 12) * m);
     if (portraitPrinter) {
-        painter.drawText(QPoint(int(10 * m), markX + 11), QStringLiteral("A"));
+        painter.drawText(QPoint(along, int(10 * m) + 11), QStringLiteral("A"));
     } else {
-        painter.translate(int(10 * m), h - markX);
+        painter.translate(int(10 * m), h - along);
         painter.rotate(-90);
         painter.drawText(QPoint(0, 13), QString::fromUtf8("あ"));
     }

@@ -104,13 +104,21 @@ TTenjiKakikomiForm::TTenjiKakikomiForm(EditorToolHost& form)
     TenjiNyuuryokuM->setTabChangesFocus(true);
     TenjiNyuuryokuM->setLineWrapMode(QPlainTextEdit::NoWrap);
     TenjiNyuuryokuM->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Each box has its label from the start, before a writing position is chosen.
+    auto* textLabel = new QLabel(QStringLiteral("Alphabet etc. :"), this);
+    textLabel->setObjectName(QStringLiteral("TenjiNyuuryokuL"));
+    textLabel->setBuddy(TenjiNyuuryokuM);
+    layout->addWidget(textLabel);
     layout->addWidget(TenjiNyuuryokuM);
 
     auto* six = new QHBoxLayout;
-    six->addWidget(new QLabel(QStringLiteral("6 keys :"), this));
+    auto* sixLabel = new QLabel(QStringLiteral("6 keys :"), this);
+    sixLabel->setObjectName(QStringLiteral("TN6L"));
+    six->addWidget(sixLabel);
     TN6M = new QLineEdit(this);
     TN6M->setObjectName(QStringLiteral("TN6M"));
     TN6M->setMaxLength(100);
+    sixLabel->setBuddy(TN6M);
     six->addWidget(TN6M, 1);
     layout->addLayout(six);
 

@@ -66,6 +66,8 @@ public:
 
     // Pointer moved to p (snapped). The default draws the rubber band of click state 1.
     virtual void MouseMove(int mode, PagePoint p);
+    // The pointer left the page image: a marker that follows it goes.
+    virtual void PointerLeft(int /*mode*/) {}
     // Left button pressed with p on the page.
     virtual void LeftPress(int /*mode*/, PagePoint /*p*/) {}
     // Left click (button released after a press on the page image, or Enter) at p.

@@ -177,15 +177,19 @@ TEST_F(DotPageTest, EraseListedDotsClearsWhateverKindTheCellHolds) {
     EXPECT_TRUE(page.ModifiedPanelShown());
 }
 
-TEST_F(DotPageTest, EraseRectangleOfCurrentKindRepaintsWhatStays) {
+TEST_F(DotPageTest, EraseRectangleOfCurrentKindTakesOnlyThatKind) {
     page.SetCellRaw(1, 1, kDotM);
     page.SetCellRaw(2, 1, kDotS);
     observer.events.clear();
     page.EraseRectangleOfCurrentKind(0, 0, 2, 2, kDotM);
     EXPECT_EQ(page.Cell(1, 1), kNoDot);
     EXPECT_EQ(page.Cell(2, 1), kDotS);
-    EXPECT_NE(std::find(observer.events.begin(), observer.events.end(), "P2,1:1"),
-              observer.events.end());
+    // The view hears of the erased dot only; it repaints the neighbours the shape covered.
+    std::vector<std::string> dots;
+    for (const std::string& event : observer.events) {
+        if (event[0] == 'P' || event[0] == 'E') dots.push_back(event);
+    }
+    EXPECT_EQ(dots, std::vector<std::string>{"E1,1:2"});
 }
 
 TEST_F(DotPageTest, ClearPageEmptiesCellsAndRegistryButKeepsTheFlag) {

@@ -146,9 +146,14 @@ std::string GraphPanelText(const Figure& graph) {
                           int((long long)(b.x - a.x) * (b.y - a.y) / -100));
         case kFigureSin:
         case kFigureCos:
-        case kFigureTan:
-            return Format(" Origin=( %3d , %3d )  W=%3d x H=%3d", a.x, a.y, 2 * std::abs(b.x - a.x),
-                          std::abs(b.y - a.y));
+        case kFigureTan: {
+            // W is the width drawn along the graph's axis (the page's rows in landscape):
+            // one period of Sin and Cos, both halves of Tan.
+            const int along = std::abs(graph.landscape ? b.y - a.y : b.x - a.x);
+            const int across = std::abs(graph.landscape ? b.x - a.x : b.y - a.y);
+            return Format(" Origin=( %3d , %3d )  W=%3d x H=%3d", a.x, a.y,
+                          graph.code == kFigureTan ? 2 * along : along, across);
+        }
         default:
             return {};
     }

@@ -83,7 +83,7 @@ void PaintPattern::Stamp(int x, int y, DotSink sink) const {
                 sink(x + s, y, kUnpatterned);
             }
             break;
-        case 7:  // a chevron pointing up on the screen
+        case 7:  // a V on the screen: the two arms rise from the dot
             sink(x - c, y - c, kUnpatterned);
             if (l) {
                 sink(x - c, y + c, kUnpatterned);
@@ -94,6 +94,28 @@ void PaintPattern::Stamp(int x, int y, DotSink sink) const {
         default:
             break;
     }
+}
+
+std::vector<PagePoint> PatternPictureDots(const PaintPattern& pattern, int side) {
+    if (side <= 0) return {};
+    const bool l = pattern.Landscape();
+    std::vector<PagePoint> dots;
+    std::vector<bool> taken(std::size_t(side) * std::size_t(side), false);
+    auto put = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= side || y >= side) return;
+        const int px = l ? side - 1 - y : x;
+        const int py = l ? x : y;
+        const std::size_t i = std::size_t(py) * std::size_t(side) + std::size_t(px);
+        if (taken[i]) return;
+        taken[i] = true;
+        dots.push_back({px, py});
+    };
+    // Every stamp whose dots may fall on the square: a stamp reaches k + 4 <= 9 cells.
+    const int reach = 10;
+    for (int x = -reach; x < side + reach; ++x) {
+        for (int y = -reach; y < side + reach; ++y) pattern.Stamp(x, y, put);
+    }
+    return dots;
 }
 
 void StampPattern(DotPage& page, const PaintPattern& pattern, int x, int y) {

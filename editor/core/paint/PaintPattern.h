@@ -5,6 +5,8 @@
 // Paint puts its dots in plain mode: nothing is recorded and no figure is registered.
 #pragma once
 
+#include <vector>
+
 #include "DotPage.h"
 #include "figures/DotSink.h"
 #include "tools/AreaPick.h"
@@ -29,6 +31,7 @@ public:
     PaintPattern(int pattern, int kind, bool landscape);
 
     int Kind() const { return kind_; }
+    bool Landscape() const { return landscape_; }
     // Whether paint puts a dot at (x, y) (multiples include zero and negative ones).
     bool Passes(int x, int y) const;
     // The dots put for (x, y): none when the rule fails; patterns 5, 6 and 7 add their extra
@@ -41,6 +44,11 @@ private:
     bool landscape_;
     int c_;  // the diagonal step: round((k + 4) / 1.414)
 };
+
+// The picture of a pattern in the painting pattern window: the dots paint puts on the page's
+// first side x side cells, as the screen shows them, one pixel per cell. Pixel (px, py) is
+// page cell (px, py) in portrait and (py, side - 1 - px) in landscape.
+std::vector<PagePoint> PatternPictureDots(const PaintPattern& pattern, int side);
 
 // Puts the stamp of (x, y) on the page with the pattern's kind (plain mode).
 void StampPattern(DotPage& page, const PaintPattern& pattern, int x, int y);

@@ -1,6 +1,7 @@
 #include "DotShapes.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "DotKinds.h"
@@ -103,21 +104,60 @@ QRect DotStamp::Draw(const PixelTarget& target, int cx, int cy, QRgb colour) con
     return bounds_.translated(cx, cy);
 }
 
+void DotStamp::Draw(const PixelTarget& target, int cx, int cy, QRgb colour,
+                    const QRect& clip) const {
+    for (const Span& span : spans_) {
+        const int y = cy + span.dy;
+        if (y < clip.top() || y > clip.bottom()) continue;
+        const int x0 = std::max(cx + span.x0, clip.left());
+        const int x1 = std::min(cx + span.x1, clip.right());
+        if (x0 > x1) continue;
+        QRgb* row = target.bits + std::ptrdiff_t(y) * target.stride;
+        std::fill(row + x0, row + x1 + 1, colour);
+    }
+}
+
 void DrawScaledShape(QImage& image, int code, int a, int b, float f, QRgb colour) {
+    DrawScaledShape(image, code, a, b, f, colour, image.rect());
+}
+
+void DrawScaledShape(QImage& image, int code, int a, int b, float f, QRgb colour,
+                     const QRect& clip) {
     DotShape shape;
     if (!ShapeOfCode(code, shape)) return;
+    const QRect inside = clip & image.rect();
+    if (inside.isEmpty()) return;
     auto at = [f](float position) { return int(position * f); };
+    auto pixel = [&](int x, int y) {
+        if (inside.contains(x, y)) reinterpret_cast<QRgb*>(image.scanLine(y))[x] = colour;
+    };
     if (shape.cross) {
-        DrawLine(image, at(a + shape.left), at(b + shape.top), at(a + shape.right),
-                 at(b + shape.bottom), colour);
-        DrawLine(image, at(a + shape.left), at(b - shape.top), at(a + shape.right),
-                 at(b - shape.bottom), colour);
+        ForEachLinePixel(at(a + shape.left), at(b + shape.top), at(a + shape.right),
+                         at(b + shape.bottom), pixel);
+        ForEachLinePixel(at(a + shape.left), at(b - shape.top), at(a + shape.right),
+                         at(b - shape.bottom), pixel);
         return;
     }
     ForEachEllipseSpan(at(a + shape.left), at(b + shape.top), at(a + shape.right),
-                       at(b + shape.bottom),
-                       [&](int y, int x0, int x1) { FillSpanClipped(image, y, x0, x1, colour); });
-    SetPixelClipped(image, at(float(a)), at(float(b)), colour);
+                       at(b + shape.bottom), [&](int y, int x0, int x1) {
+                           if (y < inside.top() || y > inside.bottom()) return;
+                           FillSpanClipped(image, y, std::max(x0, inside.left()),
+                                           std::min(x1, inside.right()), colour);
+                       });
+    pixel(at(float(a)), at(float(b)));
+}
+
+QRect ScaledShapeBounds(int code, int a, int b, float f) {
+    DotShape shape;
+    if (!ShapeOfCode(code, shape)) return QRect();
+    auto at = [f](float position) { return int(position * f); };
+    const int xs[] = {at(a + shape.left), at(a + shape.right), at(float(a))};
+    const int ys[] = {at(b + shape.top), at(b + shape.bottom), at(b - shape.top),
+                      at(b - shape.bottom), at(float(b))};
+    return QRect(QPoint(*std::min_element(std::begin(xs), std::end(xs)),
+                        *std::min_element(std::begin(ys), std::end(ys))),
+                 QPoint(*std::max_element(std::begin(xs), std::end(xs)),
+                        *std::max_element(std::begin(ys), std::end(ys))));
 }
 
 }  // namespace vixo

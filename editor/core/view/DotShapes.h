@@ -102,6 +102,8 @@ public:
     // Draws the stamp centred on (cx, cy), clipped to the image; returns the touched box.
     QRect Draw(QImage& image, int cx, int cy, QRgb colour) const;
     QRect Draw(const PixelTarget& target, int cx, int cy, QRgb colour) const;
+    // Draws only the stamp's pixels inside clip (which lies inside the target).
+    void Draw(const PixelTarget& target, int cx, int cy, QRgb colour, const QRect& clip) const;
     const std::vector<Span>& Spans() const { return spans_; }
     QRect Bounds() const { return bounds_; }
 
@@ -113,5 +115,10 @@ private:
 // Draws the shape of code with its box scaled by f around the unscaled position (a, b): the
 // whole-page window's form of a dot, where every corner is truncated on its own.
 void DrawScaledShape(QImage& image, int code, int a, int b, float f, QRgb colour);
+// The same, only the pixels inside clip.
+void DrawScaledShape(QImage& image, int code, int a, int b, float f, QRgb colour,
+                     const QRect& clip);
+// The pixels that DrawScaledShape may touch (empty for codes without a shape).
+QRect ScaledShapeBounds(int code, int a, int b, float f);
 
 }  // namespace vixo

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "ReferencePage.h"
@@ -64,8 +65,9 @@ WholePageLayout ComputeWholePageLayout(int windowWidth, int windowHeight, int pa
                                        int pageHeight, bool landscape) {
     const double ratio = double(pageWidth) / double(pageHeight);
     WholePageLayout layout;
-    const int availableHeight = windowHeight - 36;
-    const int availableWidth = windowWidth - 18;
+    // The whole inside of the window is the picture's.
+    const int availableHeight = windowHeight;
+    const int availableWidth = windowWidth;
     layout.width = availableWidth;
     layout.height = availableHeight;
     if (!landscape) {
@@ -127,6 +129,24 @@ void PageView::BuildStamps() {
         // At scales below 1 an S dot would be lost in its tiny ellipse: its centre is added.
         stamps_[code].Build(code, scale_, code == kDotS && scale_ < 1.0f);
     }
+    // The difference circle of radius 7 s, drawn once and repeated pixel by pixel.
+    ringSide_ = std::max(1, int(14 * scale_));
+    QImage ring(ringSide_ + 1, ringSide_ + 1, QImage::Format_ARGB32);
+    ring.fill(Qt::transparent);
+    {
+        QPainter painter(&ring);
+        painter.setPen(Qt::black);
+        painter.drawEllipse(QRect(0, 0, ringSide_, ringSide_));
+    }
+    // The cells whose shapes or circles may reach a pixel lie this far from the cell under
+    // it: 7 dots of shape (the circle's radius), and the truncations of both positions.
+    reach_ = int(std::ceil(8.0f + 2.0f / scale_));
+    ringPixels_.clear();
+    for (int y = 0; y <= ringSide_; ++y) {
+        for (int x = 0; x <= ringSide_; ++x) {
+            if (qAlpha(ring.pixel(x, y)) != 0) ringPixels_.emplace_back(x, y);
+        }
+    }
 }
 
 void PageView::RecreateImages() {
@@ -171,7 +191,10 @@ void PageView::RedrawBackground() {
         DrawLine(buffer, ScreenX(xa, ya), ScreenY(xa, ya), ScreenX(xb, yb), ScreenY(xb, yb),
                  colour);
     };
-    if (underlays) underlays->picture.DrawOnView(buffer, scale_, landscape_);
+    if (underlays) {
+        underlays->picture.FollowPage(w, h);
+        underlays->picture.DrawOnView(buffer, scale_, landscape_);
+    }
     // Page frame.
     const int corners[5][2] = {{-3, -3}, {w + 2, -3}, {w + 2, h + 2}, {-3, h + 2}, {-3, -3}};
     for (int i = 0; i < 4; ++i) {
@@ -274,7 +297,7 @@ void PageView::ComposePage() {
         std::copy_n(backBuffer_.constBits(), backBuffer_.sizeInBytes(), pageImage_.bits());
     }
     if (wholePage_) ClearWholePagePicture();
-    if (differenceReference) DrawDifferenceMarks();
+    if (differenceReference) DrawDifferenceMarks(pageImage_.rect());
     const PixelTarget target(pageImage_);
     const std::uint8_t* cells = page_.Cells();
     const int w = page_.Width();
@@ -290,55 +313,57 @@ void PageView::ComposePage() {
             if (wholePage_) DrawWholePageShape(x, y, kind, colour);
         }
     }
-    if (flags.decodeBraille && brailleLines) {
-        const BrailleLineList& list = brailleLines->For(landscape_);
-        DrawDecodedLines(std::vector<BrailleLine>(list.begin(), list.end()));
-    }
+    DrawDecodedOver(QRect());
     Changed(pageImage_.rect());
     if (wholePage_ && listener) listener->WholePageChanged();
 }
 
-void PageView::DrawDifferenceMarks() {
-    // One circle of radius 7 s, drawn once and repeated pixel by pixel at every mark.
-    const float s = scale_;
-    const int d = std::max(1, int(14 * s));
-    QImage ring(d + 1, d + 1, QImage::Format_ARGB32);
-    ring.fill(Qt::transparent);
-    {
-        QPainter painter(&ring);
-        painter.setPen(Qt::black);
-        painter.drawEllipse(QRect(0, 0, d, d));
-    }
-    std::vector<QPoint> pixels;
-    for (int y = 0; y <= d; ++y) {
-        for (int x = 0; x <= d; ++x) {
-            if (qAlpha(ring.pixel(x, y)) != 0) pixels.emplace_back(x, y);
-        }
-    }
+void PageView::DrawDecodedOver(const QRect& clip) {
+    if (!flags.decodeBraille || !brailleLines) return;
+    const BrailleLineList& list = brailleLines->For(landscape_);
+    DrawDecodedLines(std::vector<BrailleLine>(list.begin(), list.end()), clip);
+}
+
+QRect PageView::DifferenceMarkBounds(int x, int y) const {
+    const int h = page_.Height();
+    const int left = int(float((landscape_ ? h - 1 - y : x) + 8) * scale_);
+    const int top = int(float((landscape_ ? x : y) + 8) * scale_);
+    return QRect(left, top, ringSide_ + 1, ringSide_ + 1);
+}
+
+void PageView::DrawDifferenceMarks(const QRect& clip) {
+    const QRect inside = clip & pageImage_.rect();
+    if (inside.isEmpty()) return;
     const PixelTarget target(pageImage_);
     const QRgb colour = colours.difference;
     const std::uint8_t* cells = page_.Cells();
     const std::uint8_t* reference = differenceReference->Cells();
     const int w = page_.Width();
     const int h = page_.Height();
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
+    // The cells whose circles may reach into the clip.
+    int xa = 0, ya = 0, xb = 0, yb = 0;
+    CellAt(inside.left(), inside.top(), xa, ya);
+    CellAt(inside.right(), inside.bottom(), xb, yb);
+    const int x0 = std::max(0, std::min(xa, xb) - reach_);
+    const int x1 = std::min(w - 1, std::max(xa, xb) + reach_);
+    const int y0 = std::max(0, std::min(ya, yb) - reach_);
+    const int y1 = std::min(h - 1, std::max(ya, yb) + reach_);
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
             const std::size_t i = std::size_t(x) * kPageRows + y;
             if (!PageCellDiffers(cells[i], reference[i], flags.showHidden)) continue;
-            const int left = int(float((landscape_ ? h - 1 - y : x) + 8) * s);
-            const int top = int(float((landscape_ ? x : y) + 8) * s);
-            for (const QPoint& p : pixels) {
-                const int px = left + p.x();
-                const int py = top + p.y();
-                if (px >= 0 && py >= 0 && px < target.width && py < target.height) {
-                    target.bits[py * target.stride + px] = colour;
-                }
+            const QRect box = DifferenceMarkBounds(x, y);
+            if (!box.intersects(inside)) continue;
+            for (const QPoint& p : ringPixels_) {
+                const int px = box.left() + p.x();
+                const int py = box.top() + p.y();
+                if (inside.contains(px, py)) target.bits[py * target.stride + px] = colour;
             }
         }
     }
 }
 
-void PageView::DrawDecodedLines(const std::vector<BrailleLine>& lines) {
+void PageView::DrawDecodedLines(const std::vector<BrailleLine>& lines, const QRect& clip) {
     if (lines.empty()) return;
     const BrailleLineReader reader(page_, landscape_,
                                    brailleReading ? *brailleReading : BrailleReading::Japanese);
@@ -364,6 +389,7 @@ void PageView::DrawDecodedLines(const std::vector<BrailleLine>& lines) {
             const int top = std::min(ScreenY(r.x1, r.y1), ScreenY(r.x2, r.y2));
             const int bottom = std::max(ScreenY(r.x1, r.y1), ScreenY(r.x2, r.y2));
             const QRect area(QPoint(left, top), QPoint(right, bottom));
+            if (!clip.isNull() && !area.intersects(clip)) continue;
             painter.fillRect(area, box);
             if (qGuiApp) {
                 const int px = ScreenX(cell.cell.x, cell.cell.y);
@@ -381,20 +407,99 @@ void PageView::DrawDecodedLines(const std::vector<BrailleLine>& lines) {
 
 void PageView::PaintDot(int x, int y, int code) {
     if (code <= kNoDot || code > kPreviewErase) return;
-    const QRgb colour = colours.OfCode(code);
-    Changed(stamps_[code].Draw(pageImage_, ScreenX(x, y), ScreenY(x, y), colour));
-    if (wholePage_ && IsDotKind(code)) {
-        DrawWholePageShape(x, y, code, colour);
+    if (IsDotKind(code)) {
+        RepaintCell(x, y, code);
+        return;
+    }
+    // Preview dots lie on empty cells, over the page and under nothing.
+    Changed(stamps_[code].Draw(pageImage_, ScreenX(x, y), ScreenY(x, y), colours.OfCode(code)));
+}
+
+void PageView::EraseDot(int x, int y, int kind) {
+    if (IsDotKind(kind)) RepaintCell(x, y, kind);
+}
+
+void PageView::RepaintCell(int x, int y, int kind) {
+    QRect area = stamps_[kind].Bounds().translated(ScreenX(x, y), ScreenY(x, y));
+    if (differenceReference) area |= DifferenceMarkBounds(x, y);
+    RepaintArea(area);
+    if (wholePage_) {
+        const QPoint at = WholePagePosition(x, y);
+        RepaintWholePageArea(ScaledShapeBounds(kind, at.x(), at.y(), wholeLayout_.f));
         if (listener) listener->WholePageChanged();
     }
 }
 
-void PageView::EraseDot(int x, int y, int kind) {
-    if (!IsDotKind(kind)) return;
-    Changed(stamps_[kind].Draw(pageImage_, ScreenX(x, y), ScreenY(x, y), colours.background));
-    if (wholePage_) {
-        DrawWholePageShape(x, y, kind, colours.background);
-        if (listener) listener->WholePageChanged();
+namespace {
+// How far the largest shape (LL, 6 dots and a pixel of rounding) reaches from its position.
+constexpr int kShapeReach = 7;
+}  // namespace
+
+void PageView::RepaintArea(const QRect& area) {
+    const QRect inside = area & pageImage_.rect();
+    if (inside.isEmpty()) return;
+    if (pageImage_.size() != backBuffer_.size()) {
+        ComposePage();
+        return;
+    }
+    const int span = inside.width();
+    for (int py = inside.top(); py <= inside.bottom(); ++py) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(backBuffer_.constScanLine(py));
+        QRgb* to = reinterpret_cast<QRgb*>(pageImage_.scanLine(py));
+        std::copy_n(from + inside.left(), span, to + inside.left());
+    }
+    if (differenceReference) DrawDifferenceMarks(inside);
+    int xa = 0, ya = 0, xb = 0, yb = 0;
+    CellAt(inside.left(), inside.top(), xa, ya);
+    CellAt(inside.right(), inside.bottom(), xb, yb);
+    const int x0 = std::max(0, std::min(xa, xb) - reach_);
+    const int x1 = std::min(page_.Width() - 1, std::max(xa, xb) + reach_);
+    const int y0 = std::max(0, std::min(ya, yb) - reach_);
+    const int y1 = std::min(page_.Height() - 1, std::max(ya, yb) + reach_);
+    const PixelTarget target(pageImage_);
+    // In the order of ComposePage, so that overlapping dots cover each other as there.
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const int kind = page_.Cell(x, y);
+            if (kind == kNoDot || (kind == kDotHidden && !flags.showHidden)) continue;
+            stamps_[kind].Draw(target, ScreenX(x, y), ScreenY(x, y), colours.OfCode(kind), inside);
+        }
+    }
+    DrawDecodedOver(inside);
+    Changed(inside);
+}
+
+QPoint PageView::WholePagePosition(int x, int y) const {
+    if (landscape_) return QPoint(page_.Height() - y + 4, x + 5);
+    return QPoint(x + 5, y + 5);
+}
+
+void PageView::RepaintWholePageArea(const QRect& area) {
+    const QRect inside = area & wholePage_->rect();
+    const float f = wholeLayout_.f;
+    if (inside.isEmpty() || f <= 0) return;
+    for (int py = inside.top(); py <= inside.bottom(); ++py) {
+        FillSpanClipped(*wholePage_, py, inside.left(), inside.right(), colours.background);
+    }
+    // The positions (a, b) whose shapes may reach into the area, back to cells.
+    const int a0 = int(float(inside.left()) / f) - kShapeReach;
+    const int a1 = int(float(inside.right() + 1) / f) + kShapeReach;
+    const int b0 = int(float(inside.top()) / f) - kShapeReach;
+    const int b1 = int(float(inside.bottom() + 1) / f) + kShapeReach;
+    const int h = page_.Height();
+    int x0 = b0 - 5, x1 = b1 - 5, y0 = h + 4 - a1, y1 = h + 4 - a0;
+    if (!landscape_) x0 = a0 - 5, x1 = a1 - 5, y0 = b0 - 5, y1 = b1 - 5;
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, page_.Width() - 1);
+    y1 = std::min(y1, h - 1);
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const int kind = page_.Cell(x, y);
+            if (kind == kNoDot || (kind == kDotHidden && !flags.showHidden)) continue;
+            const QPoint at = WholePagePosition(x, y);
+            DrawScaledShape(*wholePage_, kind, at.x(), at.y(), f, colours.OfCode(kind), inside);
+        }
     }
 }
 
@@ -408,22 +513,14 @@ void PageView::SetWholePage(QImage* image, const WholePageLayout& layout) {
 }
 
 void PageView::ClearWholePagePicture() {
-    if (!wholePage_) return;
-    wholePage_->fill(qRgb(0, 0, 255));
-    const QRect area(0, 0, wholeLayout_.width, wholeLayout_.height);
-    for (int y = 0; y < std::min(area.height(), wholePage_->height()); ++y) {
-        FillSpanClipped(*wholePage_, y, 0, area.width() - 1, colours.background);
-    }
+    // The page's background fills the picture: a window of another shape than the page
+    // shows no strips beside it.
+    if (wholePage_) wholePage_->fill(colours.background);
 }
 
 void PageView::DrawWholePageShape(int x, int y, int code, QRgb colour) {
-    int a = x + 5;
-    int b = y + 5;
-    if (landscape_) {
-        a = page_.Height() - y + 4;
-        b = x + 5;
-    }
-    DrawScaledShape(*wholePage_, code, a, b, wholeLayout_.f, colour);
+    const QPoint at = WholePagePosition(x, y);
+    DrawScaledShape(*wholePage_, code, at.x(), at.y(), wholeLayout_.f, colour);
 }
 
 void PageView::Changed(const QRect& area) {

@@ -102,8 +102,8 @@ public:
     // How the decoding display reads braille; the Japanese reading when not set.
     const BrailleReading* brailleReading = nullptr;
     // The background picture and the character under the grid and the dots; none in
-    // headless renders.
-    const Underlays* underlays = nullptr;
+    // headless renders. The picture follows the page's size when the paper changes.
+    Underlays* underlays = nullptr;
     // While set (the reference window's difference display), each page dot without an equal
     // dot at the same reference cell is circled, under the dots.
     const DotPage* differenceReference = nullptr;
@@ -126,13 +126,17 @@ public:
 
     void RedrawBackground();
     void ComposePage();
-    // Draws the decoded characters of braille lines over the page image.
-    void DrawDecodedLines(const std::vector<BrailleLine>& lines);
+    // Draws the decoded characters of braille lines over the page image; with a clip, only
+    // the characters whose boxes reach into it.
+    void DrawDecodedLines(const std::vector<BrailleLine>& lines, const QRect& clip = QRect());
     void DrawDecodedLine(const BrailleLine& line) { DrawDecodedLines({line}); }
     // Counts the recompositions: a preview drawn before the last one is gone from the image.
     int Compositions() const { return compositions_; }
 
     // PageObserver: kinds 1..5, and the screen codes 20 (preview) and 21 (preview removal).
+    // A dot painted or erased repaints every pixel its shape covers as a fresh composition
+    // would, so a smaller dot replacing a larger one, or an erased dot, leaves its
+    // neighbours and the background layer whole.
     void PaintDot(int x, int y, int code) override;
     void EraseDot(int x, int y, int kind) override;
     void Recompose() override { ComposePage(); }
@@ -148,14 +152,26 @@ public:
     void ClearWholePage() { wholePage_ = nullptr; }
     bool HasWholePage() const { return wholePage_ != nullptr; }
     const WholePageLayout& WholePage() const { return wholeLayout_; }
-    // Fills the whole-page picture (blue outside the page) ready for its dots.
+    // Fills the whole-page picture with the page's background, ready for its dots.
     void ClearWholePagePicture();
 
 private:
     void BuildStamps();
     void DrawBrailleGuide(QPainter& painter);
     void DrawWholePageShape(int x, int y, int code, QRgb colour);
-    void DrawDifferenceMarks();
+    // The difference circles whose pixels fall inside clip.
+    void DrawDifferenceMarks(const QRect& clip);
+    QRect DifferenceMarkBounds(int x, int y) const;
+    // The decoded characters of the shown braille lines whose boxes reach into clip.
+    void DrawDecodedOver(const QRect& clip);
+    // The cell (x, y) changed from or to kind: both pictures are repainted where its shape
+    // (and its difference circle) lies.
+    void RepaintCell(int x, int y, int kind);
+    // Pixels of the page image inside area as ComposePage makes them.
+    void RepaintArea(const QRect& area);
+    void RepaintWholePageArea(const QRect& area);
+    // The whole-page position (a, b) of cell (x, y).
+    QPoint WholePagePosition(int x, int y) const;
     void Changed(const QRect& area);
 
     const DotPage& page_;
@@ -166,6 +182,10 @@ private:
     QImage pageImage_;
     // Shapes for codes 0..21 at the current scale, prepared once per scale.
     std::array<DotStamp, kPreviewErase + 1> stamps_;
+    // The difference circle's pixels relative to the box corner ((x + 8) s, (y + 8) s).
+    std::vector<QPoint> ringPixels_;
+    int ringSide_ = 0;
+    int reach_ = 0;
     QImage* wholePage_ = nullptr;
     WholePageLayout wholeLayout_;
     int compositions_ = 0;

@@ -81,25 +81,39 @@ void BackgroundPicture::ApplyTone(bool landscape) {
 }
 
 void BackgroundPicture::Compose(int pageWidth, int pageHeight, QRgb background) {
+    if (x > pageWidth - 1) x = 0;
+    if (!composedLandscape) {
+        if (y > pageHeight - 1) y = 0;
+    } else if (y <= 0) {
+        y = pageHeight - 1;
+    }
+    background_ = background;
+    Place(pageWidth, pageHeight);
+}
+
+void BackgroundPicture::FollowPage(int pageWidth, int pageHeight) {
+    if (pageImages_[0].isNull() || (pageWidth == pageWidth_ && pageHeight == pageHeight_)) return;
+    // The picture keeps its cells: only the page images around it change.
+    Place(pageWidth, pageHeight);
+}
+
+void BackgroundPicture::Place(int pageWidth, int pageHeight) {
     pageWidth_ = pageWidth;
     pageHeight_ = pageHeight;
     const int w = pageWidth;
     const int h = pageHeight;
     pageImages_[0] = QImage(w + 22, h + 20, QImage::Format_RGB32);
     pageImages_[1] = QImage(h + 20, w + 22, QImage::Format_RGB32);
-    pageImages_[0].fill(background);
-    pageImages_[1].fill(background);
+    pageImages_[0].fill(background_);
+    pageImages_[1].fill(background_);
     if (upright_.isNull()) return;
     const int sw = std::max(1, scale * upright_.width() / 100);
     const int sh = std::max(1, scale * upright_.height() / 100);
-    if (x > w - 1) x = 0;
     if (!composedLandscape) {
-        if (y > h - 1) y = 0;
         // Area pixel (a, b) lies on page cell (x + a, y + b).
         placed_[0] = QRect(x + 10, y + 10, sw, sh);
         placed_[1] = QRect(h + 10 - y - sh, x + 10, sh, sw);
     } else {
-        if (y <= 0) y = h - 1;
         // Area pixel (a, b) lies on page cell (x + b, y - a).
         placed_[1] = QRect(h + 9 - y, x + 10, sw, sh);
         placed_[0] = QRect(x + 10, y + 11 - sw, sh, sw);

@@ -61,6 +61,9 @@ public:
     // Places the toned area on page images of both views for a page of the given size (a
     // position off the page starts over at its edge, as the tone's view asks).
     void Compose(int pageWidth, int pageHeight, QRgb background);
+    // After a paper change: the page images take the new page's size and the picture stays
+    // on the cells it covers (nothing happens while the size is the same).
+    void FollowPage(int pageWidth, int pageHeight);
     // The page image of a view: (W + 22) x (H + 20) in portrait, turned in landscape; page
     // cell (px, py) is pixel (px + 10, py + 10) there, (H - 1 - py + 10, px + 10) in landscape.
     const QImage& PageImage(bool landscape) const { return pageImages_[landscape ? 1 : 0]; }
@@ -78,11 +81,14 @@ public:
     void DrawOnView(QImage& buffer, float viewScale, bool landscape) const;
 
 private:
+    void Place(int pageWidth, int pageHeight);
+
     QImage source_;
     QImage upright_;
     QImage turned_;
     QImage pageImages_[2];
     QRect placed_[2];
+    QRgb background_ = qRgb(0, 0, 128);
     int pageWidth_ = 0;
     int pageHeight_ = 0;
 };

@@ -138,8 +138,38 @@ TEST(Graphs, OtherPanels) {
     EXPECT_EQ(GraphPanelText(GraphFigure(kFigureIrrational, v, {130, 140}, false)),
               " Vertex=( 100 , 100 )  Coefficient=1.46");
     EXPECT_EQ(GraphPanelText(GraphFigure(kFigureIrrational, v, {100, 140}, false)), "");
-    EXPECT_EQ(GraphPanelText(GraphFigure(kFigureTan, v, {70, 140}, true)),
-              " Origin=( 100 , 100 )  W= 60 x H= 40");
+}
+
+// W is the width the graph takes on the page along its axis: one period of Sin and Cos, the
+// two halves of Tan; in landscape the axis runs along the page's rows.
+TEST(Graphs, TrigonometricPanelsGiveTheDrawnWidth) {
+    struct Case {
+        int code;
+        PagePoint second;
+        bool landscape;
+        const char* text;
+    } const cases[] = {
+        {kFigureCos, {180, 140}, false, " Origin=( 100 , 100 )  W= 80 x H= 40"},
+        {kFigureSin, {20, 130}, false, " Origin=( 100 , 100 )  W= 80 x H= 30"},
+        {kFigureTan, {180, 140}, false, " Origin=( 100 , 100 )  W=160 x H= 40"},
+        {kFigureSin, {70, 160}, true, " Origin=( 100 , 100 )  W= 60 x H= 30"},
+        {kFigureTan, {70, 140}, true, " Origin=( 100 , 100 )  W= 80 x H= 30"},
+    };
+    for (const Case& c : cases) {
+        const Figure graph = GraphFigure(c.code, {100, 100}, c.second, c.landscape);
+        EXPECT_EQ(GraphPanelText(graph), c.text) << c.code << " " << c.landscape;
+        // Sin and Cos walk exactly that width.
+        if (c.code == kFigureTan) continue;
+        const WalkRecorder walk = Walk(c.code, {100, 100}, c.second, {2, 0}, c.landscape);
+        int low = 1 << 20, high = -(1 << 20);
+        for (PagePoint p : walk.points) {
+            const int along = c.landscape ? p.y : p.x;
+            low = std::min(low, along);
+            high = std::max(high, along);
+        }
+        const int w = std::abs(c.landscape ? c.second.y - 100 : c.second.x - 100);
+        EXPECT_NEAR(high - low, w, 2) << c.code << " " << c.landscape;
+    }
 }
 
 TEST(Graphs, IrrationalOpensAwayFromTheVertexAndFlipsAboveIt) {

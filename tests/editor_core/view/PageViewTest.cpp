@@ -204,7 +204,9 @@ TEST_F(PageViewDrawing, PutAndRemoveDotPaintThroughTheObserver) {
     EXPECT_EQ(Pixel(view.PageImage(), view.ScreenX(310, 400) + 5, view.ScreenY(310, 400)),
               Background());
     page.RemoveDot(300, 400, kDotL);
-    EXPECT_EQ(At(300, 400), Background());
+    // The layer under the dot comes back: here the centre line of the A4 page.
+    EXPECT_EQ(At(300, 400), view.colours.centreLine | 0xFF000000u);
+    EXPECT_EQ(At(302, 400), Background());
 }
 
 TEST_F(PageViewDrawing, PreviewCodesUsePreviewAndBackgroundColours) {
@@ -270,21 +272,22 @@ TEST_F(PageViewDrawing, BrailleGuideMarksStandardCells) {
     EXPECT_EQ(At(19 * 3 + 2, 0), Background());
 }
 
+// The page takes the whole inside of the window one way and keeps its ratio the other.
 TEST(WholePage, LayoutKeepsThePaperRatio) {
     WholePageLayout portrait = ComputeWholePageLayout(258, 386, 600, 910, false);
-    EXPECT_EQ(portrait.width, 230);  // trunc(350 * 600 / 910)
-    EXPECT_EQ(portrait.height, 350);
-    EXPECT_FLOAT_EQ(portrait.f, 230.0f / 610.0f);
+    EXPECT_EQ(portrait.width, 254);  // trunc(386 * 600 / 910)
+    EXPECT_EQ(portrait.height, 386);
+    EXPECT_FLOAT_EQ(portrait.f, 254.0f / 610.0f);
     WholePageLayout wide = ComputeWholePageLayout(258, 1000, 600, 910, false);
-    EXPECT_EQ(wide.width, 240);
-    EXPECT_EQ(wide.height, 364);  // trunc(240 / (600 / 910))
+    EXPECT_EQ(wide.width, 258);
+    EXPECT_EQ(wide.height, 391);  // trunc(258 / (600 / 910))
     WholePageLayout landscape = ComputeWholePageLayout(386, 258, 600, 910, true);
-    EXPECT_EQ(landscape.height, 222);
-    EXPECT_EQ(landscape.width, 336);  // trunc(222 / (600 / 910))
-    EXPECT_FLOAT_EQ(landscape.f, 336.0f / 920.0f);
-    WholePageLayout tall = ComputeWholePageLayout(386, 1000, 600, 910, true);
-    EXPECT_EQ(tall.width, 368);
-    EXPECT_EQ(tall.height, 242);  // trunc(368 * 600 / 910)
+    EXPECT_EQ(landscape.width, 386);
+    EXPECT_EQ(landscape.height, 254);  // trunc(386 * 600 / 910)
+    EXPECT_FLOAT_EQ(landscape.f, 386.0f / 920.0f);
+    WholePageLayout flat = ComputeWholePageLayout(500, 200, 600, 910, true);
+    EXPECT_EQ(flat.height, 200);
+    EXPECT_EQ(flat.width, 303);  // trunc(200 / (600 / 910))
 }
 
 TEST(WholePage, ClickPositionMapsToCell) {
@@ -310,7 +313,8 @@ TEST_F(PageViewDrawing, WholePagePictureGetsEveryDot) {
         return Pixel(whole, int(float(x + 5) * layout.f), int(float(y + 5) * layout.f));
     };
     EXPECT_EQ(centre(100, 100), view.colours.dotM | 0xFF000000u);
-    EXPECT_EQ(Pixel(whole, 500, 500), qRgb(0, 0, 255) | 0xFF000000u);  // outside the page
+    // Beside the page: its background, no strip of another colour.
+    EXPECT_EQ(Pixel(whole, 500, 500), Background());
     page.PutDot(200, 300, kPutPlain, kDotL);
     EXPECT_EQ(centre(200, 300), view.colours.dotL | 0xFF000000u);
     page.RemoveDot(200, 300, kDotL);

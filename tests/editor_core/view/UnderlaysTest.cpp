@@ -181,6 +181,59 @@ TEST(BackgroundPlacement, DrawnUnderTheDotsOfTheView) {
     }
 }
 
+// A paper change in either direction, seen in both views: the picture and the character stay
+// on the page cells they were placed on.
+TEST(BackgroundPlacement, PictureAndCharacterKeepTheirCellsWhenThePaperChanges) {
+    test::NeedGuiApplication();
+    const QImage source = SmallPicture();
+    for (const bool composedLandscape : {false, true}) {
+        for (const int firstPaper : {1, 0}) {
+            DotPage page;
+            page.SetPaperSize(firstPaper);
+            Underlays underlays;
+            BackgroundPicture& picture = underlays.picture;
+            picture.SetSource(source, false);
+            picture.x = 100, picture.y = 300, picture.scale = 200;
+            picture.ApplyTone(composedLandscape);
+            picture.Compose(page.Width(), page.Height(), kBackground);
+            picture.state = kBackgroundShown;
+            CharacterUnderlay& character = underlays.character;
+            character.x = 300, character.y = 500, character.size = 200;
+            character.text = QStringLiteral("■");
+            character.shown = true;
+            // Picture pixel (3, 2) at 200 %: two cells a side from this cell on.
+            const QPoint cell = ExpectedCell(composedLandscape, 100, 300, 6, 4);
+            const QRect before = picture.PageCells();
+            PageView view(page, 10, composedLandscape);
+            view.underlays = &underlays;
+            view.flags.gridFunction = kGridOff;
+            view.flags.centreLineHidden = true;
+            page.SetObserver(&view);
+            view.RedrawBackground();
+            view.ComposePage();
+            page.SetPaperSize(1 - firstPaper);
+            for (const bool landscape : {composedLandscape, !composedLandscape}) {
+                view.SetLandscape(landscape);
+                view.RedrawBackground();
+                view.ComposePage();
+                const std::string where = std::string(composedLandscape ? "composed L" : "P") +
+                                          " paper " + std::to_string(firstPaper) + " view " +
+                                          (landscape ? "L" : "P");
+                EXPECT_EQ(picture.PageCells(), before) << where;
+                EXPECT_EQ(Pixel(view.PageImage(), view.ScreenX(cell.x(), cell.y()),
+                                view.ScreenY(cell.x(), cell.y())),
+                          Pixel(source, 3, 2))
+                    << where;
+                EXPECT_EQ(Pixel(view.PageImage(), view.ScreenX(300, 500) + 30,
+                                view.ScreenY(300, 500) + 30),
+                          view.colours.underlay)
+                    << where;
+            }
+            page.SetObserver(nullptr);
+        }
+    }
+}
+
 TEST(BackgroundPlacement, PreviewShowsTheDotsOnTheCompositionView) {
     DotPage page;
     page.SetPaperSize(1);

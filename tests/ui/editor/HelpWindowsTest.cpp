@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -113,6 +114,34 @@ private slots:
         QCOMPARE(Selected(help), last->text(0));
         auto* text = Find<QTextBrowser>(help, "HelpRE");
         QVERIFY(text->textCursor().block().blockFormat().headingLevel() > 0);
+    }
+
+    // Every index entry is shown whole, at the window's first size and at its smallest.
+    void IndexEntriesAreWhole() {
+        TForm1 form;
+        auto& help = *form.HelpSystemForm();
+        auto* tree = Find<QTreeWidget>(help, "TreeView1");
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        tree->expandAll();
+        for (const QSize size : {help.size(), QSize(1, 1)}) {
+            help.resize(size);
+            QCoreApplication::processEvents();
+            const QFontMetrics metrics(tree->font());
+            const int margin =
+                tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                const QRect row = tree->visualItemRect(*it);
+                const QString text = (*it)->text(0);
+                const int needed = metrics.horizontalAdvance(text) + 2 * margin;
+                QVERIFY2(row.width() >= needed && row.right() < tree->viewport()->width(),
+                         qPrintable(QStringLiteral("%1 in a window %2 wide: %3 in %4")
+                                        .arg(text)
+                                        .arg(help.width())
+                                        .arg(needed)
+                                        .arg(row.width())));
+            }
+        }
     }
 
     void ReferAndNextSearchCaseSensitively() {

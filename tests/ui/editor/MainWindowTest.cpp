@@ -441,8 +441,8 @@ private slots:
         const QPoint centre(int(float(910 - 0 + 4) * layout.f), int(5 * layout.f));
         QCOMPARE(whole->Image1().pixel(centre) | 0xFF000000u,
                  form.View().colours.dotL | 0xFF000000u);
-        QCOMPARE(whole->Image1().pixel(layout.width + 2, 2) | 0xFF000000u,
-                 qRgb(0, 0, 255) | 0xFF000000u);
+        // Landscape: the page takes the window's whole width.
+        QCOMPARE(layout.width, whole->width());
     }
 };
 

@@ -296,6 +296,44 @@ private slots:
         QCOMPARE(env->dialogs->unexpected, 0);
     }
 
+    // The orientation mark of the preview: a landscape print starts further along the
+    // sheet, to the right of where a portrait print starts, at the same height.
+    void inkPreviewMarkMovesRightForALandscapePrint() {
+        const std::string doc = env->WriteFile("ink.svxo", "VIXOB5,0,0\r\n2@@@@");
+        auto form = OpenWindow(doc);
+        TSumijiPrintForm* dialog = form->SumijiPrintForm();
+        PrintTo(*dialog, QString::fromStdString(env->Path("ink.pdf")));
+        auto mark = [&] {
+            QRect box;
+            const QImage& preview = dialog->Preview();
+            for (int y = 0; y < preview.height(); ++y) {
+                for (int x = 0; x < preview.width(); ++x) {
+                    // The letter's blue (drawn smooth: only its core is pure blue), not
+                    // the navy outlines, the white sheet or the grey ground.
+                    const QRgb c = preview.pixel(x, y);
+                    if (qBlue(c) > 200 && qRed(c) < 160 && qGreen(c) < 160) {
+                        box |= QRect(x, y, 1, 1);
+                    }
+                }
+            }
+            return box;
+        };
+        WhileShown(
+            *dialog, [&] { form->SumijiPrintMClick(); },
+            [&] {
+                Find<QSpinBox>(*dialog, "SumijiPrintBairituUD")->setValue(200);
+                Find<QRadioButton>(*dialog, "TateRB")->click();
+                const QRect portrait = mark();
+                Find<QRadioButton>(*dialog, "YokoRB")->click();
+                const QRect landscape = mark();
+                QVERIFY(!portrait.isEmpty());
+                // trunc(12 m) instead of trunc(10 m) across, trunc(10 m) down in both.
+                QCOMPARE(landscape.left() - portrait.left(), 4);
+                QCOMPARE(landscape.top(), portrait.top());
+                Find<QPushButton>(*dialog, "SumijiPrintCancelB")->click();
+            });
+    }
+
     void inkListPrintsEachMarkedFileAndKeepsTheOpenDocument() {
         const std::string folder = env->Path("inks");
         QDir().mkpath(QString::fromStdString(folder));

@@ -142,8 +142,17 @@ private slots:
             ShowForm(form, false);
             QCOMPARE(form.UnderlaysOfView().picture.state, int(kBackgroundNone));
             QVERIFY(env->dialogs->Messages().isEmpty());
-            QVERIFY(form.statusBar()->currentMessage().startsWith(
-                QStringLiteral("Can not find the picture file.")));
+            // Said once the window is up, in place of the status panels (not over them), and
+            // whole at the window's smallest size.
+            const QString note = QStringLiteral(
+                "Can not find the picture file 'map.bmp'. Execute without the under screen "
+                "picture.");
+            QCOMPARE(form.statusBar()->currentMessage(), note);
+            QVERIFY(!Find<QWidget>(form, "StatusPanels")->isVisible());
+            form.resize(form.minimumSize());
+            QCoreApplication::processEvents();
+            QVERIFY(form.statusBar()->fontMetrics().horizontalAdvance(note) <
+                    form.statusBar()->width());
             QCOMPARE(PixelOfCell(form, 120, 215), form.View().colours.background);
             // The next close keeps no picture.
             QVERIFY(form.close());

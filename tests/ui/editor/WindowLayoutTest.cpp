@@ -205,16 +205,18 @@ private slots:
         QCOMPARE(again.frameGeometry(), frame);
     }
 
-    void FirstStartShowsTheWholePageWidth_data() {
+    void FirstStartShowsTheWholePage_data() {
         QTest::addColumn<bool>("landscape");
         QTest::addColumn<int>("paper");
-        QTest::newRow("portrait A4") << false << 1;
-        QTest::newRow("landscape A4") << true << 1;
-        QTest::newRow("landscape B5") << true << 0;
+        QTest::addColumn<bool>("fits");  // the whole page fits the screen at 100 %
+        QTest::newRow("portrait A4") << false << 1 << false;
+        QTest::newRow("landscape A4") << true << 1 << true;
+        QTest::newRow("landscape B5") << true << 0 << true;
     }
-    void FirstStartShowsTheWholePageWidth() {
+    void FirstStartShowsTheWholePage() {
         QFETCH(bool, landscape);
         QFETCH(int, paper);
+        QFETCH(bool, fits);
         WriteSettings([&](Settings& s) {
             s.view.landscape = landscape ? 1 : 0;
             s.drawing.paper = paper;
@@ -222,15 +224,23 @@ private slots:
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCoreApplication::processEvents();
         QCOMPARE(form.Landscape(), landscape);
         const auto* box = form.findChild<QScrollArea*>(landscape ? QStringLiteral("ScrollBox3")
                                                                  : QStringLiteral("ScrollBox2"));
         QVERIFY(box);
-        const int pageWidth = form.View().PageImage().width();  // at 100 %
-        QCOMPARE(pageWidth, (landscape ? form.Page().Height() : form.Page().Width()) + 30);
-        QVERIFY2(
-            box->viewport()->width() >= pageWidth,
-            qPrintable(QStringLiteral("%1 < %2").arg(box->viewport()->width()).arg(pageWidth)));
+        const QSize page = form.View().PageImage().size();  // at 100 %
+        QCOMPARE(page.width(), (landscape ? form.Page().Height() : form.Page().Width()) + 30);
+        const QSize shown = box->viewport()->size();
+        QVERIFY2(shown.width() >= page.width(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(shown.width()).arg(page.width())));
+        if (fits) {
+            QVERIFY2(shown.height() >= page.height(),
+                     qPrintable(QStringLiteral("%1 < %2").arg(shown.height()).arg(page.height())));
+        } else {
+            // As much as fits: the window takes the screen's whole height.
+            QCOMPARE(form.frameGeometry().height(), Area().height());
+        }
         QVERIFY(Area().contains(form.frameGeometry()));
     }
 
