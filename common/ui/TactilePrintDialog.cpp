@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -102,11 +103,12 @@ QString TactilePrintDialog::Target(bool& toFile) const {
 }
 
 std::optional<int> TactilePrintDialog::Print(const std::function<void(TactileSheets&)>& print) {
-    return RunJob([&print](QPrinter& printer) { return RunTactilePrintJob(printer, print); });
+    return RunJob(
+        [&print](QPagedPaintDevice& device) { return RunTactilePrintJob(device, print); });
 }
 
 std::optional<int> TactilePrintDialog::RunJob(
-    const std::function<PrintJobResult(QPrinter&)>& job) {
+    const std::function<PrintJobResult(QPagedPaintDevice&)>& job) {
     const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat;
     if (toFile && printer_.outputFileName().isEmpty()) {
         AppDialogs().Attention(this, QStringLiteral("No printer is chosen. Choose one with "
@@ -115,9 +117,21 @@ std::optional<int> TactilePrintDialog::RunJob(
     }
     // The positions are measured from the sheet's corner: no printer margin is added.
     printer_.setFullPage(true);
-    PrintJobResult result = job(printer_);
-    if (result.Ok() && toFile && QFileInfo(printer_.outputFileName()).size() == 0) {
-        result.error = QStringLiteral("The PDF file could not be written.");
+    PrintJobResult result;
+    if (toFile) {
+        // A PDF file is written as every other file is: whole, or not at all.
+        result = RunPdfFileJob(
+            printer_.outputFileName().toStdString(),
+            [this](QPdfWriter& writer) {
+                writer.setResolution(printer_.resolution());
+                writer.setPageLayout(printer_.pageLayout());
+                writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+                writer.setCreator(printer_.creator());
+                writer.setTitle(printer_.docName());
+            },
+            [&job](QPdfWriter& writer) { return job(writer); });
+    } else {
+        result = job(printer_);
     }
     if (!result.Ok()) {
         AppDialogs().Attention(this, result.error);

@@ -33,11 +33,28 @@ void ReadDocument(DotPage& page, TextScanner& scanner) {
 
 void ReadDotsToList(std::string_view text, bool hasHeader, DrawnDotList& list, DotBounds& bounds) {
     TextScanner scanner(text);
+    ReadDotsToList(scanner, hasHeader, list, bounds);
+}
+
+void ReadDotsToList(TextScanner& scanner, bool hasHeader, DrawnDotList& list, DotBounds& bounds) {
     if (hasHeader) ReadHeader(scanner);
     ForEachDotRecord(scanner, [&](int kind, int x, int y) {
         bounds.Extend(x, y);
         list.Append(kind, x, y);
     });
+}
+
+bool ReadDotFileToList(const std::string& path, bool hasHeader, DrawnDotList& list,
+                       DotBounds& bounds, std::string* reason) {
+    DotBounds read = bounds;
+    if (!ScanFile(
+            path, [&](TextScanner& scanner) { ReadDotsToList(scanner, hasHeader, list, read); },
+            kDotFileMaxBytes, reason)) {
+        list.Clear();
+        return false;
+    }
+    bounds = read;
+    return true;
 }
 
 bool ReadReferenceText(DotPage& reference, std::string_view text) {
@@ -53,13 +70,31 @@ bool ReadReferenceText(DotPage& reference, TextScanner& scanner) {
     return a4;
 }
 
-bool LoadDocument(DotPage& page, const std::string& path) {
-    if (!FileSource(path).IsOpen()) return false;
+bool ReadReferenceFile(DotPage& reference, const std::string& path, bool& a4, std::string* reason) {
+    FileSource source(path, kDotFileMaxBytes);
+    if (source.IsOpen()) {
+        reference.ClearCellsRaw();
+        TextScanner scanner(source);
+        a4 = ReadReferenceText(reference, scanner);
+        // A file that could not be read to its end shows nothing rather than a part.
+        if (source.Failed()) reference.ClearCellsRaw();
+    }
+    if (reason) *reason = source.Reason();
+    return !source.Failed();
+}
+
+bool LoadDocument(DotPage& page, const std::string& path, std::string* reason) {
+    FileSource source(path, kDotFileMaxBytes);
+    if (!source.IsOpen()) {
+        if (reason) *reason = source.Reason();
+        return false;
+    }
     page.ClearPage();
-    const bool read =
-        ScanFile(path, [&page](TextScanner& scanner) { ReadDocument(page, scanner); });
+    TextScanner scanner(source);
+    ReadDocument(page, scanner);
+    if (reason) *reason = source.Reason();
     page.Registry().LoadForDocument(path);
-    return read;
+    return !source.Failed();
 }
 
 bool DotRowRange(const DotPage& page, int& first, int& last) {
@@ -165,7 +200,10 @@ SaveResult SaveDocument(const DotPage& page, const std::string& path, bool makeB
     // Nothing is written when any file the save would replace or remove is read-only, so a
     // document never ends up beside the figure file of another save.
     for (const std::string& touched : {path, result.path, FigureFilePath(result.path)}) {
-        if (!MayReplaceFile(touched)) return result;
+        if (!MayReplaceFile(touched)) {
+            result.failure = {touched, "Permission denied"};
+            return result;
+        }
     }
     // The backup keeps the document being replaced, whichever of the two names it has.
     const std::string replaced = FileExists(path) ? path : result.path;
@@ -176,10 +214,11 @@ SaveResult SaveDocument(const DotPage& page, const std::string& path, bool makeB
         bool removed = RemoveFile(path);
         RemoveFile(FigureFilePath(path));
         result.outcome = removed ? SaveOutcome::RemovedEmptyPage : SaveOutcome::Failed;
+        if (!removed) result.failure = {path, "the file of the empty page could not be removed"};
         return result;
     }
     if (!WriteFilePair(result.path, text, FigureFilePath(result.path), page.Registry().FileText(),
-                       backup, replaced)) {
+                       backup, replaced, &result.failure)) {
         return result;
     }
     if (result.path != path) RemoveFile(path);

@@ -58,6 +58,7 @@ bool EditorSession::OpenDocument(const std::string& path) {
 
 bool EditorSession::WriteDocument(const std::string& path) {
     const SaveResult result = SaveDocument(*page_, path, settings.folders.noBackup == 0);
+    saveFailure_ = result.failure;
     if (result.outcome == SaveOutcome::Failed) return false;
     // A ".vxo" name is written as ".svxo": the document goes on under the new name.
     documentPath_ = result.path;

@@ -1,12 +1,12 @@
 // Tactile printing: the "3D-print" dialog printing the open document to a PDF file, and the
 // print list handing marked documents to it for a continuous print; the ink print dialog in
 // both of its modes.
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QCheckBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -16,6 +16,7 @@
 #include "Fromfolder.h"
 #include "PdfContent.h"
 #include "Printjikkou.h"
+#include "SmallDisk.h"
 #include "Sumijiprint.h"
 #include "MenuTitled.h"
 #include "TextFile.h"
@@ -111,8 +112,9 @@ private slots:
                                     << QStringLiteral(
                                            "No printer is chosen. Choose one with "
                                            "'Setup the printer'.");
-        QTest::newRow("unwritable") << QStringLiteral("/no/such/folder/out.pdf")
-                                    << QStringLiteral("The printer could not start printing.");
+        QTest::newRow("unwritable")
+            << QStringLiteral("/no/such/folder/out.pdf")
+            << QStringLiteral("Failed to write the PDF file 'out.pdf': the folder does not exist.");
     }
     void printJobFailuresAreReportedAndNothingCountsAsPrinted() {
         QFETCH(QString, pdf);
@@ -132,6 +134,40 @@ private slots:
         QCOMPARE(env->dialogs->Messages(), QStringList{message});
         QCOMPARE(dialog->PrintedSheets(), 0);
         if (!pdf.isEmpty()) QVERIFY(!QFile::exists(pdf));
+    }
+
+    // A PDF file is written whole or not at all: on a full disk the print fails with the
+    // system's reason, and the PDF printed before stays as it was.
+    void printToAFullDiskKeepsTheOldPdf() {
+        SmallDisk disk(1024);
+        if (!disk.Mounted()) QSKIP(disk.Why().c_str());
+        // Many discs: a PDF far larger than the room left.
+        std::string crowded = "VIXOA4,0,0\r\n2";
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 600; ++x) {
+                crowded += char(x / 26 + 64);
+                crowded += char(x % 26 + 64);
+                crowded += char((100 + y) / 26 + 64);
+                crowded += char((100 + y) % 26 + 64);
+            }
+        }
+        auto form = OpenWindow(env->WriteFile("crowded.svxo", crowded));
+        const QString pdf = QString::fromStdString(disk.File("out.pdf"));
+        QVERIFY(WriteFileAtomically(pdf.toStdString(), "%PDF-1.4 the old print"));
+        QVERIFY(disk.FillLeaving(8192));
+        TPrintJikkouForm* dialog = form->PrintJikkouForm();
+        PrintTo(*dialog, pdf);
+        WhileShown(
+            *dialog, [&] { form->PrintJikkouMClick(); },
+            [&] { Find<QPushButton>(*dialog, "PrintB")->click(); });
+        QCOMPARE(env->dialogs->Messages(),
+                 QStringList{QStringLiteral(
+                     "Failed to write the PDF file 'out.pdf': No space left on device.")});
+        QCOMPARE(dialog->PrintedSheets(), 0);
+        std::string text;
+        QVERIFY(ReadWholeFile(pdf.toStdString(), text));
+        QCOMPARE(text, std::string("%PDF-1.4 the old print"));
+        QCOMPARE(disk.Names(), QStringList{QStringLiteral("out.pdf")});
     }
 
     void printListPrintsMarkedFilesAndKeepsTheOpenDocument() {
