@@ -168,7 +168,7 @@ bool ReplacingFile::Open() {
     error_.clear();
     committed_ = false;
     const QFileInfo target(Q(path_));
-    if (target.isDir()) return Fail("it is a folder");
+    if (target.isDir()) return Fail(SystemError(EISDIR));
     if (!MayReplaceFile(path_)) {
         QFile existing(target.filePath());
         existing.open(QIODevice::WriteOnly | QIODevice::Append);
@@ -176,7 +176,7 @@ bool ReplacingFile::Open() {
                                                      : existing.errorString().toStdString());
     }
     const std::string folder = target.absolutePath().toStdString();
-    if (!QFileInfo(target.absolutePath()).isDir()) return Fail("the folder does not exist");
+    if (!QFileInfo(target.absolutePath()).isDir()) return Fail(SystemError(ENOENT));
     RemoveLeftOverTemporaries(folder);
     auto file = std::make_unique<UnbufferedTemporaryFile>(
         target.absolutePath() + QStringLiteral("/") + QLatin1String(kTemporaryPrefix) +

@@ -206,7 +206,7 @@ bool WriteFilePair(const std::string& path, const std::string& data,
     };
     // A folder that is missing fails the document first, not the companion written before it.
     if (!QFileInfo(QFileInfo(Q(path)).absolutePath()).isDir()) {
-        return failed(path, "the folder does not exist");
+        return failed(path, std::strerror(ENOENT));
     }
     SettleFilePair(path, companionPath);
     const QFileInfo companion(Q(companionPath));

@@ -172,8 +172,9 @@ TEST_F(LongNames, NamePastTheLimitFailsNamingTheFile) {
         RunVixo({"print", QString::fromStdString(document), "-o",
                  QString::fromStdString(out.path().toStdString() + "/" + NameOf(256, ".pdf"))});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find(NameOf(256, ".pdf") + ": File name too long"), std::string::npos)
-        << run.err;
+    // The message names the file (shortened as every long name in a message) and the reason.
+    EXPECT_EQ(run.err.rfind("vixo print: " + out.path().toStdString() + "/nnn", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(": File name too long"), std::string::npos) << run.err;
     EXPECT_TRUE(Names().isEmpty());
 }
 

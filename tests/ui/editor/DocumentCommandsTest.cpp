@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(env->dialogs->Messages(),
                  QStringList{QString::fromStdString("Failed to save the sVXO-file.\n'" +
                                                     env->Path("no/such/folder/x.svxo") +
-                                                    "': the folder does not exist.")});
+                                                    "': No such file or directory.")});
         QVERIFY(form.Page().Modified());
     }
 
@@ -342,7 +342,7 @@ private slots:
         QCOMPARE(env->dialogs->Messages(),
                  QStringList{QString::fromStdString("Failed to save the sVXO-file.\n'" +
                                                     env->Path("no/such/x.svxo") +
-                                                    "': the folder does not exist.")});
+                                                    "': No such file or directory.")});
         QVERIFY(other->isVisible());
         env->dialogs->Push(int(Dialogs::No));
         other->close();

@@ -114,7 +114,7 @@ private slots:
                                            "'Setup the printer'.");
         QTest::newRow("unwritable")
             << QStringLiteral("/no/such/folder/out.pdf")
-            << QStringLiteral("Failed to write the PDF file 'out.pdf': the folder does not exist.");
+            << QStringLiteral("Failed to write the PDF file 'out.pdf': No such file or directory.");
     }
     void printJobFailuresAreReportedAndNothingCountsAsPrinted() {
         QFETCH(QString, pdf);
