@@ -191,7 +191,9 @@ int RunConvert(int argc, char** argv) {
                                   error, &reason)) {
             return commandLine.FileError(picturePath, reason.toStdString());
         }
-        const QImage shown = ScalePicture(picture, ratio);
+        QString tooLarge;
+        const QImage shown = ScalePicture(picture, ratio, &tooLarge);
+        if (!tooLarge.isEmpty()) return commandLine.Fail(tooLarge.toStdString());
         if (shown.isNull())
             return commandLine.Fail("the picture is empty at ratio " + std::to_string(ratio));
         selector.OpenPicture(shown.width(), shown.height());

@@ -811,7 +811,12 @@ int RunDraw(int argc, char** argv) {
     errno = 0;
     if (!session.editor.SaveDocumentAs(outPath)) {
         const int error = errno;
-        return commandLine.FileError(outPath, WriteFailureReason(outPath, error));
+        // Named: the file that could not be written, the document or its figure file, with
+        // the system's reason.
+        const WriteFailure& failure = session.editor.SaveFailure();
+        return commandLine.FileError(failure.path.empty() ? outPath : failure.path,
+                                     failure.reason.empty() ? WriteFailureReason(outPath, error)
+                                                            : failure.reason);
     }
     const std::string& saved = session.editor.DocumentPath();
     // The first snapshot is the empty page the script started from.

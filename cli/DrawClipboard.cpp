@@ -39,10 +39,18 @@ static bool RunToClipboard(Session& s, const Arguments& a, bool cut) {
 bool RunCopyClipboard(Session& s, const Arguments& a) { return RunToClipboard(s, a, false); }
 bool RunCutClipboard(Session& s, const Arguments& a) { return RunToClipboard(s, a, true); }
 
-// One click of a paste at p with the dots of text.
-static bool Paste(Session& s, ToolModeId mode, const std::string& text, bool header, PagePoint p) {
+// One click of a paste at p with the dots of the file at path. A component that cannot be
+// read stops the script; a missing or empty clipboard only warns.
+static bool Paste(Session& s, ToolModeId mode, const std::string& path, bool header, PagePoint p) {
     AreaBox box;
-    if (!LoadPasteSource(s.page, text, header, box)) {
+    std::string reason;
+    if (!LoadPasteSourceFile(s.page, path, header, box, reason)) {
+        if (header && reason.empty() && !FileExists(path)) reason = "no such file";
+        if (!reason.empty()) {
+            return Fail(s, std::string(header ? "cannot read the component '"
+                                              : "cannot read the clipboard file '") +
+                               path + "': " + reason);
+        }
         s.warning = "nothing to paste";
         return true;
     }
@@ -53,9 +61,7 @@ static bool Paste(Session& s, ToolModeId mode, const std::string& text, bool hea
 bool RunPaste(Session& s, const Arguments& a) {
     PagePoint p[1];
     if (!Points(s, a, CommandNamed("paste"), 1, p)) return false;
-    std::string text;
-    if (!ReadWholeFile(ClipboardFilePath(), text)) text.clear();
-    return Paste(s, ToolModeId::PasteFromClipboard, text, false, p[0]);
+    return Paste(s, ToolModeId::PasteFromClipboard, ClipboardFilePath(), false, p[0]);
 }
 
 // The text of a line after its command name, less its last `words` words: a path that may
@@ -95,9 +101,7 @@ bool RunPasteComponent(Session& s, const Arguments& a) {
     const Arguments point{{a.words.end() - 2, a.words.end()}, {}};
     if (!Points(s, point, command, 1, p)) return false;
     const std::string path(LeadingText(a, 2));
-    std::string text;
-    if (!ReadWholeFile(path, text)) return Fail(s, "cannot read the component '" + path + "'");
-    return Paste(s, ToolModeId::PasteComponent, text, true, p[0]);
+    return Paste(s, ToolModeId::PasteComponent, path, true, p[0]);
 }
 
 bool RunMark(Session& s, const Arguments& a) {

@@ -22,8 +22,8 @@
 namespace vixo::cli::draw {
 
 // Clicks far outside the page are still dispatched by the editor, but nothing a user can
-// point at lies this far out.
-constexpr int kCoordinateLimit = 10000;
+// point at lies this far out; it is the limit of a figure's points in the figure file too.
+constexpr int kCoordinateLimit = kFigureCoordinateLimit;
 
 // A script drives the editor's own session with a fresh editor's defaults (A4, M dots, the
 // default interval, "1,0"). With keepUndo its snapshots go to a temporary folder for "undo"

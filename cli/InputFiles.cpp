@@ -214,8 +214,10 @@ bool WriteOutputFile(const char* command, const std::string& path, const std::st
         return true;
     }
     errno = 0;
-    if (WriteFileAtomically(path, data)) return true;
-    FileError(command, path, WriteFailureReason(path, errno));
+    std::string reason;
+    if (WriteFileAtomically(path, data, {}, Durability::Synced, {}, &reason)) return true;
+    // The write path's own reason where it has one: errno may be gone by now.
+    FileError(command, path, reason.empty() ? WriteFailureReason(path, errno) : reason);
     return false;
 }
 

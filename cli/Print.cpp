@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -30,10 +29,10 @@ QPageSize SheetOf(Paper paper) {
 }
 
 Paper PaperOfFile(const std::string& path) {
-    std::string text;
-    ReadWholeFile(path, text);
-    TextScanner scanner(text);
-    return ReadHeader(scanner).a4 ? Paper::A4 : Paper::B5;
+    bool a4 = false;
+    ScanFile(
+        path, [&a4](TextScanner& scanner) { a4 = ReadHeader(scanner).a4; }, kDotFileMaxBytes);
+    return a4 ? Paper::A4 : Paper::B5;
 }
 
 // A number option within its range, or a usage error.
@@ -101,35 +100,42 @@ int WritePdf(const CommandLine& commandLine, const std::string& out, int dpi, bo
     const std::vector<std::string> files = PrintableDocuments(commandLine, scratch, skipped);
     if (files.empty()) return commandLine.Fail("no file could be read; nothing was written");
 
-    // An older file of that name stays when anything fails.
     const bool toStandardOutput = IsStandardStream(out);
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    QSaveFile file(QString::fromStdString(out));
-    QIODevice& device = toStandardOutput ? static_cast<QIODevice&>(buffer) : file;
-    if (!device.open(QIODevice::WriteOnly)) {
-        return commandLine.FileError(out, device.errorString().toStdString());
-    }
-    QPdfWriter writer(&device);
-    writer.setResolution(dpi);
-    writer.setPageSize(SheetOf(PaperOfFile(files.front())));
-    writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     ContinuousPrintResult printed;
-    const PrintJobResult job = print(writer, files, printed);
+    const auto setUp = [&](QPdfWriter& writer) {
+        writer.setResolution(dpi);
+        writer.setPageSize(SheetOf(PaperOfFile(files.front())));
+        writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    };
+    const auto job = [&](QPdfWriter& writer) {
+        PrintJobResult result = print(writer, files, printed);
+        if (result.Ok() && printed.printedFiles == 0) {
+            result.error = QStringLiteral("no file could be read; nothing was written");
+        }
+        return result;
+    };
+    PrintJobResult result;
+    QByteArray pdf;
+    if (toStandardOutput) {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        setUp(writer);
+        result = job(writer);
+    } else {
+        // An older file of that name stays when anything fails, a full disk included.
+        result = RunPdfFileJob(out, setUp, job);
+    }
     for (const std::string& path : printed.skipped) {
         std::fprintf(stderr, "vixo print: %s: cannot be read; skipped\n", Printable(path).c_str());
         ++skipped;
     }
-    if (!job.Ok()) return commandLine.Fail(job.error.toStdString());
-    if (printed.printedFiles == 0)
-        return commandLine.Fail("no file could be read; nothing was written");
-    if (toStandardOutput) {
-        if (!WriteOutputFile("print", out, std::string(pdf.constData(), std::size_t(pdf.size())))) {
-            return kExitFailure;
-        }
-    } else if (!file.commit()) {
-        return commandLine.FileError(out, file.errorString().toStdString());
+    if (!result.fileError.empty()) return commandLine.FileError(out, result.fileError);
+    if (!result.Ok()) return commandLine.Fail(result.error.toStdString());
+    if (toStandardOutput &&
+        !WriteOutputFile("print", out, std::string(pdf.constData(), std::size_t(pdf.size())))) {
+        return kExitFailure;
     }
     return skipped > 0 ? kExitFailure : 0;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "Paths.h"
+#include "TextFile.h"
 
 namespace vixo {
 
@@ -11,6 +12,8 @@ namespace {
 const char* const kNotationKey = "Braille/NotationRules";
 const char* const kReadingKey = "Braille/Reading";
 const char* const kGeometryKey = "Editor/Geometry";
+// The file holds three values of a few hundred bytes.
+constexpr std::uint64_t kPreferencesMaxBytes = 64 * 1024;
 
 QString FileName() { return QString::fromStdString(PreferencesFilePath()); }
 }  // namespace
@@ -19,6 +22,10 @@ std::string PreferencesFilePath() { return ConfigFolder() + "/" + kPreferencesFi
 
 Preferences ReadPreferences() {
     Preferences preferences;
+    // What is no regular file, or far larger than the few lines written here, is not read:
+    // the defaults stand.
+    FileSource source(PreferencesFilePath(), kPreferencesMaxBytes);
+    if (!source.IsOpen()) return preferences;
     QSettings file(FileName(), QSettings::IniFormat);
     if (file.status() != QSettings::NoError) return preferences;
     const QVariant notation = file.value(kNotationKey);
@@ -33,16 +40,28 @@ Preferences ReadPreferences() {
     return preferences;
 }
 
+// The file as Qt's settings file lays it out (it is read with QSettings). It is written here
+// rather than by QSettings, which on a full disk keeps a cut-off file and reports success.
+std::string PreferencesText(const Preferences& preferences) {
+    std::string text = "[Braille]\nNotationRules=";
+    text += preferences.brailleNotationRules ? "true" : "false";
+    text += "\nReading=";
+    text += preferences.brailleReadsJapanese ? "japanese" : "alphabet";
+    text += "\n\n[Editor]\nGeometry=@ByteArray(";
+    // Every byte as a \xNN escape: no byte of the geometry can be taken for the syntax.
+    static const char kHex[] = "0123456789abcdef";
+    for (const char byte : preferences.editorGeometry) {
+        const auto value = static_cast<unsigned char>(byte);
+        text += "\\x";
+        text += kHex[value >> 4];
+        text += kHex[value & 15];
+    }
+    text += ")\n";
+    return text;
+}
+
 bool WritePreferences(const Preferences& preferences) {
-    // QSettings writes through a temporary file and renames it, so a failed write keeps the
-    // old file whole.
-    QSettings file(FileName(), QSettings::IniFormat);
-    file.setValue(kNotationKey, preferences.brailleNotationRules);
-    file.setValue(kReadingKey, preferences.brailleReadsJapanese ? QStringLiteral("japanese")
-                                                                : QStringLiteral("alphabet"));
-    file.setValue(kGeometryKey, preferences.editorGeometry);
-    file.sync();
-    return file.status() == QSettings::NoError;
+    return WriteFileAtomically(PreferencesFilePath(), PreferencesText(preferences));
 }
 
 }  // namespace vixo

@@ -25,5 +25,7 @@ struct Preferences {
 Preferences ReadPreferences();
 // Writes every field; false when the file could not be written (the old file stays whole).
 bool WritePreferences(const Preferences& preferences);
+// The text WritePreferences writes.
+std::string PreferencesText(const Preferences& preferences);
 
 }  // namespace vixo

@@ -1,7 +1,11 @@
 #include "PrintJob.h"
 
+#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
+
+#include "ReplacingFile.h"
 
 namespace vixo {
 
@@ -59,6 +63,28 @@ PrintJobResult RunTactilePrintJob(QPagedPaintDevice& device,
         print(sheets);
         return sheets.Sheets();
     });
+}
+
+PrintJobResult RunPdfFileJob(const std::string& path, const std::function<void(QPdfWriter&)>& setUp,
+                             const std::function<PrintJobResult(QPdfWriter&)>& job) {
+    PrintJobResult result;
+    const QString name = QFileInfo(QString::fromStdString(path)).fileName();
+    auto failed = [&](const std::string& reason) {
+        result.fileError = reason;
+        result.error = QStringLiteral("Failed to write the PDF file '%1': %2.")
+                           .arg(name, QString::fromStdString(reason));
+        return result;
+    };
+    ReplacingFile file(path);
+    if (!file.Open()) return failed(file.Error());
+    {
+        QPdfWriter writer(&file.Device());
+        if (setUp) setUp(writer);
+        result = job(writer);
+    }  // the writer has written all it will
+    if (!result.Ok()) return result;
+    if (!file.Commit()) return failed(file.Error());
+    return result;
 }
 
 }  // namespace vixo

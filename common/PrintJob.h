@@ -6,11 +6,13 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "TactilePrint.h"
 
 class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 
 namespace vixo {
 
@@ -36,6 +38,9 @@ private:
 struct PrintJobResult {
     int sheets = 0;
     QString error;  // empty when the job was handed over whole
+    // Why the PDF file could not be written, as the system says it ("No space left on
+    // device"); empty when the failure was not the file's.
+    std::string fileError;
     bool Ok() const { return error.isEmpty(); }
 };
 
@@ -48,5 +53,13 @@ PrintJobResult RunPrintJob(QPagedPaintDevice& device, const std::function<int(QP
 // sheet's corner.
 PrintJobResult RunTactilePrintJob(QPagedPaintDevice& device,
                                   const std::function<void(TactileSheets&)>& print);
+
+// A print job into a PDF file, written through the one checked write path (ReplacingFile): the
+// PDF goes to a temporary file beside path and replaces the file at path only when the job
+// succeeded and every byte of it is on the disk. Otherwise the old file stays as it was and
+// the error names the file and the reason. setUp prepares the writer (sheet, resolution,
+// margins) before the job begins it.
+PrintJobResult RunPdfFileJob(const std::string& path, const std::function<void(QPdfWriter&)>& setUp,
+                             const std::function<PrintJobResult(QPdfWriter&)>& job);
 
 }  // namespace vixo

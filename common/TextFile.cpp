@@ -3,15 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -27,116 +27,100 @@ std::size_t FileNameStart(const std::string& path) {
 }
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& data) {
-    QFile file(Q(path));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return false;
-    data.assign(bytes.constData(), std::size_t(bytes.size()));
+bool ReadWholeFile(const std::string& path, std::string& data, std::uint64_t maxBytes) {
+    FileSource source(path, maxBytes);
+    if (!source.IsOpen()) return false;
+    std::string bytes;
+    char chunk[64 * 1024];
+    while (std::size_t got = source.Read(chunk, sizeof chunk)) bytes.append(chunk, got);
+    if (source.Failed()) return false;
+    data = std::move(bytes);
     return true;
 }
 
-FileSource::FileSource(const std::string& path) : file_(std::make_unique<QFile>(Q(path))) {
-    failed_ = !file_->open(QIODevice::ReadOnly);
+FileSource::FileSource(const std::string& path, std::uint64_t maxBytes)
+    : file_(std::make_unique<QFile>(Q(path))), maxBytes_(maxBytes) {
+#ifdef Q_OS_UNIX
+    // Opened without waiting, so that a pipe without a writer cannot block; only a regular
+    // file is read.
+    const int fd =
+        ::open(QFile::encodeName(Q(path)).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        problem_ = errno == ENOENT ? InputProblem::Missing : InputProblem::Unreadable;
+        systemError_ = std::strerror(errno);
+        return;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        problem_ = InputProblem::NotRegular;
+        return;
+    }
+    if (std::uint64_t(status.st_size) > maxBytes_) {
+        ::close(fd);
+        problem_ = InputProblem::TooLarge;
+        return;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file_->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        problem_ = InputProblem::Unreadable;
+        systemError_ = file_->errorString().toStdString();
+    }
+#else
+    const QFileInfo info(Q(path));
+    if (!info.exists()) {
+        problem_ = InputProblem::Missing;
+    } else if (!info.isFile()) {
+        problem_ = InputProblem::NotRegular;
+    } else if (std::uint64_t(info.size()) > maxBytes_) {
+        problem_ = InputProblem::TooLarge;
+    } else if (!file_->open(QIODevice::ReadOnly)) {
+        problem_ = InputProblem::Unreadable;
+        systemError_ = file_->errorString().toStdString();
+    }
+#endif
 }
 
 FileSource::~FileSource() = default;
 
 bool FileSource::IsOpen() const { return file_->isOpen(); }
 
+std::string FileSource::Reason() const {
+    switch (problem_) {
+        case InputProblem::None:
+            return {};
+        case InputProblem::Missing:
+            return "no such file";
+        case InputProblem::NotRegular:
+            return "not a regular file";
+        case InputProblem::TooLarge: {
+            const std::uint64_t megabytes = (maxBytes_ + (1u << 20) - 1) >> 20;
+            return "larger than " + std::to_string(megabytes) +
+                   " MB, more than a file of its kind can hold";
+        }
+        case InputProblem::Unreadable:
+            return systemError_.empty() ? "cannot be read" : systemError_;
+    }
+    return {};
+}
+
 std::size_t FileSource::Read(char* buffer, std::size_t capacity) {
-    if (failed_) return 0;
+    if (Failed() || !file_->isOpen()) return 0;
     const qint64 got = file_->read(buffer, qint64(capacity));
     if (got < 0) {
-        failed_ = true;
+        problem_ = InputProblem::Unreadable;
+        systemError_ = file_->errorString().toStdString();
+        return 0;
+    }
+    read_ += std::uint64_t(got);
+    // A file that grows while it is read is held to the same size.
+    if (read_ > maxBytes_) {
+        problem_ = InputProblem::TooLarge;
         return 0;
     }
     return std::size_t(got);
 }
-
-namespace {
-// A writer holds a lock on its temporary file while it lives; the system drops the lock when
-// the writer dies, so an unlocked temporary file is a leftover.
-void HoldWhileWriting([[maybe_unused]] QFile& file) {
-#ifdef Q_OS_UNIX
-    ::flock(file.handle(), LOCK_EX | LOCK_NB);
-#endif
-}
-
-bool IsLeftOver([[maybe_unused]] const QString& path) {
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool unlocked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    ::close(fd);
-    return unlocked;
-#else
-    return true;
-#endif
-}
-
-// The names of the folder's files that start with prefix (taken literally, not as a pattern).
-QStringList FilesStartingWith(const QDir& folder, const QString& prefix) {
-    QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    names.removeIf([&prefix](const QString& name) { return !name.startsWith(prefix); });
-    return names;
-}
-
-// Removes the leftover files of the folder whose names start with prefix and pass accept.
-template <class Accept>
-void RemoveLeftOvers(const QDir& folder, const QString& prefix, Accept&& accept) {
-    for (const QString& name : FilesStartingWith(folder, prefix)) {
-        if (accept(name) && IsLeftOver(folder.filePath(name))) QFile::remove(folder.filePath(name));
-    }
-}
-
-// The rights of a new file: read and write for all, less the process's umask.
-[[maybe_unused]] unsigned NewFileMode() {
-#ifdef Q_OS_UNIX
-    // Read without changing it where the system tells it; umask() itself can only be read by
-    // setting it, which would open a gap for other threads.
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("Umask:")) {
-                bool ok = false;
-                const unsigned mask = line.mid(6).trimmed().toUInt(&ok, 8);
-                if (ok) return 0666u & ~mask;
-            }
-        }
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666u & ~unsigned(mask);
-#else
-    return 0644u;
-#endif
-}
-
-void GiveModeOf(QFile& file, const std::string& target) {
-#ifdef Q_OS_UNIX
-    struct stat info {};
-    const bool exists = ::stat(target.c_str(), &info) == 0;
-    ::fchmod(file.handle(), exists ? info.st_mode & 07777 : NewFileMode());
-#else
-    const QFileInfo targetInfo(Q(target));
-    file.setPermissions(targetInfo.exists() ? targetInfo.permissions()
-                                            : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ReadGroup | QFileDevice::ReadOther);
-#endif
-}
-
-// Temporary files of writes of target that were cut short. QTemporaryFile's names for it are
-// "." + file name + "." + six characters.
-QString TemporaryPrefix(const QFileInfo& target) {
-    return QStringLiteral(".") + target.fileName() + QStringLiteral(".");
-}
-void RemoveLeftOverTemporaries(const QFileInfo& target) {
-    const QString prefix = TemporaryPrefix(target);
-    RemoveLeftOvers(target.absoluteDir(), prefix,
-                    [&prefix](const QString& name) { return name.size() == prefix.size() + 6; });
-}
-}  // namespace
 
 bool MayReplaceFile(const std::string& path) {
     QFile file(Q(path));
@@ -147,34 +131,8 @@ bool MayReplaceFile(const std::string& path) {
 
 bool WriteFileAtomically(const std::string& path, const std::string& data,
                          const std::string& backupPath, Durability durability,
-                         const std::string& backupSource) {
-    const QString target = Q(path);
-    const QFileInfo targetInfo(target);
-    if (targetInfo.isDir() || !MayReplaceFile(path)) return false;
-    RemoveLeftOverTemporaries(targetInfo);
-    QTemporaryFile file(targetInfo.absolutePath() + QStringLiteral("/") +
-                        TemporaryPrefix(targetInfo) + QStringLiteral("XXXXXX"));
-    if (!file.open()) return false;
-    HoldWhileWriting(file);
-    bool written = file.write(data.data(), qint64(data.size())) == qint64(data.size()) &&
-                   file.flush();
-#ifdef Q_OS_UNIX
-    if (written && durability == Durability::Synced) written = ::fsync(file.handle()) == 0;
-#endif
-    if (!written) return false;  // the temporary file removes itself
-    // A replaced file keeps its mode; a new one gets what any new file gets rather than the
-    // temporary file's private rights.
-    GiveModeOf(file, path);
-    // Backup failures are not reported: the document itself matters more.
-    const std::string& replaced = backupSource.empty() ? path : backupSource;
-    if (!backupPath.empty() && FileExists(replaced)) BackUpFile(replaced, backupPath);
-    file.close();
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(file.fileName().toStdU16String()),
-                            std::filesystem::path(target.toStdU16String()), error);
-    if (error) return false;
-    file.setAutoRemove(false);
-    return true;
+                         const std::string& backupSource, std::string* error) {
+    return ReplaceFileContent(path, data, durability, error, backupPath, backupSource);
 }
 
 namespace {
@@ -193,9 +151,20 @@ QString HashName(std::uint64_t hash) {
     return QString::fromLatin1(text);
 }
 
-// The pending companion of a pair write names the document content it belongs to.
+// The pending companion of a pair write names the companion (by a hash, so that the name stays
+// short whatever the companion's name) and the document content it belongs to.
 QString PendingPrefix(const QFileInfo& companion) {
-    return QStringLiteral(".") + companion.fileName() + QStringLiteral(".pending-");
+    const QByteArray name = companion.fileName().toUtf8();
+    const std::uint64_t hash = Fnv1a(kFnvStart, name.constData(), std::size_t(name.size()));
+    return QLatin1String(kTemporaryPrefix) + HashName(hash).left(8) + QStringLiteral("-");
+}
+const QString kPendingSuffix = QStringLiteral(".pending");
+
+// The names of the folder's files that start with prefix (taken literally, not as a pattern).
+QStringList FilesStartingWith(const QDir& folder, const QString& prefix) {
+    QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.removeIf([&prefix](const QString& name) { return !name.startsWith(prefix); });
+    return names;
 }
 
 bool HashOfFile(const std::string& path, std::uint64_t& hash) {
@@ -223,62 +192,81 @@ bool InstallCompanion(const QString& pending, const QString& companion) {
 std::string PendingCompanionPath(const std::string& companionPath, const std::string& data) {
     const QFileInfo companion(Q(companionPath));
     return (companion.absolutePath() + QStringLiteral("/") + PendingPrefix(companion) +
-            HashName(Fnv1a(kFnvStart, data.data(), data.size())))
+            HashName(Fnv1a(kFnvStart, data.data(), data.size())) + kPendingSuffix)
         .toStdString();
 }
 
 bool WriteFilePair(const std::string& path, const std::string& data,
                    const std::string& companionPath, const std::string& companionData,
-                   const std::string& backupPath, const std::string& backupSource) {
-    return WriteFileSet(path, data, {{companionPath, companionData}}, backupPath, backupSource);
+                   const std::string& backupPath, const std::string& backupSource,
+                   WriteFailure* failure) {
+    return WriteFileSet(path, data, {{companionPath, companionData}}, backupPath, backupSource,
+                        failure);
 }
 
 bool WriteFileSet(const std::string& path, const std::string& data,
                   const std::vector<CompanionFile>& companions, const std::string& backupPath,
-                  const std::string& backupSource) {
+                  const std::string& backupSource, WriteFailure* failure) {
+    auto failed = [failure](const std::string& file, const std::string& reason) {
+        if (failure) *failure = {file, reason};
+        return false;
+    };
+    // A folder that is missing fails the document first, not a companion written before it.
+    if (!QFileInfo(QFileInfo(Q(path)).absolutePath()).isDir()) {
+        return failed(path, std::strerror(ENOENT));
+    }
     std::vector<std::pair<QString, QString>> pending;  // pending file, companion
     const auto dropPending = [&pending] {
         for (const auto& p : pending) QFile::remove(p.first);
     };
     for (const CompanionFile& c : companions) {
         SettleFilePair(path, c.path);
-        if (!MayReplaceFile(c.path)) return false;
+        if (!MayReplaceFile(c.path)) return failed(c.path, "Permission denied");
     }
+    std::string reason;
     for (const CompanionFile& c : companions) {
         if (c.data.empty() && !QFileInfo::exists(Q(c.path))) continue;
         const QString file = Q(PendingCompanionPath(c.path, data));
-        if (!WriteFileAtomically(file.toStdString(), c.data)) {
+        if (!WriteFileAtomically(file.toStdString(), c.data, {}, Durability::Synced, {},
+                                 &reason)) {
             dropPending();
-            return false;
+            return failed(c.path, reason);
         }
         pending.emplace_back(file, QFileInfo(Q(c.path)).absoluteFilePath());
     }
-    if (!WriteFileAtomically(path, data, backupPath, Durability::Synced, backupSource)) {
+    if (!WriteFileAtomically(path, data, backupPath, Durability::Synced, backupSource, &reason)) {
         dropPending();
-        return false;
+        return failed(path, reason);
     }
     bool installed = true;
-    for (const auto& p : pending) installed = InstallCompanion(p.first, p.second) && installed;
-    return installed;
+    std::string notInstalled;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (!InstallCompanion(pending[i].first, pending[i].second) && installed) {
+            installed = false;
+            notInstalled = pending[i].second.toStdString();
+        }
+    }
+    if (!installed) return failed(notInstalled, "the file could not be put in place");
+    return true;
 }
 
 void SettleFilePair(const std::string& path, const std::string& companionPath) {
     const QFileInfo companion(Q(companionPath));
     const QDir folder = companion.absoluteDir();
     const QString prefix = PendingPrefix(companion);
-    // Temporary files of pending companions, from a writer killed while writing one, and
-    // of the companion itself.
-    RemoveLeftOvers(folder, QStringLiteral(".") + prefix, [](const QString&) { return true; });
-    RemoveLeftOverTemporaries(companion);
-    const QStringList pending = FilesStartingWith(folder, prefix);
+    // Temporary files of writers killed while writing a pending companion or the companion.
+    RemoveLeftOverTemporaries(folder.absolutePath().toStdString());
+    QStringList pending = FilesStartingWith(folder, prefix);
+    pending.removeIf([](const QString& name) { return !name.endsWith(kPendingSuffix); });
     if (pending.isEmpty()) return;
     std::uint64_t hash = 0;
-    const QString current = HashOfFile(path, hash) ? prefix + HashName(hash) : QString();
+    const QString current =
+        HashOfFile(path, hash) ? prefix + HashName(hash) + kPendingSuffix : QString();
     for (const QString& name : pending) {
         if (name == current) {
             InstallCompanion(folder.filePath(name), companion.absoluteFilePath());
         } else {
-            RemoveLeftOvers(folder, name, [&name](const QString& n) { return n == name; });
+            QFile::remove(folder.filePath(name));
         }
     }
 }

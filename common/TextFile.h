@@ -1,61 +1,84 @@
 // Whole-file reading and safe whole-file writing. Paths are UTF-8.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ReplacingFile.h"
 #include "TextScanner.h"
 
 class QFile;
 
 namespace vixo {
 
-// Reads the whole file into data. False (data untouched) when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::string& data);
+// Every reader of a file the user names goes through FileSource: it reads only regular files
+// (never a device, a pipe or a folder, which could be endless or block), refuses a file larger
+// than the largest of its kind, and streams it in chunks, so that no input takes more memory
+// than one chunk.
+inline constexpr std::uint64_t kAnySize = ~std::uint64_t(0);
+// The largest dot file: a full page of 600 x 910 dots each opening its own line (7 bytes)
+// is 3.8 MB; twice that leaves room for files spaced out by hand.
+inline constexpr std::uint64_t kDotFileMaxBytes = 8u << 20;
+
+enum class InputProblem { None, Missing, NotRegular, TooLarge, Unreadable };
+
+// Reads the whole file into data (at most maxBytes of it). False (data untouched) when it
+// cannot be opened or read, is not a regular file, or is larger.
+bool ReadWholeFile(const std::string& path, std::string& data, std::uint64_t maxBytes = kAnySize);
 
 // A file read in chunks by a TextScanner.
 class FileSource : public ByteSource {
 public:
-    explicit FileSource(const std::string& path);
+    explicit FileSource(const std::string& path, std::uint64_t maxBytes = kAnySize);
     ~FileSource() override;
     bool IsOpen() const;
-    // True when the file could not be opened or a read failed.
-    bool Failed() const { return failed_; }
+    // True when the file could not be opened or a read failed (or went past maxBytes).
+    bool Failed() const { return problem_ != InputProblem::None; }
+    InputProblem Problem() const { return problem_; }
+    // What was wrong, for a message after the file's name ("FILE: not a regular file").
+    std::string Reason() const;
     std::size_t Read(char* buffer, std::size_t capacity) override;
 
 private:
     std::unique_ptr<QFile> file_;
-    bool failed_ = false;
+    std::uint64_t maxBytes_;
+    std::uint64_t read_ = 0;
+    InputProblem problem_ = InputProblem::None;
+    std::string systemError_;
 };
 
 // Reads the file with read(scanner) in bounded memory; false when it could not be opened
-// (read is not called) or a read failed.
+// (read is not called) or a read failed. reason (when given) receives FileSource::Reason.
 template <class Read>
-bool ScanFile(const std::string& path, Read&& read) {
-    FileSource source(path);
-    if (!source.IsOpen()) return false;
-    TextScanner scanner(source);
-    read(scanner);
+bool ScanFile(const std::string& path, Read&& read, std::uint64_t maxBytes = kAnySize,
+              std::string* reason = nullptr) {
+    FileSource source(path, maxBytes);
+    if (source.IsOpen()) {
+        TextScanner scanner(source);
+        read(scanner);
+    }
+    if (reason) *reason = source.Reason();
     return !source.Failed();
 }
 
-enum class Durability {
-    Synced,     // flushed to the disk before it replaces the old file (documents, settings)
-    Scratch,    // left to the system's cache (undo snapshots, which die with the program)
-};
-
-// Writes data to a temporary file beside path and renames it over path, so that the old
-// content stays whole when anything fails. Temporary files of path left by a writer that was
-// killed are removed first. When backupPath is not empty, the file being
-// replaced (backupSource, or path when that is empty) is first copied there when it exists
-// (an older backup is replaced). An existing path that may not be opened for writing is left
-// as it is: renaming over it would need only the folder's permission. False when nothing was
-// written.
+// Writes data to path through a ReplacingFile (a temporary file beside it, then a rename), so
+// that the old content stays whole when anything fails. When backupPath is not empty, the file
+// being replaced (backupSource, or path when that is empty) is first copied there when it
+// exists (an older backup is replaced). An existing path that may not be opened for writing is
+// left as it is: renaming over it would need only the folder's permission. False when nothing
+// was written; error (when given) receives the reason.
 bool WriteFileAtomically(const std::string& path, const std::string& data,
                          const std::string& backupPath = {},
                          Durability durability = Durability::Synced,
-                         const std::string& backupSource = {});
+                         const std::string& backupSource = {}, std::string* error = nullptr);
+
+// Which file of a write failed, and why (as the system says it).
+struct WriteFailure {
+    std::string path;
+    std::string reason;
+};
 
 // Writes a document and its companion file (its figure file) so that a reader never sees one
 // without the other, even when the writer is killed between the two: the companion data goes
@@ -65,7 +88,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& data,
 // document could not be written, nothing has changed.
 bool WriteFilePair(const std::string& path, const std::string& data,
                    const std::string& companionPath, const std::string& companionData,
-                   const std::string& backupPath = {}, const std::string& backupSource = {});
+                   const std::string& backupPath = {}, const std::string& backupSource = {},
+                   WriteFailure* failure = nullptr);
 // The same for a document with several companion files (its figure file, its braille labels):
 // every companion is pending before the document is replaced. A companion whose data is empty
 // and that does not exist is left alone.
@@ -75,7 +99,7 @@ struct CompanionFile {
 };
 bool WriteFileSet(const std::string& path, const std::string& data,
                   const std::vector<CompanionFile>& companions, const std::string& backupPath = {},
-                  const std::string& backupSource = {});
+                  const std::string& backupSource = {}, WriteFailure* failure = nullptr);
 // The pending companion file that WriteFilePair writes for document data.
 std::string PendingCompanionPath(const std::string& companionPath, const std::string& data);
 // Finishes a pair write that was cut short: the pending companion written for the document now

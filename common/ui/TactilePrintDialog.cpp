@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -118,11 +119,12 @@ QString TactilePrintDialog::Target(bool& toFile) const {
 }
 
 std::optional<int> TactilePrintDialog::Print(const std::function<void(TactileSheets&)>& print) {
-    return RunJob([&print](QPrinter& printer) { return RunTactilePrintJob(printer, print); });
+    return RunJob(
+        [&print](QPagedPaintDevice& device) { return RunTactilePrintJob(device, print); });
 }
 
 std::optional<int> TactilePrintDialog::RunJob(
-    const std::function<PrintJobResult(QPrinter&)>& job) {
+    const std::function<PrintJobResult(QPagedPaintDevice&)>& job) {
     QPrinter& printer = Printer();
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     if (toFile && printer.outputFileName().isEmpty()) {
@@ -132,9 +134,21 @@ std::optional<int> TactilePrintDialog::RunJob(
     }
     // The positions are measured from the sheet's corner: no printer margin is added.
     printer.setFullPage(true);
-    PrintJobResult result = job(printer);
-    if (result.Ok() && toFile && QFileInfo(printer.outputFileName()).size() == 0) {
-        result.error = QStringLiteral("The PDF file could not be written.");
+    PrintJobResult result;
+    if (toFile) {
+        // A PDF file is written as every other file is: whole, or not at all.
+        result = RunPdfFileJob(
+            printer.outputFileName().toStdString(),
+            [&printer](QPdfWriter& writer) {
+                writer.setResolution(printer.resolution());
+                writer.setPageLayout(printer.pageLayout());
+                writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+                writer.setCreator(printer.creator());
+                writer.setTitle(printer.docName());
+            },
+            [&job](QPdfWriter& writer) { return job(writer); });
+    } else {
+        result = job(printer);
     }
     if (!result.Ok()) {
         AppDialogs().Attention(this, result.error);

@@ -67,9 +67,10 @@ protected:
     QSpinBox* CopiesBox() const { return busuUD_; }
     // After "Setup the printer" chose a printer.
     virtual void PrinterChosen() {}
-    // Runs a job on the printer's full page; a failure is reported in an "Attention" message
-    // and gives nothing, success the number of sheets printed.
-    std::optional<int> RunJob(const std::function<vixo::PrintJobResult(QPrinter&)>& job);
+    // Runs a job on the printer's full page (a PDF file through the checked write path: a
+    // file that cannot be written whole leaves the old one); a failure is reported in an
+    // "Attention" message and gives nothing, success the number of sheets printed.
+    std::optional<int> RunJob(const std::function<vixo::PrintJobResult(QPagedPaintDevice&)>& job);
     // Runs the job; a failure is reported in an "Attention" message and gives nothing, success
     // the number of sheets printed.
     std::optional<int> Print(const std::function<void(vixo::TactileSheets&)>& print);

@@ -75,6 +75,12 @@ void SetReason(QString* reason, const QString& text) {
 }  // namespace
 
 bool LoadConverterPicture(const QString& path, QImage& picture, QString& error, QString* reason) {
+    // A device or a pipe could be endless, or block the reader: only a regular file is opened.
+    if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
+        error = QStringLiteral("'%1' is not a regular file.").arg(QFileInfo(path).fileName());
+        SetReason(reason, QStringLiteral("not a regular file"));
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("Can not read the graphics file '%1'.")
@@ -106,8 +112,7 @@ bool LoadConverterPicture(QIODevice& device, const QString& name, QImage& pictur
     }
     // A picture whose pixels would pass the reader's memory limit is refused before any is
     // read, whatever its header claims.
-    const qint64 pixelLimit = qint64(QImageReader::allocationLimit()) * 1024 * 1024 / 4;
-    if (width > 0 && height > 0 && width > pixelLimit / height) {
+    if (!PictureFitsTheLimit(width, height)) {
         error = QStringLiteral(
                     "The graphics file '%1' holds a picture too large to convert "
                     "(%2 x %3 pixels).")
@@ -141,12 +146,30 @@ int ScaledLength(int length, int ratio) {
     return static_cast<int>(static_cast<long long>(length) * ratio / 100);
 }
 
-QImage ScalePicture(const QImage& picture, int ratio) {
+bool PictureFitsTheLimit(qint64 width, qint64 height) {
+    // Four bytes a pixel, as the pictures are held (RGB32).
+    const qint64 pixelLimit = qint64(QImageReader::allocationLimit()) * 1024 * 1024 / 4;
+    return width <= 0 || height <= 0 || width <= pixelLimit / height;
+}
+
+QImage ScalePicture(const QImage& picture, int ratio, QString* error) {
+    if (error) error->clear();
     if (picture.isNull()) return {};
     const int w = ScaledLength(picture.width(), ratio);
     const int h = ScaledLength(picture.height(), ratio);
     if (w == picture.width() && h == picture.height()) return picture;
     if (w <= 0 || h <= 0) return {};
+    if (!PictureFitsTheLimit(w, h)) {
+        if (error) {
+            *error = QStringLiteral(
+                         "At %1 % the picture would be %2 x %3 pixels, too large to convert. "
+                         "Choose a smaller ratio.")
+                         .arg(ratio)
+                         .arg(w)
+                         .arg(h);
+        }
+        return {};
+    }
     return picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation)
         .convertToFormat(QImage::Format_RGB32);
 }

@@ -21,7 +21,12 @@ bool LoadConverterPicture(QIODevice& device, const QString& name, QImage& pictur
 // The displayed size at a ratio in percent: size x ratio / 100 (integer division).
 int ScaledLength(int length, int ratio);
 // The picture stretched to its displayed size (nearest pixel, so that every displayed pixel
-// is one of the picture's own colours).
-QImage ScalePicture(const QImage& picture, int ratio);
+// is one of the picture's own colours). The scaled picture counts against the same limit as
+// a loaded one (the image reader's allocation limit): a ratio that would pass it gives a null
+// picture, and error (when given) names the size. A picture empty at the ratio gives a null
+// picture with an empty error.
+QImage ScalePicture(const QImage& picture, int ratio, QString* error = nullptr);
+// True when a picture of width x height pixels stays inside that limit.
+bool PictureFitsTheLimit(qint64 width, qint64 height);
 
 }  // namespace vixo

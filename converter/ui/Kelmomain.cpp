@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStyle>
@@ -334,10 +335,13 @@ void TKelmoForm::OpenPicture(const QString& path) {
         AppDialogs().Attention(this, error);
         return;
     }
-    const QImage shown = ScalePicture(picture, bairituUD_->value());
+    QString tooLarge;
+    const QImage shown = ScalePicture(picture, bairituUD_->value(), &tooLarge);
     if (shown.isNull()) {
-        AppDialogs().Attention(this, QStringLiteral("The picture is too small to be shown at "
-                                                    "this ratio."));
+        AppDialogs().Attention(this, !tooLarge.isEmpty()
+                                         ? tooLarge
+                                         : QStringLiteral("The picture is too small to be shown "
+                                                          "at this ratio."));
         return;
     }
     pictureFolder_ = QFileInfo(path).absolutePath();
@@ -345,6 +349,7 @@ void TKelmoForm::OpenPicture(const QString& path) {
     statusPanel_[1]->clear();
     image0_ = picture;
     image1_->SetPicture(shown);
+    shownRatio_ = bairituUD_->value();
     statusPanel_[0]->setText(OriginalText(shown.width(), shown.height()));
     selector_.SetLandscape(!tateRB_->isChecked());
     selector_.SetPaper(b5RB_->isChecked());
@@ -404,9 +409,18 @@ void TKelmoForm::YokoRBClick() {
 
 void TKelmoForm::BairituEChange(int value) {
     if (value < 30 || value > 300 || !PictureViewShown() || image0_.isNull()) return;
-    const QImage shown = ScalePicture(image0_, value);
+    QString tooLarge;
+    const QImage shown = ScalePicture(image0_, value, &tooLarge);
+    if (!tooLarge.isEmpty()) {
+        // The ratio goes back to the one the picture is shown at.
+        AppDialogs().Attention(this, tooLarge);
+        QSignalBlocker block(bairituUD_);
+        bairituUD_->setValue(shownRatio_);
+        return;
+    }
     if (shown.isNull()) return;
     image1_->SetPicture(shown);
+    shownRatio_ = value;
     selector_.Rescale(shown.width(), shown.height(), true);
     image1_->SetRectangle(selector_.Corners());
     ShowAreaSize();
@@ -540,6 +554,7 @@ void TKelmoForm::GamenMClick() {
         const QImage shown = ScalePicture(image0_, ratio);
         if (!shown.isNull()) {
             image1_->SetPicture(shown);
+            shownRatio_ = ratio;
             selector_.Rescale(shown.width(), shown.height(), false);
             image1_->SetRectangle(selector_.Corners());
             ShowAreaSize();

@@ -152,6 +152,8 @@ private:
     vixo::KelmoAreaSelector selector_;
     vixo::KelmoCommandState commands_;
     QImage image0_;
+    // The ratio image0_ is shown at.
+    int shownRatio_ = 100;
     int sourceMode_ = -1;
     char clipKindDigit_ = '2';
     int kindNumber_ = 2;

@@ -35,11 +35,28 @@ void ReadDocument(DotPage& page, TextScanner& scanner) {
 
 void ReadDotsToList(std::string_view text, bool hasHeader, DrawnDotList& list, DotBounds& bounds) {
     TextScanner scanner(text);
+    ReadDotsToList(scanner, hasHeader, list, bounds);
+}
+
+void ReadDotsToList(TextScanner& scanner, bool hasHeader, DrawnDotList& list, DotBounds& bounds) {
     if (hasHeader) ReadHeader(scanner);
     ForEachDotRecord(scanner, [&](int kind, int x, int y) {
         bounds.Extend(x, y);
         list.Append(kind, x, y);
     });
+}
+
+bool ReadDotFileToList(const std::string& path, bool hasHeader, DrawnDotList& list,
+                       DotBounds& bounds, std::string* reason) {
+    DotBounds read = bounds;
+    if (!ScanFile(
+            path, [&](TextScanner& scanner) { ReadDotsToList(scanner, hasHeader, list, read); },
+            kDotFileMaxBytes, reason)) {
+        list.Clear();
+        return false;
+    }
+    bounds = read;
+    return true;
 }
 
 bool ReadReferenceText(DotPage& reference, std::string_view text) {
@@ -55,15 +72,33 @@ bool ReadReferenceText(DotPage& reference, TextScanner& scanner) {
     return a4;
 }
 
-bool LoadDocument(DotPage& page, const std::string& path) {
-    if (!FileSource(path).IsOpen()) return false;
+bool ReadReferenceFile(DotPage& reference, const std::string& path, bool& a4, std::string* reason) {
+    FileSource source(path, kDotFileMaxBytes);
+    if (source.IsOpen()) {
+        reference.ClearCellsRaw();
+        TextScanner scanner(source);
+        a4 = ReadReferenceText(reference, scanner);
+        // A file that could not be read to its end shows nothing rather than a part.
+        if (source.Failed()) reference.ClearCellsRaw();
+    }
+    if (reason) *reason = source.Reason();
+    return !source.Failed();
+}
+
+bool LoadDocument(DotPage& page, const std::string& path, std::string* reason) {
+    FileSource source(path, kDotFileMaxBytes);
+    if (!source.IsOpen()) {
+        if (reason) *reason = source.Reason();
+        return false;
+    }
     page.ClearPage();
-    const bool read =
-        ScanFile(path, [&page](TextScanner& scanner) { ReadDocument(page, scanner); });
+    TextScanner scanner(source);
+    ReadDocument(page, scanner);
+    if (reason) *reason = source.Reason();
     page.Registry().LoadForDocument(path);
     SettleGraphViews(page);
     LoadBrailleLabels(page, path);
-    return read;
+    return !source.Failed();
 }
 
 bool LoadBrailleLabels(DotPage& page, const std::string& documentPath) {
@@ -188,7 +223,10 @@ SaveResult SaveDocument(const DotPage& page, const std::string& path, bool makeB
     // document never ends up beside the figure file of another save.
     for (const std::string& touched :
          {path, result.path, FigureFilePath(result.path), BrailleLabelFilePath(result.path)}) {
-        if (!MayReplaceFile(touched)) return result;
+        if (!MayReplaceFile(touched)) {
+            result.failure = {touched, "Permission denied"};
+            return result;
+        }
     }
     // The backup keeps the document being replaced, whichever of the two names it has.
     const std::string replaced = FileExists(path) ? path : result.path;
@@ -200,6 +238,7 @@ SaveResult SaveDocument(const DotPage& page, const std::string& path, bool makeB
         RemoveFile(FigureFilePath(path));
         RemoveFile(BrailleLabelFilePath(path));
         result.outcome = removed ? SaveOutcome::RemovedEmptyPage : SaveOutcome::Failed;
+        if (!removed) result.failure = {path, "the file of the empty page could not be removed"};
         return result;
     }
     std::vector<CompanionFile> companions = {
@@ -209,7 +248,7 @@ SaveResult SaveDocument(const DotPage& page, const std::string& path, bool makeB
     const bool keepLabelFile = page.BrailleLabels().UnreadFile() &&
                                page.BrailleLabels().Count() == 0 && result.path == path;
     if (keepLabelFile) companions.pop_back();
-    if (!WriteFileSet(result.path, text, companions, backup, replaced)) {
+    if (!WriteFileSet(result.path, text, companions, backup, replaced, &result.failure)) {
         return result;
     }
     if (result.path != path) RemoveFile(path);

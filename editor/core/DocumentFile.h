@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "DotPage.h"
+#include "TextFile.h"
 #include "TextScanner.h"
 
 namespace vixo {
@@ -28,14 +29,25 @@ void ReadDocument(DotPage& page, TextScanner& scanner);
 // Reader modes 2 (header read and ignored) and 3 (no header): the dots go to the drawn-dot
 // list (up to its capacity) and all of them extend the bounds.
 void ReadDotsToList(std::string_view text, bool hasHeader, DrawnDotList& list, DotBounds& bounds);
+void ReadDotsToList(TextScanner& scanner, bool hasHeader, DrawnDotList& list, DotBounds& bounds);
+// The same from a dot file, streamed (see FileSource): false, with the list emptied, the
+// bounds as they were and reason (when given) saying why, when the file cannot be read whole.
+bool ReadDotFileToList(const std::string& path, bool hasHeader, DrawnDotList& list,
+                       DotBounds& bounds, std::string* reason = nullptr);
 // Reader mode 4: cells of the reference page are set directly; returns the header's A4 flag.
 bool ReadReferenceText(DotPage& reference, std::string_view text);
 bool ReadReferenceText(DotPage& reference, TextScanner& scanner);
+// The same from a dot file, streamed: false (reason set) when the file cannot be read whole;
+// the reference is untouched when the file cannot be opened, and empty when a read broke off.
+// a4 receives the header's flag.
+bool ReadReferenceFile(DotPage& reference, const std::string& path, bool& a4,
+                       std::string* reason = nullptr);
 
 // Open a document: clears the page (registry and labels), reads the file in load mode, then
-// its figure file and its braille labels. False, with the page untouched, when the file cannot be
-// opened; a read that fails midway leaves the dots read so far and gives false.
-bool LoadDocument(DotPage& page, const std::string& path);
+// its figure file and its braille labels. False, with the page untouched, when the file cannot
+// be opened (or is no regular file, or larger than a dot file can be); a read that fails midway
+// leaves the dots read so far and gives false. reason (when given) says why.
+bool LoadDocument(DotPage& page, const std::string& path, std::string* reason = nullptr);
 // The braille labels of the document at documentPath into the page's store (emptied first).
 // No label file is no labels; false when the file is there but cannot be read or is damaged
 // (the store stays empty).
@@ -52,6 +64,7 @@ enum class SaveOutcome { Written, RemovedEmptyPage, Failed };
 struct SaveResult {
     SaveOutcome outcome = SaveOutcome::Failed;
     std::string path;  // the path written (".vxo" becomes ".svxo")
+    WriteFailure failure;  // of a failed save: the file that could not be written, and why
 };
 // Writes the document with its figure file and its braille label file (see WriteFileSet): a
 // companion that cannot be written fails the save, and no reader ever sees the new dots with

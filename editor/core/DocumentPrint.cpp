@@ -28,14 +28,14 @@ ContinuousPrintResult ForEachDocumentFile(
     const std::function<void(const std::string&, const DotPage&)>& each) {
     ContinuousPrintResult result;
     auto page = std::make_unique<DotPage>();
-    std::string text;
     for (const std::string& path : paths) {
-        if (!ReadWholeFile(path, text)) {
+        page->ClearPage();
+        if (!ScanFile(
+                path, [&page](TextScanner& scanner) { ReadDocument(*page, scanner); },
+                kDotFileMaxBytes)) {
             result.skipped.push_back(path);
             continue;
         }
-        page->ClearPage();
-        ReadDocumentText(*page, text);
         ReadBrailleLabels(*page, path);  // the ink proof shows them as typed
         each(path, *page);
         ++result.printedFiles;

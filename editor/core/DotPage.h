@@ -27,9 +27,13 @@ public:
 
     int Count() const { return int(codes_.size()); }
     int operator[](int index) const { return codes_[std::size_t(index)]; }
-    // Appends while there is room; a full list drops the dot silently.
+    // Appends while there is room; a full list drops the dot silently. So does a dot that the
+    // code cannot hold (a coordinate outside 0..999, as a damaged file can give): its code
+    // would read back as another kind and place.
     void Append(int kind, int x, int y) {
-        if (Count() < kDrawnDotCapacity) codes_.push_back(Code(kind, x, y));
+        if (Count() < kDrawnDotCapacity && x >= 0 && x < 1000 && y >= 0 && y < 1000) {
+            codes_.push_back(Code(kind, x, y));
+        }
     }
     // Keeps the memory: the next pick of a similar area allocates nothing.
     void Clear() { codes_.clear(); }

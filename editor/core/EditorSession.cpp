@@ -70,6 +70,7 @@ bool EditorSession::NewDocumentFrom(const std::string& samplePath) {
 
 bool EditorSession::WriteDocument(const std::string& path) {
     const SaveResult result = SaveDocument(*page_, path, settings.folders.noBackup == 0);
+    saveFailure_ = result.failure;
     if (result.outcome == SaveOutcome::Failed) return false;
     // A ".vxo" name is written as ".svxo": the document goes on under the new name.
     documentPath_ = result.path;

@@ -102,6 +102,8 @@ public:
     bool SaveDocumentAs(const std::string& path);
     // Writes the document at its own path; false (nothing changed) when it could not.
     bool OverwriteSave();
+    // Of the last save that failed: which file could not be written, and why.
+    const WriteFailure& SaveFailure() const { return saveFailure_; }
     // True when saving at path would replace a file that exists (either name of a ".vxo" one).
     static bool SaveWouldReplace(const std::string& path);
     // B5 <-> A4; the page is marked modified.
@@ -146,6 +148,7 @@ private:
     int snapshotsWritten_ = 0;
     std::string undoRoot_;
     bool undoOff_ = false;
+    WriteFailure saveFailure_;
     std::vector<SessionObserver*> observers_;
 };
 

@@ -5,8 +5,26 @@
 #include "DotFile.h"
 #include "TextFile.h"
 #include "TextScanner.h"
+#include "figures/Figure.h"
 
 namespace vixo {
+
+bool FigureFitsThePage(const RegisteredFigure& figure) {
+    if (figure[0] == 0) return true;
+    // A table keeps its division counts in [7] and [8].
+    const bool table = figure[0] == kFigureTable;
+    const int lastPoint = table ? 6 : 8;
+    for (int slot = 3; slot <= lastPoint; ++slot) {
+        if (figure[slot] < kFigureCoordinateMin || figure[slot] > kFigureCoordinateMax)
+            return false;
+    }
+    if (table) {
+        for (int slot = 7; slot <= 8; ++slot) {
+            if (figure[slot] < 1 || figure[slot] > kTableDivisionsMax) return false;
+        }
+    }
+    return true;
+}
 
 void FigureRegistry::RegisterFigure(int code, int dotKind, int interval, int g3, int g4, int g5,
                                     int g6, int g7, int g8, int lineKind) {
@@ -57,17 +75,25 @@ void FigureRegistry::LoadText(const std::string& text) {
 void FigureRegistry::Load(TextScanner& scanner) {
     int count = 0;
     if (!scanner.ReadInt(count) || count < 1) return;
-    int records = std::min(count, kRegistrySize);
+    const int records = std::min(count, kRegistrySize);
+    int kept = 0;
+    int skipped = 0;
     for (int i = 0; i < records; ++i) {
-        for (int slot = 0; slot < kFigureSlots; ++slot) {
-            // A file that ends early leaves the remaining slots as they were.
-            if (!scanner.ReadInt(entries_[i][slot])) {
-                next_ = records % kRegistrySize;
-                return;
-            }
+        RegisteredFigure record = entries_[kept];
+        bool complete = true;
+        for (int slot = 0; slot < kFigureSlots && complete; ++slot) {
+            complete = scanner.ReadInt(record[slot]);
         }
+        if (!FigureFitsThePage(record)) {
+            ++skipped;
+            if (!complete) break;
+            continue;
+        }
+        // A file that ends early leaves the remaining slots as they were.
+        entries_[kept++] = record;
+        if (!complete) break;
     }
-    next_ = records % kRegistrySize;
+    next_ = (records - skipped) % kRegistrySize;
 }
 
 bool FigureRegistry::LoadForDocument(const std::string& documentPath) {

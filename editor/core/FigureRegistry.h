@@ -17,6 +17,18 @@ inline constexpr int kRegistrySize = 100;
 // [9] line kind, [10] always 0.
 using RegisteredFigure = std::array<int, kFigureSlots>;
 
+// The points of a figure lie within this distance of the page's corner: clicks are on the page,
+// "vixo draw" takes no coordinate beyond it, and moves and ratios never take a figure further
+// (see the figure editor). A record of a figure file with a point beyond it is no figure the
+// programs made; it is skipped, so that every computation on figures stays well inside the
+// int range.
+inline constexpr int kFigureCoordinateLimit = 10000;
+inline constexpr int kFigureCoordinateMin = -kFigureCoordinateLimit;
+inline constexpr int kFigureCoordinateMax = kFigureCoordinateLimit;
+inline constexpr int kTableDivisionsMax = 20;
+// True when the record's geometry is one the editor can hold (always for an empty entry).
+bool FigureFitsThePage(const RegisteredFigure& figure);
+
 class FigureRegistry {
 public:
     FigureRegistry() { Clear(); }
@@ -44,7 +56,8 @@ public:
     std::string FileText() const;
     // Reads a figure file text into entries 0 .. n-1, as many as it holds; the next-entry
     // index becomes n modulo 100. A count above 100 reads the first 100 records and ignores
-    // the rest; a count below 1 or a missing count reads nothing.
+    // the rest; a count below 1 or a missing count reads nothing. A record that does not fit
+    // the page (FigureFitsThePage) takes no entry: the records after it move up.
     void LoadText(const std::string& text);
     void Load(TextScanner& scanner);
 

@@ -360,8 +360,9 @@ private:
     void ConnectToolWindow(TToolWindow& window);
     // The filter buttons and the shape buttons show the session's state.
     void ShowAreaButtons();
-    // Mode 17 or 36 with the dots of a clipboard (header false) or component text.
-    void StartPaste(int mode, const std::string& text, bool header);
+    // Mode 17 or 36 with the dots of the clipboard file (header false) or a component file at
+    // path; a file that cannot be read is named in a message, a missing one is not.
+    void StartPaste(int mode, const std::string& path, bool header);
     // The handler of the current tool mode; nullptr for a mode without one.
     vixo::ToolModeHandler* CurrentTool() const { return toolModes_.Find(session_->toolMode); }
     // Pointer mapping, snapping and the point-of-dot rule for the pixel of the page image.

@@ -271,11 +271,18 @@ void TForm1::ZenikiShoukyoSBClick() {
     ReturnToBasicMode();
 }
 
-void TForm1::StartPaste(int mode, const std::string& text, bool header) {
+void TForm1::StartPaste(int mode, const std::string& path, bool header) {
     AreaBox box;
     auto* handler = dynamic_cast<AreaToolMode*>(toolModes_.Find(mode));
-    if (!handler || !LoadPasteSource(*page_, text, header, box)) {
-        // Nothing to paste: back to the basic mode without a word.
+    std::string reason;
+    if (!handler || path.empty() || !LoadPasteSourceFile(*page_, path, header, box, reason)) {
+        // Nothing to paste: back to the basic mode, without a word unless the file was refused.
+        if (!reason.empty()) {
+            AppDialogs().Attention(this,
+                                   QStringLiteral("'%1': %2.")
+                                       .arg(QFileInfo(QString::fromStdString(path)).fileName(),
+                                            QString::fromStdString(reason)));
+        }
         ReturnToBasicMode();
         return;
     }
@@ -285,9 +292,7 @@ void TForm1::StartPaste(int mode, const std::string& text, bool header) {
 
 void TForm1::ClipPasteMClick() {
     EnterToolMode(Code(ToolModeId::PasteFromClipboard));
-    std::string text;
-    if (!ReadWholeFile(ClipboardFilePath(), text)) text.clear();
-    StartPaste(Code(ToolModeId::PasteFromClipboard), text, false);
+    StartPaste(Code(ToolModeId::PasteFromClipboard), ClipboardFilePath(), false);
 }
 
 void TForm1::BuhinYobidasiMClick() {
@@ -297,9 +302,9 @@ void TForm1::BuhinYobidasiMClick() {
         AppDialogs().OpenFile(this, QStringLiteral("Paste the component data"), folder,
                               QStringLiteral("Now open to thumbnaile sVXO-files."),
                               QStringLiteral("sVXO-file(*.svxo)|*.SVXO"));
-    std::string text;
+    std::string component;
     if (chosen.contains(QStringLiteral(".svxo"), Qt::CaseInsensitive)) {
-        if (!ReadWholeFile(chosen.toStdString(), text)) text.clear();
+        component = chosen.toStdString();
     } else if (!chosen.isEmpty()) {
         // The preset name confirmed: the components of the dialog's folder.
         const QDir dir = QFileInfo(chosen).absoluteDir();
@@ -309,10 +314,9 @@ void TForm1::BuhinYobidasiMClick() {
             ReturnToBasicMode();
             return;
         }
-        const QString component = ChooseComponentIn(dir.absolutePath());
-        if (!component.isEmpty() && !ReadWholeFile(component.toStdString(), text)) text.clear();
+        component = ChooseComponentIn(dir.absolutePath()).toStdString();
     }
-    StartPaste(Code(ToolModeId::PasteComponent), text, true);
+    StartPaste(Code(ToolModeId::PasteComponent), component, true);
 }
 
 QString TForm1::ChooseComponentIn(const QString& folder) {

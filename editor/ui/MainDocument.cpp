@@ -23,6 +23,15 @@ const QString kAttention = QStringLiteral("Attention");
 const QString kFailedToOpen = QStringLiteral("Failed to open the sVXO-file.");
 const QString kFailedToSave = QStringLiteral("Failed to save the sVXO-file.");
 
+// The message of a failed save names the file that could not be written (the document or its
+// figure file) and the system's reason.
+QString SaveFailedMessage(const vixo::WriteFailure& failure) {
+    if (failure.path.empty()) return kFailedToSave;
+    return kFailedToSave +
+           QStringLiteral("\n'%1': %2.")
+               .arg(QString::fromStdString(failure.path), QString::fromStdString(failure.reason));
+}
+
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The document extensions are looked for anywhere in the name, in these cases only.
@@ -170,7 +179,7 @@ bool TForm1::VxoHozonMClick() {
             if (answer == Dialogs::No) continue;
         }
         if (!session_->SaveDocumentAs(chosen.toStdString())) {
-            AppDialogs().Attention(this, kFailedToSave);
+            AppDialogs().Attention(this, SaveFailedMessage(session_->SaveFailure()));
             return false;
         }
         return true;
@@ -178,12 +187,14 @@ bool TForm1::VxoHozonMClick() {
 }
 
 void TForm1::VxoUwagakiMClick() {
-    if (!session_->OverwriteSave()) AppDialogs().Attention(this, kFailedToSave);
+    if (!session_->OverwriteSave()) {
+        AppDialogs().Attention(this, SaveFailedMessage(session_->SaveFailure()));
+    }
 }
 
 void TForm1::Hozon_ShuuryouMClick() {
     if (!session_->OverwriteSave()) {
-        AppDialogs().Attention(this, kFailedToSave);
+        AppDialogs().Attention(this, SaveFailedMessage(session_->SaveFailure()));
         return;
     }
     closeWithoutAsking_ = true;

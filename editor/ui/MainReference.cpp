@@ -123,11 +123,15 @@ void TForm1::OpenReference() {
                                      QStringLiteral("Select one sVXO-file for reference"),
                                      view_->colours);
     }
-    std::string text;
-    if (path.isEmpty() || !ReadWholeFile(path.toStdString(), text)) {
-        AppDialogs().Attention(this, QStringLiteral("Failed to open The sVXO-file."));
+    std::string reason;
+    if (path.isEmpty() || !sanshouForm_->Load(path, reason)) {
+        QString message = QStringLiteral("Failed to open The sVXO-file.");
+        if (!reason.empty()) {
+            message += QStringLiteral("\n'%1': %2.")
+                           .arg(QFileInfo(path).fileName(), QString::fromStdString(reason));
+        }
+        AppDialogs().Attention(this, message);
         ReturnToBasicMode();
         return;
     }
-    sanshouForm_->Load(path, text);
 }

@@ -160,15 +160,16 @@ TSanshouForm::TSanshouForm(EditorSession& session, QWidget* parent)
 
 ReferenceMapping TSanshouForm::Mapping() const { return {Width(), Height(), landscape_}; }
 
-void TSanshouForm::Load(const QString& path, std::string_view text) {
-    reference_->ClearCellsRaw();
-    const bool a4 = ReadReferenceText(*reference_, text);
+bool TSanshouForm::Load(const QString& path, std::string& reason) {
+    bool a4 = false;
+    if (!ReadReferenceFile(*reference_, path.toStdString(), a4, &reason)) return false;
     reference_->SetPaperSize(a4 ? 1 : 0);
     loaded_ = true;
     setWindowTitle(QStringLiteral("Introduce another sVXO-file for reference") + path +
                    (a4 ? QStringLiteral("   [A4]") : QStringLiteral("   [B5]")));
     show();
     FormActivate();
+    return true;
 }
 
 void TSanshouForm::ShowLoaded() {

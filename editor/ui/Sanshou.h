@@ -29,7 +29,9 @@ public:
     std::function<bool()> mainLandscape;
 
     // A loaded reference: its cells and paper, the caption with the path, the window shown.
-    void Load(const QString& path, std::string_view text);
+    // Reads the reference file and shows it; false (reason set, nothing shown) when it cannot
+    // be read whole.
+    bool Load(const QString& path, std::string& reason);
     bool Loaded() const { return loaded_; }
     // Shows the loaded reference ready for a new area.
     void ShowLoaded();

@@ -167,7 +167,7 @@ void TSumijiPrintForm::SumijiPrintJikkouBClick() {
         const DotPage& page = session_.Page();
         const std::vector<BrailleLine> lines =
             LinesOf(session_.brailleLines.For(options.landscape));
-        const auto sheets = RunJob([&](QPrinter& printer) {
+        const auto sheets = RunJob([&](QPagedPaintDevice& printer) {
             return RunInkPrintJob(printer, options, [&](InkSheets& sheets) {
                 sheets.PrintCopies(page, lines, options, copies);
             });
@@ -185,7 +185,7 @@ void TSumijiPrintForm::SumijiPrintJikkouBClick() {
     const std::vector<std::string> files = ReadableListedFiles(this, paths_, skipped);
     if (files.empty()) return;
     ContinuousPrintResult result;
-    const auto sheets = RunJob([&](QPrinter& printer) {
+    const auto sheets = RunJob([&](QPagedPaintDevice& printer) {
         return RunInkPrintJob(printer, options, [&](InkSheets& sheets) {
             result = PrintInkFiles(files, options, copies, sheets);
         });

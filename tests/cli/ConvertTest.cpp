@@ -156,5 +156,32 @@ TEST_F(VixoConvert, RefusesBadOptionsAndPictures) {
     }
 }
 
+// The picture scaled for the ratio counts against the same limit as loading it: a ratio that
+// would pass it is refused, naming the size. The limit is lowered to 1 MB for the run (the
+// picture then holds at most 262 144 pixels), so that the test needs no large picture.
+TEST_F(VixoConvert, RatioBeyondThePictureLimitIsRefused) {
+    const QByteArray previous = qgetenv("QT_IMAGEIO_MAXALLOC");
+    qputenv("QT_IMAGEIO_MAXALLOC", "1");
+    const struct {
+        const char* ratio;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {"200", 0, ""},  // 520 x 360
+        {"300", 1, "At 300 % the picture would be 780 x 540 pixels, too large to convert."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        const std::string out = Out("scaled.svxo");
+        RemoveFile(out);
+        auto run = RunVixo(
+            {"convert", picturePath, "-o", QString::fromStdString(out), "--ratio", c.ratio});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(FileExists(out), c.exitCode == 0);
+    }
+    qputenv("QT_IMAGEIO_MAXALLOC", previous);
+}
+
 }  // namespace
 }  // namespace vixo

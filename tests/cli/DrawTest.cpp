@@ -276,7 +276,8 @@ TEST_F(VixoDraw, FigureFileThatCannotBeWrittenFailsTheSave) {
         run = Draw(script, out);
     }
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "vixo draw: " + out + ": File too large\n");
+    // The message names the file that failed: the figure file, not the document.
+    EXPECT_EQ(run.err, "vixo draw: " + PathOf("pair.sezi") + ": File too large\n");
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(Read(out), "VIXOA4,0,0\r\n2AAAA");
     EXPECT_EQ(Read(PathOf("pair.sezi")), "1\r\n105 2 7 100 100 150 100 0 0 0 0 \r\n");

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <memory>
@@ -257,6 +258,37 @@ TEST(PictureScale, RatioScalesByIntegerDivision) {
     EXPECT_EQ(ScalePicture(picture, 30).size(), QSize(30, 9));
     EXPECT_EQ(ScalePicture(picture, 250).size(), QSize(252, 82));
     EXPECT_TRUE(ScalePicture(QImage(2, 2, QImage::Format_RGB32), 30).isNull());
+}
+
+// The scaled picture counts against the loading limit: at 1 MB, 262 144 pixels.
+TEST(PictureScale, RatioPastThePictureLimitIsRefusedNamingTheSize) {
+    const int previous = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    QImage picture(400, 400, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const struct {
+        int ratio;
+        QSize size;  // empty: refused
+        const char* error;
+    } cases[] = {
+        {100, {400, 400}, ""},
+        {128, {512, 512}, ""},  // exactly at the limit
+        {129, {}, "At 129 % the picture would be 516 x 516 pixels, too large to convert."},
+        {300, {}, "At 300 % the picture would be 1200 x 1200 pixels, too large to convert."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        QString error;
+        const QImage scaled = ScalePicture(picture, c.ratio, &error);
+        if (c.size.isEmpty()) {
+            EXPECT_TRUE(scaled.isNull());
+            EXPECT_TRUE(error.startsWith(QLatin1String(c.error))) << error.toStdString();
+        } else {
+            EXPECT_EQ(scaled.size(), c.size);
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        }
+    }
+    QImageReader::setAllocationLimit(previous);
 }
 
 }  // namespace

@@ -308,17 +308,20 @@ TEST_F(DocumentFileTest, PairCutShortIsSettledByTheNextReader) {
     }
 }
 
-// Temporary files of a target left by killed saves go with its next save; those of a save
-// still at work (holding its lock) and those of other files stay.
+// Temporary files left in the folder by killed saves go with the next save there; those of a
+// save still at work (holding its lock) and files that only look alike stay.
 TEST_F(DocumentFileTest, TemporariesOfKilledSavesGoWithTheNextSave) {
     const QDir folder(QString::fromStdString(home.Path()));
-    const QStringList stale = {".t.svxo.a1B2c3", ".t.svxo.ZZZZZZ", ".t.sezi.q1w2e3"};
-    const QStringList kept = {".t.svxo.atwork", ".u.svxo.a1B2c3", ".t.svxo.longer1",
-                              "t.svxo.a1B2c3"};
+    const QStringList stale = {".vixo-a1B2c3.tmp", ".vixo-ZZZZZZ.tmp"};
+    const QStringList kept = {".vixo-atwork.tmp", ".vixo-longer1.tmp", "vixo-a1B2c3.tmp",
+                              ".vixo-a1B2c3.tmp.old"};
+    // Written directly: a write through the programs' path would clean them up already.
     for (const QString& name : stale + kept) {
-        ASSERT_TRUE(WriteFileAtomically(folder.filePath(name).toStdString(), "left"));
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("left");
     }
-    QFile atWork(folder.filePath(".t.svxo.atwork"));
+    QFile atWork(folder.filePath(".vixo-atwork.tmp"));
     ASSERT_TRUE(atWork.open(QIODevice::ReadOnly));
     ASSERT_EQ(::flock(atWork.handle(), LOCK_EX | LOCK_NB), 0);
 
@@ -332,7 +335,10 @@ TEST_F(DocumentFileTest, TemporariesOfKilledSavesGoWithTheNextSave) {
 TEST_F(DocumentFileTest, OverLongNameIsReportedAsFailure) {
     page.PutDot(1, 1, kPutPlain, kDotM);
     const std::string path = PathOf(std::string(300, 'n') + ".svxo");
-    EXPECT_EQ(SaveDocument(page, path, true).outcome, SaveOutcome::Failed);
+    const SaveResult result = SaveDocument(page, path, true);
+    EXPECT_EQ(result.outcome, SaveOutcome::Failed);
+    EXPECT_EQ(result.failure.path, path);
+    EXPECT_EQ(result.failure.reason, "File name too long");
     EXPECT_EQ(SaveDocument(page, PathOf("no/such/folder/doc.svxo"), false).outcome,
               SaveOutcome::Failed);
 }

@@ -81,6 +81,38 @@ TEST(FigureRegistry, LoadCountCases) {
     EXPECT_EQ(registry.Entry(99)[3], 99);
 }
 
+// Records no program can make (points far off the page, table counts out of range) are
+// skipped; the records around them load as they stand, in their order.
+TEST(FigureRegistry, RecordsBeyondThePageAreSkipped) {
+    struct Case {
+        const char* what;
+        std::string record;
+        bool kept;
+    } cases[] = {
+        {"a point at the limit", "105 2 7 10000 -10000 -10000 10000 0 0 0 0", true},
+        {"a point one past it", "101 2 7 10001 0 5 5 0 0 0 0", false},
+        {"two thousand million", "101 2 7 2000000000 -2000000000 5 5 0 0 0 0", false},
+        {"an arc's width point", "102 2 7 1 1 9 9 5 -2147483648 0 0", false},
+        {"a triangle's third vertex", "115 2 7 1 1 9 9 5 2147483647 0 0", false},
+        {"table counts 3 by 2", "108 2 7 10 10 500 500 3 2 0 0", true},
+        {"table counts out of range", "108 2 7 10 10 500 500 21 2 0 0", false},
+        {"no table counts", "108 2 7 10 10 500 500 0 0 0 0", false},
+        {"a table's counts are not points", "108 2 7 10 10 500 500 20 1 0 0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FigureRegistry registry;
+        registry.LoadText("3\n101 2 7 1 2 3 4 0 0 0 0\n" + c.record +
+                          "\n103 3 5 10 20 30 40 0 0 0 0\n");
+        const int used = c.kept ? 3 : 2;
+        EXPECT_EQ(registry.UsedCount(), used);
+        EXPECT_EQ(registry.NextIndex(), used);
+        EXPECT_EQ(registry.Entry(0)[0], 101);
+        EXPECT_EQ(registry.Entry(used - 1)[0], 103) << "the record after it moves up";
+        for (int i = 0; i < kRegistrySize; ++i) EXPECT_TRUE(FigureFitsThePage(registry.Entry(i)));
+    }
+}
+
 TEST(FigureRegistry, EmptyRegistryWritesNothing) {
     FigureRegistry registry;
     EXPECT_EQ(registry.FileText(), "");

@@ -29,8 +29,10 @@ TEST(LargeFiles, EveryReaderStaysInBoundedMemory) {
     Settings settings = DefaultSettings("/");
     BraillePosition position;
     const Case cases[] = {
-        {"dot file of digits", '7', [&] { EXPECT_TRUE(LoadDocument(page, path)); }},
-        {"dot file of one token", 'A', [&] { EXPECT_TRUE(LoadDocument(page, path)); }},
+        // Four times the largest dot file: refused before a byte is read (streamed dot files
+        // of the largest size are read in the reliability tests).
+        {"dot file of digits", '7', [&] { EXPECT_FALSE(LoadDocument(page, path)); }},
+        {"dot file of one token", 'A', [&] { EXPECT_FALSE(LoadDocument(page, path)); }},
         {"figure file", '9', [&] { page.Registry().LoadForDocument(home.File("large.sezi")); }},
         {"settings of digits", '5', [&] { EXPECT_TRUE(ReadSettingsFile(settings, path)); }},
         {"settings of one row", ';', [&] { EXPECT_TRUE(ReadSettingsFile(settings, path)); }},

@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "Draw.h"
+#include "ScratchHome.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    RequireScratchHome();
     vixo::TextScanner script(std::string_view(reinterpret_cast<const char*>(data), size));
     bool anyDot = false;
     vixo::cli::RunDrawScript(script, "fuzz.vxs", anyDot);

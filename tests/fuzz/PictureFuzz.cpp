@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes to the converter as a bitmap or JPEG file (the first byte chooses),
 // through the loading path of the window and "vixo convert", and converts what loads. The
-// reader's memory limit is small, so that a fuzzed header cannot make the run crawl.
+// reader's memory limit is the programs' own (Qt's default, 128 MB), so that what the fuzzer
+// finds is what a user's picture can do.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <cstdint>
 
 #include "KelmoAnalysis.h"
@@ -17,10 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static int argc = 1;
     static char name[] = "PictureFuzz";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = [] {
-        QImageReader::setAllocationLimit(1);  // megabytes
-        return new QCoreApplication(argc, argv);
-    }();
+    static QCoreApplication* app = new QCoreApplication(argc, argv);
     (void)app;
     static const QString folder =
         QDir::tempPath() +

@@ -1,5 +1,7 @@
 #include "tools/ClipboardTools.h"
 
+#include <QFileInfo>
+
 #include "DocumentFile.h"
 
 namespace vixo {
@@ -37,6 +39,19 @@ bool LoadPasteSource(DotPage& page, std::string_view text, bool header, AreaBox&
     page.ResetDrawnDotList(page.DrawnDots().savedPickKind, page.DrawnDots().savedPickFilter);
     DotBounds bounds;
     ReadDotsToList(text, header, page.DrawnDots(), bounds);
+    box = AreaBox::From(bounds.xMin, bounds.yMin, bounds.xMax, bounds.yMax);
+    return page.DrawnDots().Count() > 0;
+}
+
+bool LoadPasteSourceFile(DotPage& page, const std::string& path, bool header, AreaBox& box,
+                         std::string& reason) {
+    page.ResetDrawnDotList(page.DrawnDots().savedPickKind, page.DrawnDots().savedPickFilter);
+    DotBounds bounds;
+    reason.clear();
+    if (!ReadDotFileToList(path, header, page.DrawnDots(), bounds, &reason)) {
+        if (!QFileInfo::exists(QString::fromStdString(path))) reason.clear();
+        return false;
+    }
     box = AreaBox::From(bounds.xMin, bounds.yMin, bounds.xMax, bounds.yMax);
     return page.DrawnDots().Count() > 0;
 }

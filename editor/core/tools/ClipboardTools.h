@@ -32,5 +32,10 @@ CutOutcome CutArea(CommitContext& context, const PickedArea& area, int filter, i
 // Reads a clipboard text (header false) or a component text (header true) into the page's
 // drawn-dot list; box receives the dots' bounding box and centre. False when no dot was read.
 bool LoadPasteSource(DotPage& page, std::string_view text, bool header, AreaBox& box);
+// The same from the file at path, streamed. False when no dot was read; reason then says why
+// the file could not be read, and stays empty for a readable file without dots or a missing
+// file (nothing to paste, nothing to say).
+bool LoadPasteSourceFile(DotPage& page, const std::string& path, bool header, AreaBox& box,
+                         std::string& reason);
 
 }  // namespace vixo

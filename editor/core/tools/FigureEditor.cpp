@@ -1,5 +1,6 @@
 #include "tools/FigureEditor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "figures/DotSpacing.h"
@@ -11,6 +12,16 @@ namespace vixo {
 namespace {
 
 bool IsEditableCode(int code) { return code >= kFigureLine && code <= kFigureTriangle; }
+
+// Records come from files too: everything is computed in a wide type, and a result is brought
+// back into the range a figure can hold, so that no record can make the arithmetic overflow.
+using Wide = long long;
+int Fit(Wide value) {
+    return int(std::clamp<Wide>(value, kFigureCoordinateMin, kFigureCoordinateMax));
+}
+int FitTrunc(double value) {
+    return Fit(Wide(std::clamp<double>(value, kFigureCoordinateMin, kFigureCoordinateMax)));
+}
 
 int Distance(double dx, double dy) { return Trunc(std::sqrt(dx * dx + dy * dy)); }
 
@@ -24,13 +35,14 @@ int PickDistance(const RegisteredFigure& r, PagePoint p) {
             return Trunc(std::fabs(radius - pointer));
         }
         case kFigureTriangle:
-            return Distance(double((r[3] + r[5] + r[7]) / 3) - p.x,
-                            double((r[4] + r[6] + r[8]) / 3) - p.y);
+            return Distance(double((Wide(r[3]) + r[5] + r[7]) / 3) - p.x,
+                            double((Wide(r[4]) + r[6] + r[8]) / 3) - p.y);
         case kFigureEllipse:
             return Distance(double(r[3]) - p.x, double(r[4]) - p.y);
         default:
             if (IsGraphCode(r[0])) return Distance(double(r[3]) - p.x, double(r[4]) - p.y);
-            return Distance(double(r[3] / 2 + r[5] / 2) - p.x, double(r[4] / 2 + r[6] / 2) - p.y);
+            return Distance(double(Wide(r[3] / 2) + r[5] / 2) - p.x,
+                            double(Wide(r[4] / 2) + r[6] / 2) - p.y);
     }
 }
 
@@ -93,23 +105,23 @@ RegisteredFigure ScaledFigure(const RegisteredFigure& r, const RegisteredFigure&
     const int code = c[0];
     if (code == kFigureTriangle) {
         const float f = p / 100.0f;
-        const int gx = (r[3] + r[5] + r[7]) / 3;
-        const int gy = (r[4] + r[6] + r[8]) / 3;
+        const Wide gx = (Wide(r[3]) + r[5] + r[7]) / 3;
+        const Wide gy = (Wide(r[4]) + r[6] + r[8]) / 3;
         for (int i = 0; i < 3; ++i) {
-            c[3 + 2 * i] = Trunc((1 - f) * gx + f * r[3 + 2 * i]);
-            c[4 + 2 * i] = Trunc((1 - f) * gy + f * r[4 + 2 * i]);
+            c[3 + 2 * i] = FitTrunc((1 - f) * float(gx) + f * float(r[3 + 2 * i]));
+            c[4 + 2 * i] = FitTrunc((1 - f) * float(gy) + f * float(r[4 + 2 * i]));
         }
         return c;
     }
     if (!IsEditableCode(code)) return c;
     // The arc's chord midpoint before the step.
-    const int mx = (c[3] + c[5]) / 2;
-    const int my = (c[4] + c[6]) / 2;
-    c[5] = c[3] + p * (r[5] - r[3]) / 100;
-    c[6] = c[4] + p * (r[6] - r[4]) / 100;
+    const Wide mx = (Wide(c[3]) + c[5]) / 2;
+    const Wide my = (Wide(c[4]) + c[6]) / 2;
+    c[5] = Fit(c[3] + p * (Wide(r[5]) - r[3]) / 100);
+    c[6] = Fit(c[4] + p * (Wide(r[6]) - r[4]) / 100);
     if (code == kFigureArc) {
-        c[7] = mx + p * (r[7] - (r[3] + r[5]) / 2) / 100;
-        c[8] = my + p * (r[8] - (r[4] + r[6]) / 2) / 100;
+        c[7] = Fit(mx + p * (r[7] - (Wide(r[3]) + r[5]) / 2) / 100);
+        c[8] = Fit(my + p * (r[8] - (Wide(r[4]) + r[6]) / 2) / 100);
     }
     return c;
 }
@@ -126,7 +138,9 @@ RegisteredFigure MovedFigure(const RegisteredFigure& copy, MoveDirection directi
         alongX = !alongX;
     }
     const int last = c[0] == kFigureTable ? 6 : 8;
-    for (int slot = alongX ? 3 : 4; slot <= last; slot += 2) c[slot] += sign * step;
+    for (int slot = alongX ? 3 : 4; slot <= last; slot += 2) {
+        c[slot] = Fit(Wide(c[slot]) + Wide(sign) * step);
+    }
     return c;
 }
 

@@ -29,18 +29,23 @@ std::vector<std::string> ListDocumentNames(const std::string& folder) {
 
 Thumbnail ReadThumbnail(const std::string& path) {
     Thumbnail thumbnail;
-    std::string text;
-    if (!ReadWholeFile(path, text)) return thumbnail;
+    const bool read = ScanFile(
+        path,
+        [&thumbnail](TextScanner& scanner) {
+            thumbnail.a4 = ReadHeader(scanner).a4;
+            const int width = thumbnail.a4 ? PaperWidth(Paper::A4) : PaperWidth(Paper::B5);
+            const int height = thumbnail.a4 ? PaperHeight(Paper::A4) : PaperHeight(Paper::B5);
+            const int d = thumbnail.a4 ? 5 : 4;
+            ForEachDotRecord(scanner, [&](int kind, int x, int y) {
+                if (x < 0 || y < 0 || x >= width || y >= height) return;
+                thumbnail.kinds[std::size_t(y / d) * Thumbnail::kWidth + x / d] =
+                    std::uint8_t(kind);
+            });
+        },
+        kDotFileMaxBytes);
+    // A file that cannot be read whole shows as unreadable, not as a part of its page.
+    if (!read) return Thumbnail();
     thumbnail.readable = true;
-    TextScanner scanner(text);
-    thumbnail.a4 = ReadHeader(scanner).a4;
-    const int width = thumbnail.a4 ? PaperWidth(Paper::A4) : PaperWidth(Paper::B5);
-    const int height = thumbnail.a4 ? PaperHeight(Paper::A4) : PaperHeight(Paper::B5);
-    const int d = thumbnail.a4 ? 5 : 4;
-    ForEachDotRecord(scanner, [&](int kind, int x, int y) {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
-        thumbnail.kinds[std::size_t(y / d) * Thumbnail::kWidth + x / d] = std::uint8_t(kind);
-    });
     return thumbnail;
 }
 

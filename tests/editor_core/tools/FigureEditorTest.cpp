@@ -264,4 +264,33 @@ TEST_F(FigureUndoTest, UndoAndRedoOfAnAppliedEditFollowTheRecordAndTheCopy) {
 }
 
 }  // namespace
+// Figures at the edge of what a record may hold: every pick, ratio and move is computed without
+// overflow (the sanitizer build checks it) and keeps the copy within the limits, so that the
+// record written back loads again.
+TEST_F(FigureEditorTest, FiguresAtTheLimitsStayWithinThem) {
+    constexpr int L = kFigureCoordinateLimit;
+    const RegisteredFigure records[] = {
+        Record(kFigureLine, -L, -L, L, L),           Record(kFigureArc, -L, L, L, -L, L, L),
+        Record(kFigureTriangle, L, L, -L, L, L, -L), Record(kFigureCircle, L, -L, -L, L),
+        Record(kFigureRectangle, 0, 0, L, L),
+    };
+    for (const RegisteredFigure& record : records) {
+        SCOPED_TRACE(record[0]);
+        registry.Clear();
+        Register(record);
+        ASSERT_TRUE(editor.ChooseKind(record[0]));
+        NearestFigure(registry, {0, 0});  // the pick measures every record
+        for (int round = 0; round < 3; ++round) {
+            editor.SetRatio(kMaxRatio);
+            for (int i = 0; i < 20; ++i) editor.Move(MoveDirection(i % 4), 32, i % 3 == 0);
+            EXPECT_TRUE(FigureFitsThePage(editor.Copy()));
+            editor.Apply(false);
+            EXPECT_TRUE(FigureFitsThePage(registry.Entry(editor.Index())));
+        }
+        // Far past the limit, a move stops at it.
+        for (int i = 0; i < 700; ++i) editor.Move(MoveDirection::Right, 32, false);
+        EXPECT_EQ(editor.Copy()[3], L);
+    }
+}
+
 }  // namespace vixo

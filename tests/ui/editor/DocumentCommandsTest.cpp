@@ -332,7 +332,11 @@ private slots:
         form.Page().PutDot(1, 1, kPutPlain, kDotM);
         env->dialogs->Push(QString::fromStdString(env->Path("no/such/folder/x.svxo")));
         QVERIFY(!form.VxoHozonMClick());
-        QCOMPARE(env->dialogs->Messages(), QStringList{"Failed to save the sVXO-file."});
+        // The message names the file and the reason.
+        QCOMPARE(env->dialogs->Messages(),
+                 QStringList{QString::fromStdString("Failed to save the sVXO-file.\n'" +
+                                                    env->Path("no/such/folder/x.svxo") +
+                                                    "': No such file or directory.")});
         QVERIFY(form.Page().Modified());
     }
 
@@ -389,7 +393,10 @@ private slots:
         other->VxoHozonMClick();
         env->dialogs->asked.clear();
         other->Hozon_ShuuryouMClick();
-        QCOMPARE(env->dialogs->Messages(), QStringList{"Failed to save the sVXO-file."});
+        QCOMPARE(env->dialogs->Messages(),
+                 QStringList{QString::fromStdString("Failed to save the sVXO-file.\n'" +
+                                                    env->Path("no/such/x.svxo") +
+                                                    "': No such file or directory.")});
         QVERIFY(other->isVisible());
         env->dialogs->Push(int(Dialogs::No));
         other->close();

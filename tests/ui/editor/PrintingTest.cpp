@@ -17,6 +17,7 @@
 #include "Fromfolder.h"
 #include "PdfContent.h"
 #include "Printjikkou.h"
+#include "SmallDisk.h"
 #include "Sumijiprint.h"
 #include "MenuTitled.h"
 #include "TextFile.h"
@@ -108,8 +109,9 @@ private slots:
     void printJobFailuresAreReportedAndNothingCountsAsPrinted_data() {
         QTest::addColumn<QString>("pdf");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unwritable") << QStringLiteral("/no/such/folder/out.pdf")
-                                    << QStringLiteral("The printer could not start printing.");
+        QTest::newRow("unwritable")
+            << QStringLiteral("/no/such/folder/out.pdf")
+            << QStringLiteral("Failed to write the PDF file 'out.pdf': No such file or directory.");
     }
     void printJobFailuresAreReportedAndNothingCountsAsPrinted() {
         QFETCH(QString, pdf);
@@ -185,6 +187,40 @@ private slots:
         QCOMPARE(ReadPdf(chosen).Pages(), 1);
         QVERIFY(!QFile::exists(folder + QStringLiteral("/map.pdf")));
         QCOMPARE(env->dialogs->unexpected, 0);
+    }
+
+    // A PDF file is written whole or not at all: on a full disk the print fails with the
+    // system's reason, and the PDF printed before stays as it was.
+    void printToAFullDiskKeepsTheOldPdf() {
+        SmallDisk disk(1024);
+        if (!disk.Mounted()) QSKIP(disk.Why().c_str());
+        // Many discs: a PDF far larger than the room left.
+        std::string crowded = "VIXOA4,0,0\r\n2";
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 600; ++x) {
+                crowded += char(x / 26 + 64);
+                crowded += char(x % 26 + 64);
+                crowded += char((100 + y) / 26 + 64);
+                crowded += char((100 + y) % 26 + 64);
+            }
+        }
+        auto form = OpenWindow(env->WriteFile("crowded.svxo", crowded));
+        const QString pdf = QString::fromStdString(disk.File("out.pdf"));
+        QVERIFY(WriteFileAtomically(pdf.toStdString(), "%PDF-1.4 the old print"));
+        QVERIFY(disk.FillLeaving(8192));
+        TPrintJikkouForm* dialog = form->PrintJikkouForm();
+        PrintTo(*dialog, pdf);
+        WhileShown(
+            *dialog, [&] { form->PrintJikkouMClick(); },
+            [&] { Find<QPushButton>(*dialog, "PrintB")->click(); });
+        QCOMPARE(env->dialogs->Messages(),
+                 QStringList{QStringLiteral(
+                     "Failed to write the PDF file 'out.pdf': No space left on device.")});
+        QCOMPARE(dialog->PrintedSheets(), 0);
+        std::string text;
+        QVERIFY(ReadWholeFile(pdf.toStdString(), text));
+        QCOMPARE(text, std::string("%PDF-1.4 the old print"));
+        QCOMPARE(disk.Names(), QStringList{QStringLiteral("out.pdf")});
     }
 
     void printListPrintsMarkedFilesAndKeepsTheOpenDocument() {

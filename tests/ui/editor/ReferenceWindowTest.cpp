@@ -186,7 +186,8 @@ private slots:
         env->dialogs->Push(QString::fromStdString(env->Path("gone.svxo")));
         form.VxoFSanshouMClick();
         QCOMPARE(env->dialogs->Messages(),
-                 QStringList{QStringLiteral("Failed to open The sVXO-file.")});
+                 QStringList{QStringLiteral("Failed to open The sVXO-file.\n'gone.svxo': no such "
+                                            "file.")});
         QCOMPARE(form.Session().toolMode, Code(ToolModeId::Freehand));
         QVERIFY(!form.SanshouForm()->Loaded());
         QCOMPARE(env->dialogs->unexpected, 0);
