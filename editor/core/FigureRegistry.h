@@ -14,7 +14,7 @@ inline constexpr int kFigureSlots = 11;
 inline constexpr int kRegistrySize = 100;
 
 // [0] figure code 101..115 (0: empty), [1] dot kind, [2] dot interval, [3]..[8] geometry,
-// [9] line kind, [10] always 0.
+// [9] line kind, [10] a graph's view (see Graphs.h; 0 for every other figure).
 using RegisteredFigure = std::array<int, kFigureSlots>;
 
 // The points of a figure lie within this distance of the page's corner: clicks are on the page,

@@ -193,6 +193,8 @@ public:
     void PointerRelease(QPoint pixel, Qt::MouseButton button);
     // The last pointer position on the page image in pixels.
     QPoint PointerPixel() const { return pointerPixel_; }
+    // The marker on the dot a click snaps to ("Specify the point of dot") is shown.
+    bool SnapMarkerShown() const { return preview_ && preview_->Shows(snapMarker_); }
     // Shows or hides the system cursor over the page images.
     void SetSystemCursorShown(bool shown) override;
     // The tool windows (table settings, braille writing), and the one call that moves those
@@ -393,6 +395,9 @@ private:
     QPoint pointerPixel_{-1000, -1000};
     bool leftPressOnImage_ = false;
     std::unique_ptr<vixo::ToolPreview> preview_;
+    // The dot the last pointer position snapped to by the point-of-dot rule, and its marker.
+    bool snappedToDot_ = false;
+    vixo::PreviewMark snapMarker_;
     vixo::ToolModeRegistry toolModes_;
     ToolPanel* toolPanel_ = nullptr;
     QMenu* drawingMenu_ = nullptr;

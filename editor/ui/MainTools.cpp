@@ -32,6 +32,7 @@ using namespace vixo;
 void TForm1::EnterToolMode(int mode, int filter) {
     ToolModeHandler* old = CurrentTool();
     if (old) old->Leave(session_->toolMode);
+    if (preview_) preview_->Hide(snapMarker_);
     session_->EnterToolMode(mode, filter);
     ShowAreaButtons();
     // The dot-kind window belongs to the kind change modes only.
@@ -136,10 +137,13 @@ PagePoint TForm1::MapPointer(QPoint pixel, bool& onPage) {
     if (gridOn && handler && handler->SnapsToGrid(session_->toolMode)) {
         p = SnapToGrid(p, view_->flags.gridInterval);
     }
+    snappedToDot_ = false;
     if (!gridOn && PointOfDot() && handler && handler->UsesPointOfDot(session_->toolMode)) {
         const PointOfDotFilter filter{settings.drawing.restrictFreehandKind == 1,
                                       session_->tool.targetFilter, session_->drawing.dotKind};
+        const PagePoint before = p;
         p = vixo::PointOfDot(*page_, p, session_->drawing.interval, view_->Landscape(), filter);
+        snappedToDot_ = !(p == before);
     }
     onPage = page_->IsInsidePage(p.x, p.y);
     session_->tool.pointer = p;
@@ -150,14 +154,22 @@ void TForm1::PointerMove(QPoint pixel) {
     pointerPixel_ = pixel;
     bool onPage = false;
     const PagePoint p = MapPointer(pixel, onPage);
-    // The coordinate panel shows the pointer before snapping.
-    const PagePoint raw = session_->tool.rawPointer;
+    // The coordinate panel shows the pointer before grid snapping, but the dot a click will
+    // take when it snaps to one; a marker shows that dot.
+    const PagePoint raw = snappedToDot_ ? p : session_->tool.rawPointer;
     if (((session_->tool.clickState == 0 && session_->toolMode != ToolModeId::BrailleWriting) ||
          session_->toolMode == ToolModeId::Spline) &&
         !IsFigureEditMode(session_->toolMode)) {
         SetCoordinateText(page_->IsInsidePage(raw.x, raw.y)
                               ? QString::fromStdString(PointerPanelText(raw))
                               : QStringLiteral(" "));
+    }
+    if (snappedToDot_) {
+        preview_->Show(snapMarker_, [&](ToolPreview::Pen& pen) {
+            pen.PageSquare({p.x - 5, p.y - 5}, {p.x + 5, p.y + 5});
+        });
+    } else {
+        preview_->Hide(snapMarker_);
     }
     pointerX_ = p.x;
     pointerY_ = p.y;

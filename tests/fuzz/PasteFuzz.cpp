@@ -41,8 +41,7 @@ void PlaceAt(DotPage& page, int mode, const AreaBox& box, std::string_view text)
     CommitContext context{page, [&snapshots] { ++snapshots; }};
     for (std::size_t i = 0; i < 3; ++i) {
         const bool landscape = i % 2 == 1;
-        PlaceTransform(context, AreaTransform::For(mode, box, PointAt(text, i), landscape),
-                       {box, false, false}, false);
+        PlaceTransform(context, AreaTransform::For(mode, box, PointAt(text, i), landscape), false);
     }
     if (snapshots > 3) std::abort();
 }

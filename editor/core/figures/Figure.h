@@ -46,8 +46,8 @@ struct Figure {
     PagePoint p2;
     TableDivisions divisions;  // table only: slots [7] and [8]
     // Graphs other than the hyperbola are computed with x and y exchanged in the landscape
-    // view, so that they look the same on the screen in both views. Not part of the record:
-    // a registered graph follows the view it is rendered in.
+    // view, so that they look the same on the screen in both views. A graph's record keeps
+    // the view it was drawn in (slot [10], see Graphs.h).
     bool landscape = false;
 };
 

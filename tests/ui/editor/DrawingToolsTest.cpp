@@ -588,6 +588,15 @@ private slots:
         QCOMPARE(form.Tools()->PointOfDotButton()->isChecked(), on);
         MoveTo(form, 53, 52);
         QCOMPARE(form.Tool().pointer, (PagePoint{expected.x(), expected.y()}));
+        // The panel shows where a click lands; a marker shows the dot it snaps to.
+        const bool snapped = grid != 0 && expected != QPoint(53, 52);
+        const QPoint shown = snapped ? expected : QPoint(53, 52);
+        QCOMPARE(Find<QLabel>(form, "StatusPanel1")->text(),
+                 QStringLiteral("    ( %1 , %2 )").arg(shown.x()).arg(shown.y()));
+        QCOMPARE(form.SnapMarkerShown(), snapped);
+        // Away from every dot the marker goes.
+        MoveTo(form, 300, 300);
+        QVERIFY(!form.SnapMarkerShown());
     }
 
     void PluggedInModeReceivesTheDispatchedEvents() {
