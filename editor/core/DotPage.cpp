@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "BatchedRepaint.h"
+
 namespace vixo {
 
 void DotPage::ClearPage() {
@@ -94,8 +96,9 @@ void DotPage::EraseRectangle(int x1, int y1, int x2, int y2, int filter, int kin
 }
 
 void DotPage::EraseRectangleOfCurrentKind(int x1, int y1, int x2, int y2, int currentKind) {
+    // The view repaints the neighbours the erased shapes covered, once for the square.
+    BatchedRepaint repaint(*this);
     for (int x = x1; x <= x2; ++x) {
-        // The view repaints the neighbours an erased shape covered.
         for (int y = y1; y <= y2; ++y) RemoveDot(x, y, currentKind);
     }
 }

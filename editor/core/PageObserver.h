@@ -12,6 +12,9 @@ public:
     virtual void EraseDot(int x, int y, int kind) = 0;
     // Many cells changed: recompose the whole view.
     virtual void Recompose() = 0;
+    // The cells of the box x0..x1, y0..y1 (inside the page area) may have changed, each
+    // without a PaintDot or EraseDot of its own.
+    virtual void CellsChanged(int /*x0*/, int /*y0*/, int /*x1*/, int /*y1*/) { Recompose(); }
     // The "Modified" panel is to be shown or hidden.
     virtual void ModifiedPanelChanged(bool shown) = 0;
     // The paper changed: page images must be recreated for the new size.

@@ -16,6 +16,10 @@ public:
     void PaintDot(int x, int y, int kind) override { events.push_back(Event('P', x, y, kind)); }
     void EraseDot(int x, int y, int kind) override { events.push_back(Event('E', x, y, kind)); }
     void Recompose() override { events.push_back("R"); }
+    void CellsChanged(int x0, int y0, int x1, int y1) override {
+        events.push_back("C" + std::to_string(x0) + "," + std::to_string(y0) + "-" +
+                         std::to_string(x1) + "," + std::to_string(y1));
+    }
     void ModifiedPanelChanged(bool shown) override { events.push_back(shown ? "+" : "-"); }
     void PaperChanged() override { events.push_back("paper"); }
     static std::string Event(char what, int x, int y, int kind) {
@@ -184,12 +188,13 @@ TEST_F(DotPageTest, EraseRectangleOfCurrentKindTakesOnlyThatKind) {
     page.EraseRectangleOfCurrentKind(0, 0, 2, 2, kDotM);
     EXPECT_EQ(page.Cell(1, 1), kNoDot);
     EXPECT_EQ(page.Cell(2, 1), kDotS);
-    // The view hears of the erased dot only; it repaints the neighbours the shape covered.
+    // The view hears once of the box of the erased dots; it repaints the neighbours their
+    // shapes covered.
     std::vector<std::string> dots;
     for (const std::string& event : observer.events) {
-        if (event[0] == 'P' || event[0] == 'E') dots.push_back(event);
+        if (event[0] == 'P' || event[0] == 'E' || event[0] == 'C') dots.push_back(event);
     }
-    EXPECT_EQ(dots, std::vector<std::string>{"E1,1:2"});
+    EXPECT_EQ(dots, std::vector<std::string>{"C1,1-1,1"});
 }
 
 TEST_F(DotPageTest, ClearPageEmptiesCellsAndRegistryButKeepsTheFlag) {

@@ -1,5 +1,7 @@
 #include "paint/AutoFill.h"
 
+#include "BatchedRepaint.h"
+
 namespace vixo {
 
 int AutoFillReach(int interval) {
@@ -13,6 +15,7 @@ int AutoFill::Click(DotPage& page, const PaintPattern& pattern, int excludedKind
                     PagePoint click) {
     BuildWalls(page, excludedKind, reach);
     if (!IsFree(click.x, click.y)) return 0;
+    BatchedRepaint repaint(page);
     return Fill(page, pattern, click);
 }
 

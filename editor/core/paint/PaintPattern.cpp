@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "BatchedRepaint.h"
+
 namespace vixo {
 
 namespace {
@@ -124,6 +126,7 @@ void StampPattern(DotPage& page, const PaintPattern& pattern, int x, int y) {
 
 void BrushSquare(DotPage& page, const PaintPattern& pattern, BrushAction action, int x0, int y0,
                  int x1, int y1) {
+    BatchedRepaint repaint(page);
     for (int x = x0; x <= x1; ++x) {
         for (int y = y0; y <= y1; ++y) {
             if (action == BrushAction::Put) {
@@ -154,6 +157,7 @@ void PaintRectangle(DotPage& page, const PaintPattern& pattern, PagePoint c0, Pa
     const int x1 = std::max(c0.x, c1.x);
     const int y0 = std::min(c0.y, c1.y);
     const int y1 = std::max(c0.y, c1.y);
+    BatchedRepaint repaint(page);
     for (int x = x0; x < x1; ++x) {
         for (int y = y0; y < y1; ++y) StampPattern(page, pattern, x, y);
     }
@@ -162,6 +166,7 @@ void PaintRectangle(DotPage& page, const PaintPattern& pattern, PagePoint c0, Pa
 void PaintPolygon(DotPage& page, const PaintPattern& pattern, const OutlineGrid& outline,
                   const Bounds& box) {
     const Bounds area = ClampToPage(page, box.xMin, box.yMin, box.xMax, box.yMax);
+    BatchedRepaint repaint(page);
     for (int x = area.xMin; x <= area.xMax; ++x) {
         for (int y = area.yMin; y <= area.yMax; ++y) {
             if (outline.Covers(x, y, box)) StampPattern(page, pattern, x, y);

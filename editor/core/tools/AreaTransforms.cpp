@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "BatchedRepaint.h"
 #include "ReferencePage.h"
 #include <cstdlib>
 
@@ -266,6 +267,7 @@ bool PlaceTransform(CommitContext& context, const AreaTransform& transform, bool
 int ChangeKindInRectangle(DotPage& page, int x0, int y0, int x1, int y1, int before, int after) {
     if (before == after) return 0;
     const Bounds area = ClampToPage(page, x0, y0, x1, y1);
+    BatchedRepaint repaint(page);
     PageObserver* observer = page.Observer();
     int changed = 0;
     for (int x = area.xMin; x <= area.xMax; ++x) {

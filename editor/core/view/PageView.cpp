@@ -415,6 +415,32 @@ void PageView::PaintDot(int x, int y, int code) {
     Changed(stamps_[code].Draw(pageImage_, ScreenX(x, y), ScreenY(x, y), colours.OfCode(code)));
 }
 
+void PageView::CellsChanged(int x0, int y0, int x1, int y1) {
+    // Every pixel a shape of any kind at any of the cells may cover: the box of the corner
+    // cells' shapes (and difference circles), since a box holds the boxes between its corners.
+    const int xs[] = {x0, x1};
+    const int ys[] = {y0, y1};
+    QRect area;
+    QRect whole;
+    for (const int x : xs) {
+        for (const int y : ys) {
+            for (int kind = kDotS; kind <= kDotLL; ++kind) {
+                area |= stamps_[kind].Bounds().translated(ScreenX(x, y), ScreenY(x, y));
+                if (wholePage_) {
+                    const QPoint at = WholePagePosition(x, y);
+                    whole |= ScaledShapeBounds(kind, at.x(), at.y(), wholeLayout_.f);
+                }
+            }
+            if (differenceReference) area |= DifferenceMarkBounds(x, y);
+        }
+    }
+    RepaintArea(area);
+    if (wholePage_) {
+        RepaintWholePageArea(whole);
+        if (listener) listener->WholePageChanged();
+    }
+}
+
 void PageView::EraseDot(int x, int y, int kind) {
     if (IsDotKind(kind)) RepaintCell(x, y, kind);
 }

@@ -140,6 +140,7 @@ public:
     void PaintDot(int x, int y, int code) override;
     void EraseDot(int x, int y, int kind) override;
     void Recompose() override { ComposePage(); }
+    void CellsChanged(int x0, int y0, int x1, int y1) override;
     void ModifiedPanelChanged(bool shown) override;
     void PaperChanged() override { RecreateImages(); }
 

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "paint/AutoFill.h"
+#include "paint/PaintPattern.h"
 #include "tools/AreaTransforms.h"
 #include "view/PageView.h"
 
@@ -84,6 +86,30 @@ const Change kChanges[] = {
      }},
     {"current kind erased in a square",
      [](DotPage& page) { page.EraseRectangleOfCurrentKind(104, 204, 120, 226, kDotL); }},
+    // The fills repaint the box they changed once, after their last dot.
+    {"pattern painted over an area",
+     [](DotPage& page) { PaintRectangle(page, PaintPattern(15, kDotS, false), {96, 196}, {196, 236}); }},
+    {"brush square put and taken off",
+     [](DotPage& page) {
+         const PaintPattern pattern(0, kDotM, false);
+         BrushSquare(page, pattern, BrushAction::Put, 120, 205, 160, 225);
+         BrushSquare(page, pattern, BrushAction::Remove, 130, 210, 150, 220);
+     }},
+    {"AutoFill inside an outline",
+     [](DotPage& page) {
+         for (int x = 94; x <= 198; x += 2) {
+             page.PutDot(x, 194, kPutPlain, kDotM);
+             page.PutDot(x, 238, kPutPlain, kDotM);
+         }
+         for (int y = 194; y <= 238; y += 2) {
+             page.PutDot(94, y, kPutPlain, kDotM);
+             page.PutDot(198, y, kPutPlain, kDotM);
+         }
+         AutoFill fill;
+         EXPECT_GT(fill.Click(page, PaintPattern(0, kDotS, false), kDotHidden, AutoFillReach(3),
+                              {144, 204}),
+                   0);
+     }},
 };
 
 class PageViewRepaint : public ::testing::TestWithParam<std::tuple<int, bool>> {};
