@@ -172,13 +172,24 @@ int PageView::ScreenY(int x, int y) const {
 }
 
 void PageView::CellAt(int px, int py, int& x, int& y) const {
+    // A first guess from the scale, then the cell whose first pixel row and column (as
+    // ScreenX / ScreenY round them) are the last ones at or before the pixel: at a zoom like
+    // 150 % the guess alone can fall one cell short.
     if (landscape_) {
         x = int(float(py) / scale_ - 15);
-        // The exact inverse of ScreenX: (H - 1 - y + 15) * s.
+        while (ScreenY(x + 1, 0) <= py) ++x;
+        while (x > -kPageColumns && ScreenY(x, 0) > py) --x;
+        // The rows run right to left on the screen.
         y = int(float(page_.Height() - 1 + 15) - float(px) / scale_);
+        while (ScreenX(0, y) > px) ++y;
+        while (y > -kPageRows && ScreenX(0, y - 1) <= px) --y;
     } else {
         x = int(float(px) / scale_ - 15);
+        while (ScreenX(x + 1, 0) <= px) ++x;
+        while (x > -kPageColumns && ScreenX(x, 0) > px) --x;
         y = int(float(py) / scale_ - 15);
+        while (ScreenY(0, y + 1) <= py) ++y;
+        while (y > -kPageRows && ScreenY(0, y) > py) --y;
     }
 }
 

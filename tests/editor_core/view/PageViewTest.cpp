@@ -45,15 +45,28 @@ TEST(PageViewMapping, ScreenPositionsInBothOrientations) {
 TEST(PageViewMapping, PointerPositionMapsBackToTheCell) {
     DotPage page;
     for (bool landscape : {false, true}) {
-        for (int zoom : {10, 30}) {  // whole pixels per dot: exact inverse
+        // From 100 % up every cell has pixels of its own: an exact inverse at every zoom,
+        // 150 % and the other fractional ones included.
+        for (int zoom = kDefaultZoomIndex; zoom < kZoomItemCount; ++zoom) {
             PageView view(page, zoom, landscape);
-            for (auto [x, y] : {std::pair{0, 0}, {599, 909}, {123, 456}, {300, 1}}) {
+            for (auto [x, y] : {std::pair{0, 0}, {599, 909}, {123, 456}, {300, 1}, {1, 2}, {57, 83}}) {
                 int cx = -1;
                 int cy = -1;
                 view.CellAt(view.ScreenX(x, y), view.ScreenY(x, y), cx, cy);
                 EXPECT_EQ(cx, x) << zoom << " " << landscape;
                 // In landscape too: the tools click on the dot they see.
                 EXPECT_EQ(cy, y) << zoom << " " << landscape;
+            }
+        }
+        // Below 100 % cells share pixels: a pixel maps to a cell drawn there.
+        for (int zoom = 0; zoom < kDefaultZoomIndex; ++zoom) {
+            PageView view(page, zoom, landscape);
+            for (auto [x, y] : {std::pair{0, 0}, {123, 456}, {57, 83}}) {
+                int cx = -1;
+                int cy = -1;
+                view.CellAt(view.ScreenX(x, y), view.ScreenY(x, y), cx, cy);
+                EXPECT_EQ(view.ScreenX(cx, cy), view.ScreenX(x, y)) << zoom << " " << landscape;
+                EXPECT_EQ(view.ScreenY(cx, cy), view.ScreenY(x, y)) << zoom << " " << landscape;
             }
         }
     }

@@ -92,8 +92,11 @@ private slots:
         PutLBlock(page, 100, 150);
         // S dots to copy onto a block of LL dots.
         for (int x = 200; x <= 212; x += 3) page.PutDot(x, 100, kPutPlain, kDotS);
-        // A row of LL dots wherever the copy lands (a click maps to its cell or the next).
-        for (int x = 244; x <= 268; ++x) page.PutDot(x, 100, kPutPlain, kDotLL);
+        // LL dots wherever the copy lands: below 100 % cells share pixels, and a click maps to
+        // one of the cells drawn at its pixel (its own or a neighbour).
+        for (int x = 244; x <= 268; ++x) {
+            for (int y = 99; y <= 101; ++y) page.PutDot(x, y, kPutPlain, kDotLL);
+        }
         form.RefreshView();
 
         // Mode 38: L to S over a rectangle.
@@ -129,7 +132,9 @@ private slots:
         ClickAt(form, 256, 100);
         RightPressAt(form, 10, 10);
         int copied = 0;
-        for (int x = 244; x <= 268; ++x) copied += page.Cell(x, 100) == kDotS;
+        for (int x = 244; x <= 268; ++x) {
+            for (int y = 99; y <= 101; ++y) copied += page.Cell(x, y) == kDotS;
+        }
         QCOMPARE(copied, 5);
         ExpectFreshlyComposed(form, "S dots copied onto LL dots");
     }
