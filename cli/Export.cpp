@@ -118,6 +118,7 @@ int RunExport(int argc, char** argv) {
     options.hiddenDots = commandLine.IsSet("hidden");
     options.title = commandLine.IsSet("title") ? commandLine.Value("title")
                                                 : QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+    options.labels = SvgLabelsOf(*page, BrailleReading::Japanese);
     return WriteOutputFile("export", out, SvgDocumentText(ExportPageOf(*page), options))
                ? 0
                : kExitFailure;

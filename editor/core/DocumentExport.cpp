@@ -1,11 +1,22 @@
 #include "DocumentExport.h"
 
 #include "TextFile.h"
+#include "braille/BrailleDecoder.h"
 
 namespace vixo {
 
 ExportPage ExportPageOf(const DotPage& page) {
     return {page.GetPaper(), [&page](int x, int y) { return page.Cell(x, y); }};
+}
+
+std::vector<SvgLabel> SvgLabelsOf(const DotPage& page, BrailleReading reading) {
+    std::vector<SvgLabel> labels;
+    // Only what was written as a label: the dots of figures read as braille would name noise.
+    if (page.BrailleLabels().Count() == 0) return labels;
+    for (BrailleTextLine& line : DocumentBrailleText(page, false, reading)) {
+        if (line.label && !line.text.empty()) labels.push_back({std::move(line.text), line.x, line.y});
+    }
+    return labels;
 }
 
 bool WriteSvgExport(const DotPage& page, const std::string& path, const SvgExportOptions& options) {

@@ -8,11 +8,16 @@
 #include "DotPage.h"
 #include "GCodeExport.h"
 #include "SvgExport.h"
+#include "braille/BrailleReader.h"
 
 namespace vixo {
 
 // The page area of the document as the exports read it.
 ExportPage ExportPageOf(const DotPage& page);
+
+// The page's braille labels as the SVG names them, in reading order: each as typed while the
+// page still holds its cells as written, else as its cells read back.
+std::vector<SvgLabel> SvgLabelsOf(const DotPage& page, BrailleReading reading);
 
 // Writes the SVG file whole or not at all; false when it cannot be written.
 bool WriteSvgExport(const DotPage& page, const std::string& path, const SvgExportOptions& options);

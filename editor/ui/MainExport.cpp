@@ -50,6 +50,7 @@ void ExportSvgMClick(TForm1& form) {
         options.title =
             (document.isEmpty() ? QFileInfo(chosen).completeBaseName() : current.fileName())
                 .toStdString();
+        options.labels = SvgLabelsOf(session.Page(), session.brailleReading);
         if (!WriteSvgExport(session.Page(), chosen.toStdString(), options))
             AppDialogs().Attention(&form, QStringLiteral("Failed to write the SVG file."));
         return;

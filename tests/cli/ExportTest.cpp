@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RunVixo.h"
+#include "DotFile.h"
 #include "TactilePrint.h"
 #include "TextFile.h"
 
@@ -131,6 +132,32 @@ TEST_F(VixoExport, GCodeRefusalWritesNothingAndSaysWhy) {
     std::string text;
     ASSERT_TRUE(ReadWholeFile(gcode.toStdString(), text));
     EXPECT_NE(text.find("G1 X10.99 Y"), std::string::npos) << text;
+}
+
+// Braille labels name their place in the SVG as typed, in reading order; a page whose label
+// file is gone has only its dots.
+TEST_F(VixoExport, BrailleLabelsAreTheAccessibleNames) {
+    const QString script = File("labels.vxs", "braille 19 42 いえ\nbraille 0 126 ab\n");
+    const QString doc = dir.path() + "/labels.svxo";
+    const auto drawn = RunVixo({"draw", script, "-o", doc});
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+    const QString svg = dir.path() + "/labels.svg";
+    const auto run = RunVixo({"export", doc, "-o", svg});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(svg.toStdString(), text));
+    const std::size_t first = text.find("aria-label=\"いえ\"");
+    const std::size_t second = text.find("aria-label=\"ab\"");
+    EXPECT_NE(first, std::string::npos) << text;
+    EXPECT_NE(second, std::string::npos) << text;
+    EXPECT_LT(first, second);  // in reading order
+    EXPECT_NE(text.find("<title>いえ</title>"), std::string::npos);
+
+    ASSERT_TRUE(RemoveFile(BrailleLabelFilePath(doc.toStdString())));
+    ASSERT_EQ(RunVixo({"export", doc, "-o", svg}).exitCode, 0);
+    ASSERT_TRUE(ReadWholeFile(svg.toStdString(), text));
+    EXPECT_EQ(text.find("aria-label"), std::string::npos);
+    EXPECT_NE(text.find("<circle"), std::string::npos);
 }
 
 TEST_F(VixoExport, UsageErrors) {
