@@ -17,7 +17,7 @@ shift || true
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-fuzz"
 targets=(DotFileFuzz StreamedReadersFuzz SettingsFuzz PreferencesFuzz DrawScriptFuzz BrailleFuzz
-         PictureFuzz MarksFuzz SvgFuzz FigureEditFuzz PasteFuzz)
+         BrailleLabelsFuzz PictureFuzz MarksFuzz SvgFuzz FigureEditFuzz PasteFuzz)
 if [ $# -gt 0 ]; then targets=("$@"); fi
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the converter as a bitmap or JPEG file (the first byte chooses),
+// Feeds arbitrary bytes to the converter as a bitmap, JPEG or PNG file (the first byte chooses),
 // through the loading path of the window and "vixo convert", and converts what loads. The
 // reader's memory limit is the programs' own (Qt's default, 128 MB), so that what the fuzzer
 // finds is what a user's picture can do.
@@ -23,8 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QDir::tempPath() +
         QStringLiteral("/vixo-picture-fuzz-%1").arg(QCoreApplication::applicationPid());
     QDir().mkpath(folder);
-    const QString path =
-        folder + (data[0] & 1 ? QStringLiteral("/in.bmp") : QStringLiteral("/in.jpg"));
+    // The content decides the format; the name is the one a user's file would have.
+    static const QString names[] = {QStringLiteral("/in.jpg"), QStringLiteral("/in.bmp"),
+                                    QStringLiteral("/in.png")};
+    const QString path = folder + names[data[0] % 3];
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return 0;
     file.write(reinterpret_cast<const char*>(data) + 1, qint64(size - 1));

@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!WritePreferences(read)) return 0;
     const Preferences again = ReadPreferences();
     if (again.brailleNotationRules != read.brailleNotationRules ||
+        again.brailleReadsJapanese != read.brailleReadsJapanese ||
         again.editorGeometry != read.editorGeometry) {
         std::abort();
     }
