@@ -14,7 +14,8 @@ std::vector<SvgLabel> SvgLabelsOf(const DotPage& page, BrailleReading reading) {
     // Only what was written as a label: the dots of figures read as braille would name noise.
     if (page.BrailleLabels().Count() == 0) return labels;
     for (BrailleTextLine& line : DocumentBrailleText(page, false, reading)) {
-        if (line.label && !line.text.empty()) labels.push_back({std::move(line.text), line.x, line.y});
+        if (line.label && !line.text.empty())
+            labels.push_back({std::move(line.text), line.x, line.y});
     }
     return labels;
 }
@@ -24,8 +25,8 @@ bool WriteSvgExport(const DotPage& page, const std::string& path, const SvgExpor
 }
 
 std::string OutsideAreaMessage(const GCodeOutsideDot& dot, const GCodeOptions& options) {
-    std::string text = "the dot at cell (" + std::to_string(dot.x) + ", " + std::to_string(dot.y) +
-                       ") lies at ";
+    std::string text =
+        "the dot at cell (" + std::to_string(dot.x) + ", " + std::to_string(dot.y) + ") lies at ";
     AppendFixed(text, dot.machineX, 2);
     text += ", ";
     AppendFixed(text, dot.machineY, 2);

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <vector>
 
-#include "RunVixo.h"
 #include "DotFile.h"
+#include "RunVixo.h"
 #include "TactilePrint.h"
 #include "TextFile.h"
 
@@ -55,7 +55,7 @@ std::vector<Blob> DarkBlobs(const QImage& picture) {
                 blob.cy += py + 0.5;
                 ++blob.pixels;
                 for (const auto& [nx, ny] : {std::pair{px + 1, py}, std::pair{px - 1, py},
-                                            std::pair{px, py + 1}, std::pair{px, py - 1}}) {
+                                             std::pair{px, py + 1}, std::pair{px, py - 1}}) {
                     if (nx < 0 || ny < 0 || nx >= image.width() || ny >= image.height()) continue;
                     char& mark = seen[std::size_t(ny) * image.width() + nx];
                     if (!mark && dark(nx, ny)) {
@@ -81,8 +81,9 @@ TEST_F(VixoExport, RenderedSvgShowsEachDotWhereThePrintPutsIt) {
     // One dot of each kind spread over the sheet, and a hidden one that must not show.
     const std::vector<Dot> dots = {
         {0, 0, kDotS}, {300, 450, kDotM}, {599, 20, kDotL}, {40, 909, kDotLL}};
-    const QString doc = File("page.svxo", "VIXOA4,0,0\r\n1@@@@\r\n2KNQH\r\n3WA@T\r\n5ANbY\r\n"
-                                          "4@I@I");
+    const QString doc = File("page.svxo",
+                             "VIXOA4,0,0\r\n1@@@@\r\n2KNQH\r\n3WA@T\r\n5ANbY\r\n"
+                             "4@I@I");
     const QString svg = dir.path() + "/page.svg";
     const auto run = RunVixo({"export", doc, "-o", svg});
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -2,8 +2,8 @@
 // must write and read back to the same labels, and the page must read them as text, lay them
 // out again, find and show them and erase them in both views, whatever their positions and
 // texts; the page holds only dot kinds afterwards.
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>

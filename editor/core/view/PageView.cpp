@@ -416,6 +416,20 @@ void PageView::DrawDecodedLines(const std::vector<BrailleLine>& lines, const QRe
     if (!changed.isEmpty()) Changed(changed);
 }
 
+namespace {
+// The screen box of every decoded character's box that a change of the cells x0..x1, y0..y1
+// may alter; empty while the decoding display is off.
+QRect DecodedBoxesAround(const PageView& view, int x0, int y0, int x1, int y1) {
+    if (!view.flags.decodeBraille || !view.brailleLines) return {};
+    // A dot lies at most 7 dots across and 16 down from dot 1 of its cell, and a cell's box
+    // reaches 3 before dot 1 and 18 after it (across or down the screen, in either view).
+    constexpr int kReach = 21;
+    const QPoint a(view.ScreenX(x0 - kReach, y0 - kReach), view.ScreenY(x0 - kReach, y0 - kReach));
+    const QPoint b(view.ScreenX(x1 + kReach, y1 + kReach), view.ScreenY(x1 + kReach, y1 + kReach));
+    return QRect(a, b).normalized();
+}
+}  // namespace
+
 void PageView::PaintDot(int x, int y, int code) {
     if (code <= kNoDot || code > kPreviewErase) return;
     if (IsDotKind(code)) {
@@ -445,6 +459,7 @@ void PageView::CellsChanged(int x0, int y0, int x1, int y1) {
             if (differenceReference) area |= DifferenceMarkBounds(x, y);
         }
     }
+    area |= DecodedBoxesAround(*this, x0, y0, x1, y1);
     RepaintArea(area);
     if (wholePage_) {
         RepaintWholePageArea(whole);
@@ -459,6 +474,8 @@ void PageView::EraseDot(int x, int y, int kind) {
 void PageView::RepaintCell(int x, int y, int kind) {
     QRect area = stamps_[kind].Bounds().translated(ScreenX(x, y), ScreenY(x, y));
     if (differenceReference) area |= DifferenceMarkBounds(x, y);
+    // A changed dot may change the character its cell shows, or end it: its box goes too.
+    area |= DecodedBoxesAround(*this, x, y, x, y);
     RepaintArea(area);
     if (wholePage_) {
         const QPoint at = WholePagePosition(x, y);

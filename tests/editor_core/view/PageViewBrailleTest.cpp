@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "braille/BrailleDecoder.h"
+#include "braille/BrailleGeometry.h"
 #include "braille/BrailleWriter.h"
 #include "view/PageView.h"
 
@@ -23,7 +24,6 @@ QGuiApplication* EnsureGuiApplication() {
 class PageViewDecoding : public ::testing::TestWithParam<bool> {
 protected:
     PageViewDecoding() : view(page, 10, GetParam()) {
-        EnsureGuiApplication();
         view.brailleLines = &lines;
         view.flags.centreLineHidden = true;
         // "ab" then a blank then "c": three shown characters.
@@ -65,6 +65,8 @@ protected:
         return count;
     }
 
+    // The application first: the view is made with it, as in the program.
+    QGuiApplication* application = EnsureGuiApplication();
     DotPage page;
     BrailleLineLists lines;
     PageView view;
@@ -92,6 +94,30 @@ TEST_P(PageViewDecoding, ShownOnlyWhileTheDisplayIsOn) {
     view.flags.decodeBraille = false;
     view.ComposePage();
     EXPECT_EQ(BoxPixels(first), 0);
+}
+
+// Dots changed while the display is on: a cell that stops reading loses its whole box, a cell
+// that reads another character gets it, exactly as a fresh composition shows them.
+TEST_P(PageViewDecoding, ChangedCellsShowWhatTheyReadAtOnce) {
+    const CellOrigin second = NextCell(first, Landscape());
+    view.flags.decodeBraille = true;
+    view.RedrawBackground();
+    view.ComposePage();
+    page.SetObserver(&view);
+    ASSERT_GT(BoxPixels(first), 14 * 22 / 2);
+    // "a" is dot 1 alone: without it the first cell is blank. "b" gains a dot.
+    page.RemoveDot(first.x, first.y, kDotM);
+    const CellOrigin dot4 = DotOffset(4, Landscape());
+    page.PutDot(second.x + dot4.x, second.y + dot4.y, kPutPlain, kDotM);
+    page.SetObserver(nullptr);
+    EXPECT_EQ(BoxPixels(first), 0);
+
+    PageView fresh(page, 10, Landscape());
+    fresh.brailleLines = &lines;
+    fresh.flags = view.flags;
+    fresh.RedrawBackground();
+    fresh.ComposePage();
+    EXPECT_TRUE(fresh.PageImage() == view.PageImage());
 }
 
 TEST_P(PageViewDecoding, LinesOfTheOtherOrientationAreNotShown) {

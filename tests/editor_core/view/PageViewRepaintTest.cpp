@@ -88,7 +88,9 @@ const Change kChanges[] = {
      [](DotPage& page) { page.EraseRectangleOfCurrentKind(104, 204, 120, 226, kDotL); }},
     // The fills repaint the box they changed once, after their last dot.
     {"pattern painted over an area",
-     [](DotPage& page) { PaintRectangle(page, PaintPattern(15, kDotS, false), {96, 196}, {196, 236}); }},
+     [](DotPage& page) {
+         PaintRectangle(page, PaintPattern(15, kDotS, false), {96, 196}, {196, 236});
+     }},
     {"brush square put and taken off",
      [](DotPage& page) {
          const PaintPattern pattern(0, kDotM, false);

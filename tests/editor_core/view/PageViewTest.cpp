@@ -49,7 +49,8 @@ TEST(PageViewMapping, PointerPositionMapsBackToTheCell) {
         // 150 % and the other fractional ones included.
         for (int zoom = kDefaultZoomIndex; zoom < kZoomItemCount; ++zoom) {
             PageView view(page, zoom, landscape);
-            for (auto [x, y] : {std::pair{0, 0}, {599, 909}, {123, 456}, {300, 1}, {1, 2}, {57, 83}}) {
+            for (auto [x, y] :
+                 {std::pair{0, 0}, {599, 909}, {123, 456}, {300, 1}, {1, 2}, {57, 83}}) {
                 int cx = -1;
                 int cy = -1;
                 view.CellAt(view.ScreenX(x, y), view.ScreenY(x, y), cx, cy);
