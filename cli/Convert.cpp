@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -78,12 +79,22 @@ int RunConvert(int argc, char** argv) {
          {"frame", "room around the text (default middle)", "middle|large"},
          {"line-kind", "svg: line kind of strokes (default 1,0)", "1,0|2,1|..|Chain"},
          {"pattern", "svg: paint pattern of filled shapes (default 0)", "0..15|none"},
-         {"scale", "svg: fit to the page, or 1:1 (default: 1:1 when in physical units\n"
-          "and it fits, else fit)", "fit|1"}});
+         {"scale",
+          "svg: fit to the page, or 1:1 (default: 1:1 when in physical units\n"
+          "and it fits, else fit)",
+          "fit|1"}});
     if (auto status = commandLine.Parse(argc, argv)) return *status;
     const bool text = commandLine.IsSet("text");
     if (!text && !commandLine.Arguments().empty() && IsSvgPath(commandLine.Arguments()[0]))
         return ConvertSvg(commandLine);
+    // Standard input has no name to tell a drawing from a picture: it is read once, and its
+    // first bytes decide.
+    std::optional<std::string> input;
+    if (!text && !commandLine.Arguments().empty() && IsStandardStream(commandLine.Arguments()[0])) {
+        input.emplace();
+        if (!ReadInputBytes("convert", "-", kPictureFileLimit, *input)) return kExitFailure;
+        if (LooksLikeSvg(*input)) return ConvertSvg(commandLine, &*input);
+    }
     for (const char* option : {"line-kind", "pattern", "scale"}) {
         if (commandLine.IsSet(option))
             return commandLine.UsageError("--" + std::string(option) + " is for SVG drawings");
@@ -109,7 +120,8 @@ int RunConvert(int argc, char** argv) {
         return !commandLine.IsSet(option) ||
                ParseNumberIn(commandLine.Value(option), low, high, value);
     };
-    if (!number("type", 0, 2, settings.type)) return commandLine.UsageError("--type must be 0, 1 or 2");
+    if (!number("type", 0, 2, settings.type))
+        return commandLine.UsageError("--type must be 0, 1 or 2");
     int sensitivity = settings.sensitivity + 1;
     if (!number("sensitivity", 1, 7, sensitivity)) {
         return commandLine.UsageError("--sensitivity must be 1 to 7");
@@ -125,11 +137,13 @@ int RunConvert(int argc, char** argv) {
         for (int k = 0; k < 5; ++k) {
             if (kind == names[k]) settings.kindItem = k;
         }
-        if (settings.kindItem < 0) return commandLine.UsageError("--kind must be S, M, L, LL or hidden");
+        if (settings.kindItem < 0)
+            return commandLine.UsageError("--kind must be S, M, L, LL or hidden");
     }
     if (commandLine.IsSet("paper")) {
         const std::string paper = commandLine.Value("paper");
-        if (paper != "A4" && paper != "B5") return commandLine.UsageError("--paper must be A4 or B5");
+        if (paper != "A4" && paper != "B5")
+            return commandLine.UsageError("--paper must be A4 or B5");
         settings.b5 = paper == "B5";
     }
     int size = 200;
@@ -143,7 +157,8 @@ int RunConvert(int argc, char** argv) {
         frame = name == "large" ? kFrameLarge : kFrameMiddle;
     }
     int ratio = 100;
-    if (!number("ratio", 30, 300, ratio)) return commandLine.UsageError("--ratio must be 30 to 300");
+    if (!number("ratio", 30, 300, ratio))
+        return commandLine.UsageError("--ratio must be 30 to 300");
     KelmoCorners corners;
     const bool haveArea = commandLine.IsSet("area");
     if (haveArea && !ParseArea(commandLine.Value("area"), corners)) {
@@ -180,7 +195,11 @@ int RunConvert(int argc, char** argv) {
     } else {
         const std::string& picturePath = commandLine.Arguments()[0];
         std::string bytes;
-        if (!ReadInputBytes("convert", picturePath, kPictureFileLimit, bytes)) return kExitFailure;
+        if (input) {
+            bytes = std::move(*input);
+        } else if (!ReadInputBytes("convert", picturePath, kPictureFileLimit, bytes)) {
+            return kExitFailure;
+        }
         QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
         QBuffer device(&data);
         device.open(QIODevice::ReadOnly);
@@ -239,11 +258,10 @@ int RunConvert(int argc, char** argv) {
             return commandLine.FileError(path, WriteFailureReason(path, errno));
         }
     }
-    commandLine.Status("area " + std::to_string(area.left) + "," + std::to_string(area.top) +
-                       "-" + std::to_string(area.right) + "," + std::to_string(area.bottom) +
-                       " (W=" + std::to_string(area.Width()) + " x H=" +
-                       std::to_string(area.Height()) + "): " + std::to_string(recorded) +
-                       " dots on the paper");
+    commandLine.Status("area " + std::to_string(area.left) + "," + std::to_string(area.top) + "-" +
+                       std::to_string(area.right) + "," + std::to_string(area.bottom) + " (W=" +
+                       std::to_string(area.Width()) + " x H=" + std::to_string(area.Height()) +
+                       "): " + std::to_string(recorded) + " dots on the paper");
     return 0;
 }
 

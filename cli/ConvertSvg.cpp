@@ -1,6 +1,7 @@
 #include "ConvertSvg.h"
 
 #include <QFileInfo>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -18,18 +19,25 @@ bool IsSvgPath(const std::string& path) {
            0;
 }
 
-int ConvertSvg(const CommandLine& commandLine) {
-    for (const char* option : {"clipboard", "type", "sensitivity", "ratio", "area", "drawing",
-                               "landscape"}) {
+bool LooksLikeSvg(const std::string& bytes) {
+    std::size_t i = bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;  // a UTF-8 byte order mark
+    while (i < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[i]))) ++i;
+    // Markup first, and an <svg element early on (after a declaration, comments, a DOCTYPE).
+    if (i >= bytes.size() || bytes[i] != '<') return false;
+    return bytes.find("<svg", i) < i + 64 * 1024;
+}
+
+int ConvertSvg(const CommandLine& commandLine, const std::string* bytes) {
+    for (const char* option :
+         {"clipboard", "type", "sensitivity", "ratio", "area", "drawing", "landscape"}) {
         if (commandLine.IsSet(option))
             return commandLine.UsageError("--" + std::string(option) + " is for pictures, not SVG");
     }
     const std::string out = commandLine.Value("o");
     if (out.empty()) return commandLine.UsageError("no -o OUT.svxo given");
     SvgImportOptions options;
-    if (commandLine.IsSet("interval") &&
-        !ParseNumberIn(commandLine.Value("interval"), kMinInterval, kMaxInterval,
-                       options.interval)) {
+    if (commandLine.IsSet("interval") && !ParseNumberIn(commandLine.Value("interval"), kMinInterval,
+                                                        kMaxInterval, options.interval)) {
         return commandLine.UsageError("--interval must be 1 to 19 for an SVG drawing");
     }
     if (commandLine.IsSet("line-kind")) {
@@ -39,8 +47,9 @@ int ConvertSvg(const CommandLine& commandLine) {
             if (name == LineKindName(kind)) options.lineKind = kind;
         }
         if (options.lineKind < 0)
-            return commandLine.UsageError("--line-kind must be one of 1,0 2,1 3,1 4,1 2,2 3,2 "
-                                          "4,2 3,3 4,3 5,3 4,4 5,4 Chain");
+            return commandLine.UsageError(
+                "--line-kind must be one of 1,0 2,1 3,1 4,1 2,2 3,2 "
+                "4,2 3,3 4,3 5,3 4,4 5,4 Chain");
     }
     if (commandLine.IsSet("kind")) {
         const int kind = DotKindFromName(commandLine.Value("kind").c_str());
@@ -77,10 +86,15 @@ int ConvertSvg(const CommandLine& commandLine) {
     const std::string& path = commandLine.Arguments()[0];
     auto page = std::make_unique<DotPage>();
     page->SetPaperSize(paper == Paper::A4 ? 1 : 0);
-    std::string bytes;
-    if (!ReadInputBytes("convert", path, std::size_t(kSvgMaxBytes), bytes)) return kExitFailure;
-    const SvgImportResult result =
-        ImportSvg(QByteArray::fromStdString(bytes), *page, options);
+    std::string read;
+    if (!bytes) {
+        if (!ReadInputBytes("convert", path, std::size_t(kSvgMaxBytes), read)) return kExitFailure;
+        bytes = &read;
+    } else if (bytes->size() > std::size_t(kSvgMaxBytes)) {
+        return commandLine.FileError(
+            path, "larger than " + std::to_string(kSvgMaxBytes / (1024 * 1024)) + " MB");
+    }
+    const SvgImportResult result = ImportSvg(QByteArray::fromStdString(*bytes), *page, options);
     if (!result.ok) return commandLine.FileError(path, result.error);
     for (const std::string& warning : result.warnings) {
         std::fprintf(stderr, "vixo convert: %s: warning: %s\n", Printable(path).c_str(),
@@ -92,7 +106,8 @@ int ConvertSvg(const CommandLine& commandLine) {
     }
     // Saving an empty page would remove the file instead.
     if (dots == 0)
-        return commandLine.Fail(Printable(path) + ": the drawing gives no dots on the page; "
+        return commandLine.Fail(Printable(path) +
+                                ": the drawing gives no dots on the page; "
                                 "nothing was written");
     if (IsStandardStream(out)) {
         if (!WriteOutputFile("convert", out, DocumentText(*page))) return kExitFailure;

@@ -36,6 +36,11 @@ protected:
         painter.end();
         this->picture = Path("picture.png");
         ASSERT_TRUE(picture.save(this->picture, "PNG"));
+        drawing = Write("drawing.svg",
+                        "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- a square -->\n"
+                        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100mm\" "
+                        "height=\"100mm\" viewBox=\"0 0 100 100\"><rect x=\"10\" y=\"10\" "
+                        "width=\"50\" height=\"50\" fill=\"none\" stroke=\"black\"/></svg>\n");
     }
 
     QString Path(const QString& name) const { return dir.path() + "/" + name; }
@@ -53,7 +58,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    QString document, script, passwords, markSet, picture;
+    QString document, script, passwords, markSet, picture, drawing;
 };
 
 // Each command given "-" reads standard input and does what it does with the file.
@@ -73,6 +78,10 @@ TEST_F(ShellConventions, DashReadsStandardInput) {
         {{"convert", "-", "-o", Path("in.out")},
          {"convert", picture, "-o", Path("file.out")},
          picture},
+        // An SVG drawing on standard input is told from a picture by its content.
+        {{"convert", "-", "-o", Path("in-svg.out")},
+         {"convert", drawing, "-o", Path("file-svg.out")},
+         drawing},
         {{"draw", "-", "-o", Path("in.out")}, {"draw", script, "-o", Path("file.out")}, script},
     };
     for (const auto& c : cases) {
@@ -224,7 +233,8 @@ TEST_F(ShellConventions, NewFilesHonourTheUmaskAndReplacedFilesKeepTheirMode) {
     ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner |
                                                 QFile::ReadGroup | QFile::ReadOther |
                                                 QFile::WriteOther));
-    const auto replaced = RunVixoWithInput({"render", document, "-o", kept, "--zoom", "50"}, {}, 077);
+    const auto replaced =
+        RunVixoWithInput({"render", document, "-o", kept, "--zoom", "50"}, {}, 077);
     ASSERT_EQ(replaced.exitCode, 0) << replaced.err;
     EXPECT_EQ(Mode(kept), 0646u);
 }
@@ -236,11 +246,8 @@ TEST_F(ShellConventions, PictureFormatsBySuffixOutAndByContentIn) {
         const char* name;
         QByteArray magic;
     } cases[] = {
-        {"page.png", "\x89PNG"},
-        {"page.JPG", "\xFF\xD8\xFF"},
-        {"page.jpeg", "\xFF\xD8\xFF"},
-        {"page.bmp", "BM"},
-        {"page", "\x89PNG"},
+        {"page.png", "\x89PNG"}, {"page.JPG", "\xFF\xD8\xFF"}, {"page.jpeg", "\xFF\xD8\xFF"},
+        {"page.bmp", "BM"},      {"page", "\x89PNG"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
