@@ -149,7 +149,13 @@ TEST_F(BoundedReads, DevicesPipesAndHugeFilesAreRefusedWithAReason) {
 }
 
 // A dot file just inside the largest size is read in chunks: reading it takes far less
-// memory than the file's size.
+// memory than the file's size. AddressSanitizer keeps every freed chunk a while (its
+// quarantine) and pads each allocation, so its builds are allowed twice as much.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kStreamedPeakKiB = 4096;
+#else
+constexpr long kStreamedPeakKiB = 2048;
+#endif
 TEST_F(BoundedReads, LargeDotFilesAreStreamed) {
     // Zero bytes read as records of kind none: a file the readers walk to its end.
     const std::string path = Large("large.svxo", qint64(kDotFileMaxBytes) - 1);
@@ -160,7 +166,7 @@ TEST_F(BoundedReads, LargeDotFilesAreStreamed) {
         SCOPED_TRACE(reader.what);
         std::string reason;
         const long peak = PeakGrowthKiB([&] { EXPECT_TRUE(reader.read(path, reason)) << reason; });
-        EXPECT_LT(peak, 2048) << "KiB taken to read an 8 MB file";
+        EXPECT_LT(peak, kStreamedPeakKiB) << "KiB taken to read an 8 MB file";
     }
 }
 
