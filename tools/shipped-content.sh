@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The content shipped with the programs is drawn from scripts kept beside it: the mark sets
 # marks/NAME.stzk from marks/NAME.vxs (each mark in its box of the page, cut by "vixo marks"),
-# the sample pages examples/pages/NAME.svxo and their figure files from examples/pages/NAME.vxs.
+# the sample pages examples/pages/NAME.svxo with their figure and braille text files from
+# examples/pages/NAME.vxs.
 # This rebuilds them with a built vixo; with --check it only compares them with what the
 # scripts draw now and fails on any difference (the test suite runs it so).
 #   tools/shipped-content.sh [--check] VIXO
@@ -36,6 +37,19 @@ for script in "$source_dir"/examples/pages/*.vxs; do
     name=$(basename "$script" .vxs)
     "$vixo" draw "$script" -o "$work/$name.svxo" >/dev/null ||
         { echo "FAIL: $script does not draw" >&2; failures=$((failures + 1)); continue; }
-    for ext in svxo sezi; do take "$work/$name.$ext" "$source_dir/examples/pages/$name.$ext"; done
+    # The page, its figure file and its braille text file (pages without braille have none).
+    for ext in svxo sezi stnj; do
+        shipped="$source_dir/examples/pages/$name.$ext"
+        if [ -f "$work/$name.$ext" ]; then
+            take "$work/$name.$ext" "$shipped"
+        elif [ -f "$shipped" ]; then
+            if [ "$check" = 1 ]; then
+                echo "FAIL: ${shipped#"$source_dir"/} is more than its script draws" >&2
+                failures=$((failures + 1))
+            else
+                rm -f "$shipped"
+            fi
+        fi
+    done
 done
 [ "$failures" = 0 ]

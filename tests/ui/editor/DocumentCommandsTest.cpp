@@ -33,8 +33,9 @@ private slots:
     void init() { env = std::make_unique<EditorEnvironment>(); }
     void cleanup() { env.reset(); }
 
-    // "New from a sample…": the sample's page and figures as a new document named in the
-    // document folder; saving writes there, never the sample, which stays out of the history.
+    // "New from a sample…": the sample's page, figures and braille texts as a new document
+    // named in the document folder; saving writes there, never the sample, which stays out of
+    // the history.
     void NewFromASampleNeverWritesTheSample() {
         const QDir samples(QString::fromStdString(SamplePagesFolder()));
         QVERIFY(samples.exists());
@@ -42,7 +43,8 @@ private slots:
             samples.filePath(QStringLiteral("clock-face.svxo")).toStdString();
         const std::string sampleText = Read(sample);
         const std::string figuresText = Read(FigureFilePath(sample));
-        QVERIFY(!sampleText.empty() && !figuresText.empty());
+        const std::string labelsText = Read(BrailleLabelFilePath(sample));
+        QVERIFY(!sampleText.empty() && !figuresText.empty() && !labelsText.empty());
         DotPage original;
         QVERIFY(LoadDocument(original, sample));
 
@@ -65,6 +67,9 @@ private slots:
         }
         QCOMPARE(differing, 0);
         QCOMPARE(form->Page().Registry().UsedCount(), original.Registry().UsedCount());
+        // Its numbers read back as typed (the decoding display, the proof).
+        QVERIFY(original.BrailleLabels().Count() > 0);
+        QVERIFY(form->Page().BrailleLabels().Labels() == original.BrailleLabels().Labels());
         for (const std::string& entry : form->settings.history)
             QVERIFY(entry.find("clock-face") == std::string::npos);
 
@@ -76,6 +81,8 @@ private slots:
         QVERIFY(FileExists(env->Path("NewSVXO.svxo")));
         QCOMPARE(Read(sample), sampleText);
         QCOMPARE(Read(FigureFilePath(sample)), figuresText);
+        QCOMPARE(Read(BrailleLabelFilePath(sample)), labelsText);
+        QCOMPARE(Read(BrailleLabelFilePath(env->Path("NewSVXO.svxo"))), labelsText);
 
         // A sample that cannot be read changes nothing.
         env->dialogs->Push(QString::fromStdString(env->Path("missing.svxo")));
