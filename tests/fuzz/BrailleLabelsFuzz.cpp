@@ -22,6 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string written = store.FileText();
+    if (store.Count() == 0) {
+        // No labels write no file (saving removes an old one).
+        if (!written.empty()) std::abort();
+        return 0;
+    }
     BrailleLabelStore again;
     if (!again.ReadFileText(written) || again.Labels() != store.Labels() ||
         again.FileText() != written) {

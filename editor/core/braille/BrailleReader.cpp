@@ -207,7 +207,7 @@ private:
         const BrailleCell cell = cells_[i_];
         if (const char digit = Letters().digits[cell]) {
             Show(i_++, std::string(1, digit));
-        } else if (cell == kThousandsPoint && IsDigitCell(BrailleCell(At(i_ + 1)))) {
+        } else if (cell == kThousandsPoint && NumberDigitFollows(At(i_ + 1))) {
             Show(i_++, ",");
         } else if (cell == kDecimalPoint) {
             // Between digits the decimal point; after a number and before anything else a
@@ -221,10 +221,12 @@ private:
         }
     }
 
+    // A digit after a thousands point (a cell, or -1 past the end of the cells).
+    static bool NumberDigitFollows(int cell) { return cell >= 0 && IsDigitCell(BrailleCell(cell)); }
+
     // A cell that would read as part of the number: the writer puts the connector before it.
     static bool NumberWouldGoOn(int cell) {
-        return cell >= 0 &&
-               (IsDigitCell(BrailleCell(cell)) || cell == kThousandsPoint || cell == kDecimalPoint);
+        return NumberDigitFollows(cell) || cell == kThousandsPoint || cell == kDecimalPoint;
     }
 
     void LatinStep() {
