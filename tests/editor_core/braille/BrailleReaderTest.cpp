@@ -118,8 +118,8 @@ TEST(BrailleReader, SignsAndTheirCells) {
         {"36 1 36", "「 あ 」"},
         {"3456 1 3 245 245 245", "- 1 , 0 0 0"},
         {"3456 1 3", "- 1 わ"},  // no digit after the thousands point: read as kana
-        {"3456", "-"},  // a number sign without a number
-        {"236", "-"},   // a cell the kana reading does not know
+        {"3456", "-"},           // a number sign without a number
+        {"236", "-"},            // a cell the kana reading does not know
     };
     for (const Case& c : cases) {
         const std::vector<CellReading> read =
