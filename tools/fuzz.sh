@@ -6,7 +6,8 @@
 # (executions, coverage) go to build-fuzz/findings/TARGET.log. Each target runs with
 # VIXO_NQ_HOME and its working folder in a scratch folder of its own, removed afterwards: an
 # input that copies to the clipboard, saves a component or writes the preferences never
-# reaches a developer's real files.
+# reaches a developer's real files. The leak checker skips what tools/lsan-suppressions.txt
+# names (the system's font library), as CI's sanitizer run does.
 #
 #   tools/fuzz.sh [SECONDS [TARGET...]]      (all targets unless some are named)
 set -euo pipefail
@@ -37,6 +38,7 @@ for target in "${targets[@]}"; do
     # Messages of refused inputs (scripts, pictures) go nowhere; crashes are still reported.
     if ! (cd "$scratch/$target" &&
           VIXO_NQ_HOME="$scratch/$target/home" QT_QPA_PLATFORM=offscreen \
+          LSAN_OPTIONS="suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0" \
           "$build/bin/$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
               -rss_limit_mb=2048 -close_fd_mask=2 -print_final_stats=1 \
               -artifact_prefix="$findings/" "$corpus" >"$build/findings/$target.log" 2>&1); then

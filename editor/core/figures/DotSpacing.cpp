@@ -37,8 +37,9 @@ const char* LineKindName(int lineKind) {
 }
 
 int NextLineKind(int lineKind) {
-    int next = (lineKind + 1) % kLineKindCount;
-    return next < 0 ? 0 : next;
+    // A kind no button shows (a damaged figure file may hold any number) starts the cycle.
+    if (lineKind < 0 || lineKind >= kLineKindCount - 1) return 0;
+    return lineKind + 1;
 }
 
 int IntervalInRange(int interval) { return std::clamp(interval, kMinInterval, kMaxInterval); }

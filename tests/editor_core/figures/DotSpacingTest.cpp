@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "WalkRecorder.h"
@@ -44,6 +45,8 @@ TEST(LineKind, NamesAndTheButtonCycle) {
         }
     }
     EXPECT_EQ(kind, 0);
+    // Kinds of a damaged figure file start the cycle again, the largest number included.
+    for (const int outside : {-1, 13, 14, INT_MAX, INT_MIN}) EXPECT_EQ(NextLineKind(outside), 0);
 }
 
 TEST(DotInterval, SettingsValuesAreBroughtIntoTheButtons) {
