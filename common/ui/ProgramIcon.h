@@ -1,5 +1,4 @@
-// The icon of each program, as its menu entry shows it: from the icon theme where the program
-// is installed, else from the pictures built into the program.
+// The icon of each program's windows: the pictures of its menu entry, built into the program.
 #pragma once
 
 #include <QIcon>

@@ -101,6 +101,8 @@ void TForm1::FitStatusPanels() {
             prompts << handler->Prompt(mode, state);
         }
     }
+    // Many modes share their prompts: each text is measured once.
+    prompts.removeDuplicates();
     statusPanelRow_->FitTexts(1, WidestCoordinateTexts(), 350);
     statusPanelRow_->FitTexts(2, prompts, 200);
     setMinimumWidth(std::max(720, statusBar()->minimumSizeHint().width()));
