@@ -21,6 +21,7 @@
 
 #include "Allimage.h"
 #include "Dialogs.h"
+#include "EvenDigitsComboBox.h"
 #include "ExportMenu.h"
 #include "Foldersettei.h"
 #include "Fromfolder.h"
@@ -238,7 +239,7 @@ void TForm1::BuildLayout() {
     strip->setSpacing(6);
     right->addLayout(strip);
 
-    bgBairituCB_ = new QComboBox(central);
+    bgBairituCB_ = new EvenDigitsComboBox(central);
     bgBairituCB_->setObjectName(QStringLiteral("BGBairituCB"));
     bgBairituCB_->setToolTip(QStringLiteral("Zoom"));
     for (int i = 0; i < kZoomItemCount; ++i) {
@@ -256,7 +257,7 @@ void TForm1::BuildLayout() {
         {QStringLiteral("Grid ON"), QStringLiteral("Display only"), QStringLiteral("Grid OFF")});
     strip->addWidget(gridFunctionCB_);
 
-    gridKankakuCB_ = new QComboBox(central);
+    gridKankakuCB_ = new EvenDigitsComboBox(central);
     gridKankakuCB_->setObjectName(QStringLiteral("GridKankakuCB"));
     gridKankakuCB_->setToolTip(QStringLiteral("Grid interval"));
     for (int interval = 3; interval <= 45; ++interval) {

@@ -2,6 +2,9 @@
 // the last geometry back at the next start, the page's whole width at the first start, tool
 // windows on the page and out of the way of the work; status panels and titles whole.
 #include <QApplication>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -11,6 +14,7 @@
 #include <QStatusBar>
 
 #include "Allimage.h"
+#include "EvenDigitsComboBox.h"
 #include "Foldersettei.h"
 #include "Irosettei.h"
 #include "Ninnitenjisentaku.h"
@@ -354,6 +358,60 @@ private slots:
              {TrianglePanelText(far, origin, {599, 0}), PolylinePanelText(chain, {599, 0}),
               ArcWidthPanelText(far, origin, {599, 0}), BoxPanelText(origin, far)}) {
             check(Find<QLabel>(form, "StatusPanel1"), QString::fromStdString(text));
+        }
+    }
+
+    // The number lists measure one entry of each shape: every entry fits whole in the box,
+    // which is about as wide as a plain list that measures every entry.
+    void NumberListsHoldEveryEntryWhole() {
+        TForm1 form;
+        const QList<QStringList> lists = {
+            {},
+            {QStringLiteral("5"), QStringLiteral("50"), QStringLiteral("7 %"),
+             QStringLiteral("1000 %")},
+            {QStringLiteral("\u3000\uFF15\uFF10 %"), QStringLiteral("\uFF11\uFF10\uFF10 %"),
+             QStringLiteral("\uFF13"), QStringLiteral("\uFF14\uFF15")},
+            {QStringLiteral("Grid ON"), QStringLiteral("Display only"), QStringLiteral("Grid OFF")},
+        };
+        auto check = [](QComboBox& box, const char* what) {
+            QComboBox plain(box.parentWidget());
+            for (int i = 0; i < box.count(); ++i) plain.addItem(box.itemText(i));
+            const QSize hint = box.sizeHint();
+            QCOMPARE(box.minimumSizeHint(), hint);
+            QVERIFY2(hint.width() >= plain.sizeHint().width(), what);
+            QCOMPARE(hint.height(), plain.sizeHint().height());
+            // The text room of the box at that size.
+            box.resize(hint);
+            QStyleOptionComboBox option;
+            option.initFrom(&box);
+            const int room = box.style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                  QStyle::SC_ComboBoxEditField, &box)
+                                 .width();
+            int widest = 0;
+            for (int i = 0; i < box.count(); ++i) {
+                widest = qMax(widest, box.fontMetrics().horizontalAdvance(box.itemText(i)));
+            }
+            QVERIFY2(room >= widest, qPrintable(QStringLiteral("%1: room %2 < %3")
+                                                    .arg(what)
+                                                    .arg(room)
+                                                    .arg(widest)));
+            // Text is measured by its advance, a plain list by its ink: half a character at most.
+            QVERIFY2(hint.width() <= plain.sizeHint().width() +
+                                         box.fontMetrics().horizontalAdvance(QChar(0xFF10)) / 2,
+                     what);
+        };
+        for (const char* name : {"BGBairituCB", "GridKankakuCB"}) {
+            check(*Find<QComboBox>(form, name), name);
+        }
+        QWidget window;
+        for (const QStringList& entries : lists) {
+            EvenDigitsComboBox box(&window);
+            box.addItems(entries);
+            check(box, qPrintable(entries.join(u'|')));
+            // An entry added afterwards is measured too.
+            box.addItem(QStringLiteral("Longer than every entry"));
+            check(box, "added entry");
         }
     }
 
