@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
 # Start-up time of the editor and the converter against a bare main window of the same toolkit:
-# each program is started RUNS times under Xvfb with openbox, and the time from the start to
-# its first visible (mapped) top-level window is taken from outside by polling the X server.
-# Prints the median of each and the ratio to the bare window.
+# under Xvfb with openbox, each program is started RUNS times and the time from its start to
+# its first viewable top-level window is taken from outside by polling the X server
+# (bin/FirstWindow, which asks every half millisecond and takes next to no time from the
+# program). The programs take turns (bare window, editor, converter, again) so that whatever
+# else the machine does falls on all three alike. Prints the median of each and the ratio to
+# the bare window.
 #
-#   bench/startup.sh [BUILD_DIR] [RUNS]        (defaults: build, 10)
+#   bench/startup.sh [BUILD_DIR] [RUNS]        (defaults: build, 20)
 #
-# Needs xvfb, openbox and xdotool (apt-get install xvfb openbox xdotool).
+# Needs xvfb and openbox (apt-get install xvfb openbox).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build}
-runs=${2:-10}
+runs=${2:-20}
 bin="$build/bin"
-for tool in Xvfb openbox xdotool; do
+for tool in Xvfb openbox; do
     command -v "$tool" >/dev/null || { echo "startup.sh: $tool is missing" >&2; exit 1; }
 done
-for program in Vixo_NQ Kelmo_NQ BareWindow; do
+for program in Vixo_NQ Kelmo_NQ BareWindow FirstWindow; do
     [ -x "$bin/$program" ] || { echo "startup.sh: $bin/$program is missing (build first)" >&2; exit 1; }
 done
 
@@ -30,7 +33,7 @@ trap cleanup EXIT
 Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
@@ -38,32 +41,21 @@ sleep 1
 export VIXO_NQ_HOME=$scratch/home
 mkdir -p "$VIXO_NQ_HOME"
 
-now_ms() { date +%s%3N; }
-
-# Milliseconds from the start of the program until a visible window of its process exists.
-measure() {
-    local program=$1 start pid elapsed
-    start=$(now_ms)
-    "$bin/$program" >/dev/null 2>&1 &
-    pid=$!
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-        if ! kill -0 "$pid" 2>/dev/null; then echo "startup.sh: $program ended early" >&2; exit 1; fi
-        if [ $(( $(now_ms) - start )) -gt 20000 ]; then echo "startup.sh: $program showed no window" >&2; exit 1; fi
-    done
-    elapsed=$(( $(now_ms) - start ))
-    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
-    echo "$elapsed"
-}
+measure() { "$bin/FirstWindow" "$bin/$1"; }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+programs=(BareWindow Vixo_NQ Kelmo_NQ)
+# One turn to warm the file cache.
+for program in "${programs[@]}"; do measure "$program" >/dev/null; done
+declare -A times
+for _ in $(seq "$runs"); do
+    for program in "${programs[@]}"; do times[$program]+="$(measure "$program") "; done
+done
 declare -A result
-for program in BareWindow Vixo_NQ Kelmo_NQ; do
-    measure "$program" >/dev/null  # one run to warm the file cache
-    times=()
-    for _ in $(seq "$runs"); do times+=("$(measure "$program")"); done
-    result[$program]=$(printf '%s\n' "${times[@]}" | median)
-    echo "$program: ${times[*]} ms -> median ${result[$program]} ms"
+for program in "${programs[@]}"; do
+    result[$program]=$(printf '%s\n' ${times[$program]} | median)
+    echo "$program: ${times[$program]}ms -> median ${result[$program]} ms"
 done
 for program in Vixo_NQ Kelmo_NQ; do
     awk -v p="$program" -v a="${result[$program]}" -v b="${result[BareWindow]}" \

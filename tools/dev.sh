@@ -13,7 +13,8 @@ build="$root/build"
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic xvfb xauth imagemagick
-          desktop-file-utils libxml2-utils qt6-svg-dev librsvg2-bin help2man lintian dpkg-dev)
+          desktop-file-utils libxml2-utils qt6-svg-dev libfontconfig-dev libx11-dev librsvg2-bin
+          help2man lintian dpkg-dev)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
