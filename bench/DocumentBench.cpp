@@ -76,6 +76,15 @@ void BM_WriteSnapshot(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteSnapshot)->Unit(benchmark::kMillisecond);
 
+// The snapshot text of a page with a few dots (every page starts so, and a new document's
+// first snapshot is written while the editor starts): most cells are empty.
+void BM_SnapshotTextOfSparsePage(benchmark::State& state) {
+    DotPage page;
+    for (int x = 0; x < kPageColumns; x += 37) page.SetCellRaw(x, x % kPageRows, kDotM);
+    for (auto _ : state) benchmark::DoNotOptimize(SnapshotText(page, {}));
+}
+BENCHMARK(BM_SnapshotTextOfSparsePage)->Unit(benchmark::kMicrosecond);
+
 void BM_PlainWriteSnapshotBytes(benchmark::State& state) {
     const std::string bytes = SnapshotText(FullPage(), {});
     const std::string path = PathOf("plain.bak");

@@ -145,6 +145,38 @@ TEST(UndoSnapshot, FormatAndDamagedTriples) {
     EXPECT_EQ(position.y, 3);
 }
 
+// Dots on both sides of every eight-cell boundary the writer skips empty cells by, in the
+// first, a middle and the last column, and at the end of a column: each comes out once, in
+// column order, and reads back.
+TEST(UndoSnapshot, DotsBesideEmptyRunsAreAllWritten) {
+    DotPage page;
+    int kind = kDotS;
+    for (int x : {0, 1, 300, 599}) {
+        for (int y : {0, 6, 7, 8, 9, 15, 16, 17, 455, 900, 901, 902, 903, 908, 909}) {
+            page.SetCellRaw(x, y, kind);
+            kind = kind == kDotHidden ? kDotS : kind + 1;
+        }
+    }
+    std::string expected;
+    int count = 0;
+    for (int x = 0; x < kPageColumns; ++x) {
+        for (int y = 0; y < kPageRows; ++y) {
+            if (!page.Cell(x, y)) continue;
+            expected += std::to_string(x) + " " + std::to_string(y) + " " +
+                        std::to_string(page.Cell(x, y)) + "\r\n";
+            ++count;
+        }
+    }
+    const std::string text = SnapshotText(page, {3, 4});
+    EXPECT_EQ(text, std::to_string(count) + "\r\n" + expected + "3 4");
+
+    DotPage restored;
+    BraillePosition position;
+    ReadSnapshotText(restored, text, position);
+    EXPECT_TRUE(std::equal(page.Cells(), page.Cells() + kPageCells, restored.Cells()));
+    EXPECT_EQ(SnapshotText(DotPage(), {0, 0}), "0\r\n0 0");
+}
+
 TEST(UndoFolders, TwoEditorsKeepTheirOwnFolders) {
     test::TempHome home;
     const std::string root = home.File("VxoBackFiles");
