@@ -1,28 +1,49 @@
-// Reads the system's font configuration in a thread of its own while a program starts. Its
-// files take about as long to parse as the toolkit takes to start, and the window cannot
-// measure its first text before they are read: read beside the start, they are ready when the
-// window needs them. Where the toolkit does not use the system's font configuration, nothing
-// is done.
+// Reads the system's font configuration and the toolkit's list of fonts in a thread of its
+// own while a program starts. The configuration files take about as long to parse as the
+// toolkit takes to start, and the window cannot measure its first text before both are read:
+// read beside the start, they are ready (or nearly) when the window needs them. Where the
+// toolkit does not use the system's font configuration, only the list of fonts is made.
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace vixo {
 
 class FontConfigurationLoader {
 public:
-    // Starts reading.
+    // Waits for the list when it goes: made after the application object, it goes before it.
+    class Listing {
+    public:
+        explicit Listing(FontConfigurationLoader& loader) : loader_(loader) {}
+        ~Listing() { loader_.Wait(); }
+        Listing(const Listing&) = delete;
+        Listing& operator=(const Listing&) = delete;
+
+    private:
+        FontConfigurationLoader& loader_;
+    };
+
+    // Starts reading the configuration.
     FontConfigurationLoader();
-    // Waits for the reading to end.
-    ~FontConfigurationLoader();
+    // Waits for the reading to end (the list is not made if the toolkit never started).
+    ~FontConfigurationLoader() { Wait(); }
     FontConfigurationLoader(const FontConfigurationLoader&) = delete;
     FontConfigurationLoader& operator=(const FontConfigurationLoader&) = delete;
 
-    // Waits until the configuration is read: the toolkit then finds it ready instead of
-    // reading it a second time. Returns at once when it is.
+    // The application object exists: the list of fonts is made now. The toolkit's font
+    // database is safe to use from any thread; a text measured meanwhile waits for the list.
+    [[nodiscard]] Listing ToolkitStarted();
+
+    // Waits until the reading (and the list, once asked for) is done.
     void Wait();
 
 private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool decided_ = false;
+    bool listFonts_ = false;
     std::thread thread_;
 };
 

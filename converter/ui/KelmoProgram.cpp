@@ -16,15 +16,15 @@ int main(int argc, char** argv) {
          "a dot file, hands it to the editor Vixo_NQ through its clipboard file, or prints\n"
          "it. PICTURE is opened at start."});
     if (answered >= 0) return answered;
-    // The system's font configuration is read while the toolkit starts.
+    // The system's font configuration and the list of fonts are read while the program starts.
     vixo::FontConfigurationLoader fonts;
     QApplication app(argc, argv);
+    const vixo::FontConfigurationLoader::Listing fontList = fonts.ToolkitStarted();
     // The class of the windows, the name the menu entry knows, is plain ASCII (the
     // full-width product name is the windows' own caption business).
     QApplication::setApplicationName(QStringLiteral("Kelmo_NQ"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kelmo-nq"));
     QApplication::setWindowIcon(vixo::ProgramIcon(QStringLiteral("kelmo-nq")));
-    fonts.Wait();
     // A Japanese-capable interface font where one is installed.
     for (const char* family : {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP"}) {
         if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {

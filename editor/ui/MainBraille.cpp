@@ -39,9 +39,9 @@ QIcon BrailleIcon(bool decode) {
         p.setPen(QPen(Qt::black, 1, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(0.5, 2.5, 11, 15));
+        // The tool panel's small text (the line kind under the buttons): one font for both.
         QFont font = p.font();
-        font.setPixelSize(11);
-        font.setBold(true);
+        font.setPointSize(8);
         p.setFont(font);
         p.setPen(Qt::black);
         p.drawText(QRectF(12, 4, 8, 14), Qt::AlignCenter, QStringLiteral("a"));

@@ -21,15 +21,15 @@ int main(int argc, char** argv) {
          "$XDG_STATE_HOME/VixoNQ and the clipboard file in $XDG_DATA_HOME/VixoNQ;\n"
          "VIXO_NQ_HOME, when set, names one folder for all of them."});
     if (answered >= 0) return answered;
-    // The system's font configuration is read while the toolkit starts.
+    // The system's font configuration and the list of fonts are read while the program starts.
     vixo::FontConfigurationLoader fonts;
     QApplication app(argc, argv);
+    const vixo::FontConfigurationLoader::Listing fontList = fonts.ToolkitStarted();
     QApplication::setApplicationName(QStringLiteral("Vixo_NQ"));
     QApplication::setApplicationVersion(QStringLiteral("1.02"));
     // The window belongs to its menu entry, on X11 (its class) and on Wayland (its id).
     QGuiApplication::setDesktopFileName(QStringLiteral("vixo-nq"));
     QApplication::setWindowIcon(vixo::ProgramIcon(QStringLiteral("vixo-nq")));
-    fonts.Wait();
     try {
         TForm1 form(QApplication::arguments().mid(1));
         form.show();

@@ -154,9 +154,11 @@ void PageView::RecreateImages() {
     const int across = int(float(page_.Width() + 30) * scale_);
     const int down = int(float(page_.Height() + 30) * scale_);
     const QSize size = landscape_ ? QSize(down, across) : QSize(across, down);
-    pageImage_ = QImage(size, QImage::Format_RGB32);
+    // Pictures of the size wanted are kept: a fresh one costs the system a page of memory
+    // for every 4 kB it first touches.
+    if (pageImage_.size() != size) pageImage_ = QImage(size, QImage::Format_RGB32);
     pageImage_.fill(colours.background);
-    backBuffer_ = QImage(size, QImage::Format_RGB32);
+    if (backBuffer_.size() != size) backBuffer_ = QImage(size, QImage::Format_RGB32);
     backBuffer_.fill(colours.background);
     if (listener) listener->PageImageRecreated();
 }
