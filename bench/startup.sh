@@ -9,8 +9,13 @@
 #
 #   bench/startup.sh [BUILD_DIR] [RUNS]        (defaults: build, 20)
 #
-# Needs xvfb and openbox (apt-get install xvfb openbox).
+# Needs xvfb and openbox (apt-get install xvfb openbox). A desktop session has a message bus;
+# without one the toolkit starts a helper program to look for it in the middle of the start
+# (and fails): the script runs itself in a bus session of its own when none is there.
 set -euo pipefail
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+    exec dbus-run-session -- "$0" "$@"
+fi
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build}
 runs=${2:-20}
@@ -37,11 +42,16 @@ for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
-# Settings and undo snapshots of the runs stay in the scratch folder.
+# Settings and undo snapshots of the runs stay in the scratch folder. Each run starts from an
+# empty one, as a first start: a run is ended from outside, which leaves its undo folder for
+# the next start to clear away.
 export VIXO_NQ_HOME=$scratch/home
-mkdir -p "$VIXO_NQ_HOME"
 
-measure() { "$bin/FirstWindow" "$bin/$1"; }
+measure() {
+    rm -rf "$VIXO_NQ_HOME"
+    mkdir -p "$VIXO_NQ_HOME"
+    "$bin/FirstWindow" "$bin/$1"
+}
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 

@@ -7,6 +7,7 @@
 #include "Main.h"
 #include "ProgramIcon.h"
 #include "ProgramInformation.h"
+#include "ProgramStyle.h"
 
 int main(int argc, char** argv) {
     const int answered = vixo::AnswerInformationOptions(
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     // The window belongs to its menu entry, on X11 (its class) and on Wayland (its id).
     QGuiApplication::setDesktopFileName(QStringLiteral("vixo-nq"));
     QApplication::setWindowIcon(vixo::ProgramIcon(QStringLiteral("vixo-nq")));
+    vixo::InstallProgramStyle();
     try {
         TForm1 form(QApplication::arguments().mid(1));
         form.show();

@@ -1,0 +1,71 @@
+// What the editor's start loads: its first window reads no picture in a way that loads the
+// image plug-ins, and the pictures it draws itself instead are there.
+#include <QFile>
+#include <QMenuBar>
+#include <QToolButton>
+
+#include "EditorTestSupport.h"
+#include "ProgramIcon.h"
+#include "ProgramStyle.h"
+
+using namespace vixo;
+using namespace vixo::test;
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<EditorEnvironment> env;
+
+    // The shared libraries of image plug-ins this process has loaded.
+    static QStringList LoadedImagePlugIns() {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly)) return {};
+        QStringList found;
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            if (line.contains("/imageformats/")) found << QString::fromLocal8Bit(line);
+        }
+        return found;
+    }
+
+private slots:
+    void init() { env = std::make_unique<EditorEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    // First in this program: nothing before it has read a picture.
+    void TheFirstWindowLoadsNoImagePlugIn() {
+        if (!QFile::exists(QStringLiteral("/proc/self/maps"))) {
+            QSKIP("the loaded libraries cannot be listed here");
+        }
+        QVERIFY(LoadedImagePlugIns().isEmpty());
+        const QIcon icon = ProgramIcon(QStringLiteral("vixo-nq"));
+        InstallProgramStyle();
+        TForm1 form;
+        form.setWindowIcon(icon);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(LoadedImagePlugIns(), QStringList());
+        // The pictures were read all the same.
+        QCOMPARE(icon.availableSizes().size(), 6);
+        QCOMPARE(icon.availableSizes().last(), QSize(64, 64));
+    }
+
+    void TheMenuBarsOverflowButtonShowsChevrons() {
+        InstallProgramStyle();
+        TForm1 form;
+        auto* button = form.menuBar()->findChild<QToolButton*>();
+        QVERIFY(button);
+        const QImage picture = button->icon().pixmap(16, 16).toImage();
+        QCOMPARE(picture.size(), QSize(16, 16));
+        // Drawn in the button's text colour on a clear ground: some pixels of each.
+        int drawn = 0;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) drawn += qAlpha(picture.pixel(x, y)) > 128;
+        }
+        QVERIFY2(drawn > 8 && drawn < 128, qPrintable(QString::number(drawn)));
+        // Other standard pictures still come from the style.
+        QVERIFY(!form.style()->standardIcon(QStyle::SP_MessageBoxWarning).isNull());
+    }
+};
+
+QTEST_MAIN(StartUpTest)
+#include "StartUpTest.moc"
