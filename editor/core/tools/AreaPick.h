@@ -6,6 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "DotPage.h"
@@ -57,9 +61,18 @@ public:
     static constexpr int kColumns = kPageColumns + 2 * kMargin;
     static constexpr int kRows = kPageRows + 2 * kMargin;
 
-    OutlineGrid() { Clear(); }
-    void Clear() { cells_.fill(0); }
-    void Fill(std::uint8_t value) { cells_.fill(value); }
+    // Empty. The cells are taken from the system as zero pages: a grid costs no memory until
+    // it is first drawn into (each mode that picks areas keeps one).
+    OutlineGrid() : cells_(static_cast<std::uint8_t*>(std::calloc(kCellCount, 1))) {
+        if (!cells_) throw std::bad_alloc();
+    }
+    OutlineGrid(const OutlineGrid& other) : OutlineGrid() { *this = other; }
+    OutlineGrid& operator=(const OutlineGrid& other) {
+        if (this != &other) std::memcpy(cells_.get(), other.cells_.get(), kCellCount);
+        return *this;
+    }
+    void Clear() { Fill(0); }
+    void Fill(std::uint8_t value) { std::memset(cells_.get(), value, kCellCount); }
     static bool Contains(int x, int y) {
         return x + kMargin >= 0 && x + kMargin < kColumns && y + kMargin >= 0 &&
                y + kMargin < kRows;
@@ -84,7 +97,11 @@ public:
     }
 
 private:
-    std::array<std::uint8_t, std::size_t(kColumns) * kRows> cells_;
+    static constexpr std::size_t kCellCount = std::size_t(kColumns) * kRows;
+    struct Free {
+        void operator()(std::uint8_t* cells) const { std::free(cells); }
+    };
+    std::unique_ptr<std::uint8_t[], Free> cells_;
 };
 
 // Picks the dots of the box that lie on the outline or inside it and pass the filter, x-major,
