@@ -91,8 +91,7 @@ int ConvertSvg(const CommandLine& commandLine, const std::string* bytes) {
         if (!ReadInputBytes("convert", path, std::size_t(kSvgMaxBytes), read)) return kExitFailure;
         bytes = &read;
     } else if (bytes->size() > std::size_t(kSvgMaxBytes)) {
-        return commandLine.FileError(
-            path, "larger than " + std::to_string(kSvgMaxBytes / (1024 * 1024)) + " MB");
+        return commandLine.FileError(path, TooLargeReason(std::size_t(kSvgMaxBytes)));
     }
     const SvgImportResult result = ImportSvg(QByteArray::fromStdString(*bytes), *page, options);
     if (!result.ok) return commandLine.FileError(path, result.error);

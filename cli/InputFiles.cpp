@@ -178,6 +178,10 @@ std::unique_ptr<DotPage> LoadInputDocument(const char* command, const std::strin
     return page;
 }
 
+std::string TooLargeReason(std::size_t maxBytes) {
+    return "larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MB";
+}
+
 bool ReadInputBytes(const char* command, const std::string& path, std::size_t maxBytes,
                     std::string& data) {
     InputSource source(path);
@@ -189,8 +193,7 @@ bool ReadInputBytes(const char* command, const std::string& path, std::size_t ma
     char chunk[64 * 1024];
     while (std::size_t got = source.Read(chunk, sizeof chunk)) {
         if (read.size() + got > maxBytes) {
-            FileError(command, path,
-                      "larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MB");
+            FileError(command, path, TooLargeReason(maxBytes));
             return false;
         }
         read.append(chunk, got);

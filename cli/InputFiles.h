@@ -44,6 +44,9 @@ std::string InputDocumentProblem(const std::string& path);
 std::unique_ptr<DotPage> LoadInputDocument(const char* command, const std::string& path);
 
 // The whole content of a file (pictures), at most maxBytes of it; a larger one is refused.
+// The reason given for an input of more than maxBytes: "larger than N MB".
+std::string TooLargeReason(std::size_t maxBytes);
+
 bool ReadInputBytes(const char* command, const std::string& path, std::size_t maxBytes,
                     std::string& data);
 

@@ -334,7 +334,7 @@ void PageView::ComposePage() {
 void PageView::DrawDecodedOver(const QRect& clip) {
     if (!flags.decodeBraille || !brailleLines) return;
     const BrailleLineList& list = brailleLines->For(landscape_);
-    DrawDecodedLines(std::vector<BrailleLine>(list.begin(), list.end()), clip);
+    DrawDecodedLines(std::span<const BrailleLine>(list.begin(), list.end()), clip);
 }
 
 QRect PageView::DifferenceMarkBounds(int x, int y) const {
@@ -376,7 +376,7 @@ void PageView::DrawDifferenceMarks(const QRect& clip) {
     }
 }
 
-void PageView::DrawDecodedLines(const std::vector<BrailleLine>& lines, const QRect& clip) {
+void PageView::DrawDecodedLines(std::span<const BrailleLine> lines, const QRect& clip) {
     if (lines.empty()) return;
     const BrailleLineReader reader(page_, landscape_,
                                    brailleReading ? *brailleReading : BrailleReading::Japanese);

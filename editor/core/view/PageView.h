@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <array>
+#include <span>
 #include <vector>
 
 #include "DotPage.h"
@@ -128,8 +129,8 @@ public:
     void ComposePage();
     // Draws the decoded characters of braille lines over the page image; with a clip, only
     // the characters whose boxes reach into it.
-    void DrawDecodedLines(const std::vector<BrailleLine>& lines, const QRect& clip = QRect());
-    void DrawDecodedLine(const BrailleLine& line) { DrawDecodedLines({line}); }
+    void DrawDecodedLines(std::span<const BrailleLine> lines, const QRect& clip = QRect());
+    void DrawDecodedLine(const BrailleLine& line) { DrawDecodedLines({&line, 1}); }
     // Counts the recompositions: a preview drawn before the last one is gone from the image.
     int Compositions() const { return compositions_; }
 
