@@ -95,9 +95,9 @@ int main(int argc, char** argv) {
     int status = 0;
     for (;;) {
         if (ViewableWindowOf(display, root, pidAtom, pid, 0)) break;
-        const double waited = std::chrono::duration<double, std::milli>(
-                                  std::chrono::steady_clock::now() - start)
-                                  .count();
+        const double waited =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         if (waitpid(pid, &status, WNOHANG) == pid) {
             std::fprintf(stderr, "FirstWindow: %s ended without a window\n", argv[1]);
             return 1;
@@ -111,8 +111,7 @@ int main(int argc, char** argv) {
         usleep(500);
     }
     const double elapsed =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count();
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("%.1f\n", elapsed);
     kill(pid, SIGTERM);
     waitpid(pid, &status, 0);

@@ -13,8 +13,11 @@ namespace {
 QString ShapeOf(const QString& text) {
     QString shape = text;
     for (QChar& c : shape) {
-        if (c >= u'0' && c <= u'9') c = u'0';
-        else if (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19) c = QChar(0xFF10);
+        if (c >= u'0' && c <= u'9') {
+            c = u'0';
+        } else if (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19) {
+            c = QChar(0xFF10);
+        }
     }
     return shape;
 }

@@ -14,8 +14,7 @@ QIcon ProgramIcon(const QString& name) {
     // plug-in first, which loads them all.
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64}) {
-        QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/%2.png").arg(size).arg(name),
-                            "png");
+        QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/%2.png").arg(size).arg(name), "png");
         reader.setAutoDetectImageFormat(false);
         const QImage image = reader.read();
         if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));

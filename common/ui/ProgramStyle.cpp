@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
-#include <QWidget>
 #include <QPixmap>
+#include <QWidget>
 
 namespace vixo {
 
@@ -36,11 +36,12 @@ QPixmap Chevrons(int size, bool down, const QColor& colour) {
 
 QIcon ProgramStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
                                  const QWidget* widget) const {
-    if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton) {
+    if (which != SP_ToolBarHorizontalExtensionButton &&
+        which != SP_ToolBarVerticalExtensionButton) {
         return QProxyStyle::standardIcon(which, option, widget);
     }
-    const QColor colour = (widget ? widget->palette() : QApplication::palette())
-                              .color(QPalette::ButtonText);
+    const QColor colour =
+        (widget ? widget->palette() : QApplication::palette()).color(QPalette::ButtonText);
     QIcon icon;
     for (int size : {16, 32}) {
         icon.addPixmap(Chevrons(size, which == SP_ToolBarVerticalExtensionButton, colour));

@@ -3,8 +3,6 @@
 // windows on the page and out of the way of the work; status panels and titles whole.
 #include <QApplication>
 #include <QComboBox>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,6 +10,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "Allimage.h"
 #include "EvenDigitsComboBox.h"
@@ -392,10 +392,9 @@ private slots:
             for (int i = 0; i < box.count(); ++i) {
                 widest = qMax(widest, box.fontMetrics().horizontalAdvance(box.itemText(i)));
             }
-            QVERIFY2(room >= widest, qPrintable(QStringLiteral("%1: room %2 < %3")
-                                                    .arg(what)
-                                                    .arg(room)
-                                                    .arg(widest)));
+            QVERIFY2(
+                room >= widest,
+                qPrintable(QStringLiteral("%1: room %2 < %3").arg(what).arg(room).arg(widest)));
             // Text is measured by its advance, a plain list by its ink: half a character at most.
             QVERIFY2(hint.width() <= plain.sizeHint().width() +
                                          box.fontMetrics().horizontalAdvance(QChar(0xFF10)) / 2,
