@@ -17,7 +17,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // The entries' widest text, measured again after the list, the font or the style changed.
+    // The size for the widest entry, measured again when the number of entries, the font or
+    // the style changes.
     mutable QSize hint_;
     mutable int measuredCount_ = -1;
 };
