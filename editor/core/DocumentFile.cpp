@@ -138,22 +138,6 @@ bool DotRowRange(const DotPage& page, int& first, int& last) {
     return true;
 }
 
-namespace {
-// Calls visit(x, y) for every cell holding a dot, column by column, skipping empty runs eight
-// cells at a time: a page is mostly empty.
-template <class Visit>
-void ForEachDotCell(const std::uint8_t* cells, Visit&& visit) {
-    for (int x = 0; x < kPageColumns; ++x) {
-        const std::uint8_t* column = cells + std::size_t(x) * kPageRows;
-        const std::uint8_t* end = column + kPageRows;
-        for (const std::uint8_t* p = FirstDotCell(column, end); p != end;
-             p = FirstDotCell(p + 1, end)) {
-            visit(x, int(p - column));
-        }
-    }
-}
-}  // namespace
-
 std::string DocumentText(const DotPage& page) {
     int first = 0;
     int last = 0;

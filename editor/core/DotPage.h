@@ -129,4 +129,18 @@ private:
 const std::uint8_t* FirstDotCell(const std::uint8_t* begin, const std::uint8_t* end);
 const std::uint8_t* LastDotCell(const std::uint8_t* begin, const std::uint8_t* end);
 
+// Calls visit(x, y) for every cell of the page's storage holding a dot, column by column
+// (x-major, y rising), skipping empty runs eight cells at a time: a page is mostly empty.
+template <class Visit>
+void ForEachDotCell(const std::uint8_t* cells, Visit&& visit) {
+    for (int x = 0; x < kPageColumns; ++x) {
+        const std::uint8_t* column = cells + std::size_t(x) * kPageRows;
+        const std::uint8_t* end = column + kPageRows;
+        for (const std::uint8_t* p = FirstDotCell(column, end); p != end;
+             p = FirstDotCell(p + 1, end)) {
+            visit(x, int(p - column));
+        }
+    }
+}
+
 }  // namespace vixo

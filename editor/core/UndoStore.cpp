@@ -26,32 +26,11 @@ struct DecimalTable {
 };
 }  // namespace
 
-namespace {
-// Calls visit(index) for each non-zero byte of bytes[0..count), in order. Runs of empty
-// cells, most of a page, are passed over eight at a time.
-template <typename Visit>
-void ForEachSetByte(const std::uint8_t* bytes, int count, Visit&& visit) {
-    int i = 0;
-    while (i < count) {
-        if (i + 8 <= count) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes + i, sizeof word);
-            if (word == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        if (bytes[i]) visit(i);
-        ++i;
-    }
-}
-}  // namespace
-
 std::string SnapshotText(const DotPage& page, BraillePosition position) {
     static const DecimalTable decimals;
     const std::uint8_t* cells = page.Cells();
     int count = 0;
-    ForEachSetByte(cells, kPageCells, [&count](int) { ++count; });
+    ForEachDotCell(cells, [&count](int, int) { ++count; });
     std::string out;
     AppendNumber(out, count);
     out += kLineEnd;
@@ -59,20 +38,17 @@ std::string SnapshotText(const DotPage& page, BraillePosition position) {
     const std::size_t head = out.size();
     out.resize(head + std::size_t(count) * 11);
     char* p = out.data() + head;
-    for (int x = 0; x < kPageColumns; ++x) {
-        const std::uint8_t* column = cells + std::size_t(x) * kPageRows;
-        ForEachSetByte(column, kPageRows, [&](int y) {
-            std::memcpy(p, decimals.text[x], 4);
-            p += decimals.length[x];
-            *p++ = ' ';
-            std::memcpy(p, decimals.text[y], 4);
-            p += decimals.length[y];
-            *p++ = ' ';
-            *p++ = static_cast<char>('0' + column[y]);
-            *p++ = '\r';
-            *p++ = '\n';
-        });
-    }
+    ForEachDotCell(cells, [&](int x, int y) {
+        std::memcpy(p, decimals.text[x], 4);
+        p += decimals.length[x];
+        *p++ = ' ';
+        std::memcpy(p, decimals.text[y], 4);
+        p += decimals.length[y];
+        *p++ = ' ';
+        *p++ = static_cast<char>('0' + cells[std::size_t(x) * kPageRows + y]);
+        *p++ = '\r';
+        *p++ = '\n';
+    });
     out.resize(std::size_t(p - out.data()));
     AppendNumber(out, position.x);
     out.push_back(' ');

@@ -66,11 +66,6 @@ public:
     OutlineGrid() : cells_(static_cast<std::uint8_t*>(std::calloc(kCellCount, 1))) {
         if (!cells_) throw std::bad_alloc();
     }
-    OutlineGrid(const OutlineGrid& other) : OutlineGrid() { *this = other; }
-    OutlineGrid& operator=(const OutlineGrid& other) {
-        if (this != &other) std::memcpy(cells_.get(), other.cells_.get(), kCellCount);
-        return *this;
-    }
     void Clear() { Fill(0); }
     void Fill(std::uint8_t value) { std::memset(cells_.get(), value, kCellCount); }
     static bool Contains(int x, int y) {
