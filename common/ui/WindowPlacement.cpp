@@ -171,11 +171,12 @@ void InstallOnScreenGuard() {
 int TitleBarWidth(const QString& title) {
     // Window managers draw titles in a bold face, often a little larger than the program's;
     // their icon, three buttons and the margins take about ten line heights beside it (seen
-    // under openbox: seven left "Version information" cut).
-    QFont font = QApplication::font();
-    font.setBold(true);
-    const QFontMetrics metrics(font);
-    return metrics.horizontalAdvance(title) * 6 / 5 + 10 * metrics.height();
+    // under openbox: seven left "Version information" cut). Bold text runs about a seventh
+    // wider than regular (1.10-1.16 times for this program's titles in the default face): the
+    // title is measured in the regular face, loaded already, where a bold one would be loaded
+    // for this alone.
+    const QFontMetrics metrics(QApplication::font());
+    return metrics.horizontalAdvance(title) * 8 / 7 * 6 / 5 + 10 * metrics.height();
 }
 
 void KeepTitleWhole(QWidget* window) {
