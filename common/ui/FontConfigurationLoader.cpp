@@ -1,6 +1,8 @@
 #include "FontConfigurationLoader.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QStringList>
 
 #ifdef VIXO_HAVE_FONTCONFIG
@@ -21,6 +23,10 @@ FontConfigurationLoader::FontConfigurationLoader() {
         lock.unlock();
         // Made once for the process; later calls find it.
         QFontDatabase::families();
+        // So are the fallback faces of the program's font, looked for when a text first holds
+        // a character the font lacks (the windows' full-width digits do): the system is asked
+        // for the whole list of faces then, sorted by fitness.
+        QFontMetrics(QGuiApplication::font()).horizontalAdvance(QChar(0xFF11));
     });
 }
 
