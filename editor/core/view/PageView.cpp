@@ -313,22 +313,40 @@ void PageView::ComposePage() {
     if (differenceReference) DrawDifferenceMarks(pageImage_.rect());
     const PixelTarget target(pageImage_);
     const std::uint8_t* cells = page_.Cells();
-    const int w = page_.Width();
-    const int h = page_.Height();
-    // Row by row, as later dots cover earlier ones where they overlap.
-    for (int y = 0; y < h; ++y) {
-        const std::uint8_t* cell = cells + y;
-        for (int x = 0; x < w; ++x, cell += kPageRows) {
-            const int kind = *cell;
-            if (kind == kNoDot || (kind == kDotHidden && !flags.showHidden)) continue;
-            const QRgb colour = colours.OfCode(kind);
-            stamps_[kind].Draw(target, ScreenX(x, y), ScreenY(x, y), colour);
-            if (wholePage_) DrawWholePageShape(x, y, kind, colour);
-        }
+    for (const std::uint32_t at : ShownDotsByRow()) {
+        const int x = int(at & 0xFFFF);
+        const int y = int(at >> 16);
+        const int kind = cells[std::size_t(x) * kPageRows + y];
+        const QRgb colour = colours.OfCode(kind);
+        stamps_[kind].Draw(target, ScreenX(x, y), ScreenY(x, y), colour);
+        if (wholePage_) DrawWholePageShape(x, y, kind, colour);
     }
     DrawDecodedOver(QRect());
     Changed(pageImage_.rect());
     if (wholePage_ && listener) listener->WholePageChanged();
+}
+
+const std::vector<std::uint32_t>& PageView::ShownDotsByRow() {
+    // Drawn row by row, as later dots cover earlier ones where they overlap; the page is
+    // stored column by column and found that way (skipping empty cells eight at a time), then
+    // placed by row: counted per row first, each row's dots keep their left-to-right order.
+    const std::uint8_t* cells = page_.Cells();
+    const int w = page_.Width();
+    const int h = page_.Height();
+    const auto shown = [&](int x, int y) {
+        const int kind = cells[std::size_t(x) * kPageRows + y];
+        return x < w && y < h && (kind != kDotHidden || flags.showHidden);
+    };
+    rowStarts_.assign(std::size_t(h) + 1, 0);
+    ForEachDotCell(cells, [&](int x, int y) {
+        if (shown(x, y)) ++rowStarts_[std::size_t(y) + 1];
+    });
+    for (int y = 0; y < h; ++y) rowStarts_[std::size_t(y) + 1] += rowStarts_[std::size_t(y)];
+    dotsByRow_.resize(rowStarts_[std::size_t(h)]);
+    ForEachDotCell(cells, [&](int x, int y) {
+        if (shown(x, y)) dotsByRow_[rowStarts_[std::size_t(y)]++] = std::uint32_t(y) << 16 | x;
+    });
+    return dotsByRow_;
 }
 
 void PageView::DrawDecodedOver(const QRect& clip) {

@@ -175,6 +175,8 @@ private:
     // The whole-page position (a, b) of cell (x, y).
     QPoint WholePagePosition(int x, int y) const;
     void Changed(const QRect& area);
+    // The shown dots of the page in drawing order, row by row, as y << 16 | x.
+    const std::vector<std::uint32_t>& ShownDotsByRow();
 
     const DotPage& page_;
     int zoomIndex_;
@@ -191,6 +193,9 @@ private:
     QImage* wholePage_ = nullptr;
     WholePageLayout wholeLayout_;
     int compositions_ = 0;
+    // Kept between compositions: where each row's dots go, and the dots in order.
+    std::vector<std::uint32_t> rowStarts_;
+    std::vector<std::uint32_t> dotsByRow_;
 };
 
 }  // namespace vixo
