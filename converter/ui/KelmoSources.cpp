@@ -14,6 +14,7 @@
 
 #include "Byougaunit.h"
 #include "CharacterDesign.h"
+#include "DrawnIcon.h"
 #include "KelmoOutput.h"
 #include "KelmoPictureView.h"
 #include "Kelmohelp.h"
@@ -32,21 +33,19 @@ namespace {
 
 // A tool button picture drawn here: the pad's pen figure, or a character.
 QIcon PaintedIcon(bool character) {
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 2));
-    if (character) {
-        QFont font(DefaultGothicFamily());
-        font.setPixelSize(20);
-        painter.setFont(font);
-        painter.drawText(pixmap.rect(), Qt::AlignCenter, QString::fromUtf8("字"));
-    } else {
-        painter.drawRect(3, 5, 12, 12);
-        painter.drawEllipse(10, 9, 11, 11);
-    }
-    return QIcon(pixmap);
+    return DrawnIcon(QSize(24, 24), [character](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 2));
+        if (character) {
+            QFont font(DefaultGothicFamily());
+            font.setPixelSize(20);
+            painter.setFont(font);
+            painter.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, QString::fromUtf8("字"));
+        } else {
+            painter.drawRect(3, 5, 12, 12);
+            painter.drawEllipse(10, 9, 11, 11);
+        }
+    });
 }
 
 QString SizeText(const char* caption, int w, int h) {

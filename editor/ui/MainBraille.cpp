@@ -8,6 +8,7 @@
 
 #include "AreaModes.h"
 #include "BrailleModes.h"
+#include "DrawnIcon.h"
 #include "Main.h"
 #include "MenuTitled.h"
 #include "Ninnitenjisentaku.h"
@@ -22,20 +23,18 @@ namespace {
 
 // Six dots of a braille cell (the writing tool) or a letter over a cell (the area decode).
 QIcon BrailleIcon(bool decode) {
-    QPixmap pixmap(20, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    const bool dots[6] = {true, false, true, true, true, false};
-    for (int i = 0; i < 6; ++i) {
-        const double x = decode ? 3 + (i / 3) * 5 : 6 + (i / 3) * 7;
-        const double y = decode ? 6 + (i % 3) * 5 : 3 + (i % 3) * 6;
-        const double r = decode ? 1.4 : 2.0;
-        if (dots[i] || !decode) p.drawEllipse(QPointF(x, y), r, r);
-    }
-    if (decode) {
+    return DrawnIcon(QSize(20, 20), [decode](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        const bool dots[6] = {true, false, true, true, true, false};
+        for (int i = 0; i < 6; ++i) {
+            const double x = decode ? 3 + (i / 3) * 5 : 6 + (i / 3) * 7;
+            const double y = decode ? 6 + (i % 3) * 5 : 3 + (i % 3) * 6;
+            const double r = decode ? 1.4 : 2.0;
+            if (dots[i] || !decode) p.drawEllipse(QPointF(x, y), r, r);
+        }
+        if (!decode) return;
         p.setPen(QPen(Qt::black, 1, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(0.5, 2.5, 11, 15));
@@ -45,24 +44,23 @@ QIcon BrailleIcon(bool decode) {
         p.setFont(font);
         p.setPen(Qt::black);
         p.drawText(QRectF(12, 4, 8, 14), Qt::AlignCenter, QStringLiteral("a"));
-    }
-    return QIcon(pixmap);
+    });
 }
 
 // A dashed frame round the whole icon with a few dots inside: the entire page.
 QIcon EntireAreaIcon() {
-    QPixmap pixmap(20, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-    p.drawRect(QRectF(1.5, 1.5, 17, 17));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) p.drawEllipse(QPointF(5.5 + 4.5 * i, 5.5 + 4.5 * j), 1.2, 1.2);
-    }
-    return QIcon(pixmap);
+    return DrawnIcon(QSize(20, 20), [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        p.drawRect(QRectF(1.5, 1.5, 17, 17));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                p.drawEllipse(QPointF(5.5 + 4.5 * i, 5.5 + 4.5 * j), 1.2, 1.2);
+            }
+        }
+    });
 }
 
 }  // namespace

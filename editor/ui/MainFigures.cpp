@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "DrawnIcon.h"
 #include "FigureEditing.h"
 #include "Main.h"
 #include "PaintMode.h"
@@ -20,17 +21,15 @@ namespace {
 
 // A circle with the four handles of a figure being edited.
 QIcon FigureEditIcon() {
-    QPixmap pixmap(20, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(20, 40, 120), 1.2));
-    p.drawEllipse(QPointF(10, 10), 6, 6);
-    p.setBrush(QColor(20, 40, 120));
-    for (const QPointF c : {QPointF(3, 3), QPointF(17, 3), QPointF(3, 17), QPointF(17, 17)}) {
-        p.drawRect(QRectF(c.x() - 1.5, c.y() - 1.5, 3, 3));
-    }
-    return QIcon(pixmap);
+    return DrawnIcon(QSize(20, 20), [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(20, 40, 120), 1.2));
+        p.drawEllipse(QPointF(10, 10), 6, 6);
+        p.setBrush(QColor(20, 40, 120));
+        for (const QPointF c : {QPointF(3, 3), QPointF(17, 3), QPointF(3, 17), QPointF(17, 17)}) {
+            p.drawRect(QRectF(c.x() - 1.5, c.y() - 1.5, 3, 3));
+        }
+    });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "DrawnIcon.h"
 #include "ToolHost.h"
 #include "figures/DotSpacing.h"
 #include "tools/ToolModes.h"
@@ -21,16 +22,14 @@ namespace {
 constexpr int kIconSize = 20;
 
 // A pictogram: dark strokes on a light button, a few dots where the tool draws dots.
-QIcon Pictogram(const std::function<void(QPainter&)>& draw) {
-    QPixmap pixmap(kIconSize, kIconSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(20, 40, 120), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    draw(painter);
-    painter.end();
-    return QIcon(pixmap);
+QIcon Pictogram(std::function<void(QPainter&)> draw) {
+    return DrawnIcon(QSize(kIconSize, kIconSize), [draw = std::move(draw)](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(
+            QPen(QColor(20, 40, 120), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        draw(painter);
+    });
 }
 
 void Dot(QPainter& painter, double x, double y, double r = 1.6) {
@@ -376,29 +375,25 @@ void KindSymbol(QPainter& p, int kind, int cx, int y) {
 }
 
 QIcon DotKindIcon(int kind) {
-    QPixmap pixmap(kIconSize, kIconSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = kind == kDotHidden ? QColor(200, 30, 30) : QColor(20, 40, 120);
-    painter.setPen(QPen(colour, kind == kDotHidden ? 1.5 : 1.0));
-    painter.setBrush(kind == kDotHidden ? Qt::NoBrush : QBrush(colour));
-    KindSymbol(painter, kind, 10, 10);
-    return QIcon(pixmap);
+    return DrawnIcon(QSize(kIconSize, kIconSize), [kind](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor colour = kind == kDotHidden ? QColor(200, 30, 30) : QColor(20, 40, 120);
+        painter.setPen(QPen(colour, kind == kDotHidden ? 1.5 : 1.0));
+        painter.setBrush(kind == kDotHidden ? Qt::NoBrush : QBrush(colour));
+        KindSymbol(painter, kind, 10, 10);
+    });
 }
 
 // The interval button: two small dots n pixels apart (capped to the button).
 QIcon IntervalIcon(int interval) {
-    QPixmap pixmap(24, 10);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(20, 40, 120));
-    const int span = std::min(interval, 19);
-    const int left = 12 - (span + 1) / 2;
-    painter.drawRect(left, 4, 2, 2);
-    painter.drawRect(left + span, 4, 2, 2);
-    return QIcon(pixmap);
+    return DrawnIcon(QSize(24, 10), [interval](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(20, 40, 120));
+        const int span = std::min(interval, 19);
+        const int left = 12 - (span + 1) / 2;
+        painter.drawRect(left, 4, 2, 2);
+        painter.drawRect(left + span, 4, 2, 2);
+    });
 }
 
 QToolButton* SmallButton(QWidget* parent, const QString& name, const QString& hint) {
