@@ -1,9 +1,12 @@
 // What the editor's start loads: its first window reads no picture in a way that loads the
-// image plug-ins, and the pictures it draws itself instead are there.
+// image plug-ins, and the pictures it draws itself instead are there; the buttons' drawn
+// pictures are drawn when first shown.
 #include <QFile>
 #include <QMenuBar>
+#include <QPainter>
 #include <QToolButton>
 
+#include "DrawnIcon.h"
 #include "EditorTestSupport.h"
 #include "ProgramIcon.h"
 #include "ProgramStyle.h"
@@ -64,6 +67,59 @@ private slots:
         QVERIFY2(drawn > 8 && drawn < 128, qPrintable(QString::number(drawn)));
         // Other standard pictures still come from the style.
         QVERIFY(!form.style()->standardIcon(QStyle::SP_MessageBoxWarning).isNull());
+    }
+
+    void DrawnIconsAreDrawnOnceWhenFirstShown() {
+        const auto draw = [](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(Qt::darkBlue, 1.6));
+            p.drawEllipse(QPointF(10, 10), 6, 6);
+        };
+        QPixmap picture(20, 20);
+        picture.fill(Qt::transparent);
+        {
+            QPainter painter(&picture);
+            draw(painter);
+        }
+        const QIcon plain(picture);
+        int drawings = 0;
+        const QIcon icon = DrawnIcon(QSize(20, 20), [&](QPainter& p) {
+            ++drawings;
+            draw(p);
+        });
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.actualSize(QSize(32, 32)), QSize(20, 20));
+        QCOMPARE(icon.actualSize(QSize(10, 16)), QSize(10, 10));
+        QCOMPARE(drawings, 0);
+        // The same pixels as an icon made from the drawn picture, in every look.
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+            for (const int size : {20, 16}) {
+                QCOMPARE(icon.pixmap(size, mode).toImage(), plain.pixmap(size, mode).toImage());
+            }
+        }
+        QCOMPARE(drawings, 1);
+        // Copies share the drawing.
+        QIcon copy = icon;
+        QCOMPARE(copy.pixmap(20).toImage(), plain.pixmap(20).toImage());
+        QCOMPARE(drawings, 1);
+    }
+
+    void TheToolButtonsShowTheirDrawnPictures() {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        int pictured = 0;
+        for (QToolButton* button : form.findChildren<QToolButton*>()) {
+            if (!button->isVisible() || button->icon().isNull()) continue;
+            const QImage picture = button->icon().pixmap(button->iconSize()).toImage();
+            int drawn = 0;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) drawn += qAlpha(picture.pixel(x, y)) > 0;
+            }
+            QVERIFY2(drawn > 0, qPrintable(button->objectName()));
+            ++pictured;
+        }
+        QVERIFY(pictured > 20);
     }
 };
 
