@@ -73,10 +73,17 @@ Settings StoredSettings() {
 }
 }  // namespace
 
+std::unique_ptr<EditorSession> TForm1::NewSession() {
+    return std::make_unique<EditorSession>(StoredSettings(), UndoRootPath());
+}
+
 TForm1::TForm1(const QStringList& arguments, QWidget* parent)
+    : TForm1(NewSession(), arguments, parent) {}
+
+TForm1::TForm1(std::unique_ptr<EditorSession> session, const QStringList& arguments,
+               QWidget* parent)
     : QMainWindow(parent),
-      // A fresh undo folder of this editor (another running editor keeps its own).
-      session_(std::make_unique<EditorSession>(StoredSettings(), UndoRootPath())),
+      session_(std::move(session)),
       settings(session_->settings),
       page_(&session_->Page()) {
     setObjectName(QStringLiteral("Form1"));

@@ -74,7 +74,14 @@ public:
     // arguments: the command line without the program name; the first one is opened at the
     // first activation.
     explicit TForm1(const QStringList& arguments = {}, QWidget* parent = nullptr);
+    // On a session made beforehand (NewSession).
+    TForm1(std::unique_ptr<vixo::EditorSession> session, const QStringList& arguments,
+           QWidget* parent = nullptr);
     ~TForm1() override;
+    // A session on the stored settings with a fresh undo folder of this editor (another
+    // running editor keeps its own) and its first snapshot. Needs no application object: the
+    // program makes it while the toolkit starts.
+    static std::unique_ptr<vixo::EditorSession> NewSession();
 
     // --- state shared with the other windows ---
     vixo::EditorSession& Session() override { return *session_; }

@@ -1,6 +1,7 @@
 // Vixo_NQ: the tactile-graphics editor.
 #include <QApplication>
 #include <exception>
+#include <future>
 
 #include "Dialogs.h"
 #include "FontConfigurationLoader.h"
@@ -22,18 +23,21 @@ int main(int argc, char** argv) {
          "$XDG_STATE_HOME/VixoNQ and the clipboard file in $XDG_DATA_HOME/VixoNQ;\n"
          "VIXO_NQ_HOME, when set, names one folder for all of them."});
     if (answered >= 0) return answered;
-    // The system's font configuration and the list of fonts are read while the program starts.
-    vixo::FontConfigurationLoader fonts;
-    QApplication app(argc, argv);
-    const vixo::FontConfigurationLoader::Listing fontList = fonts.ToolkitStarted();
     QApplication::setApplicationName(QStringLiteral("Vixo_NQ"));
     QApplication::setApplicationVersion(QStringLiteral("1.02"));
+    // The system's font configuration and the list of fonts are read while the program starts;
+    // so are the stored settings, and the undo folder is claimed (which waits for the disk).
+    vixo::FontConfigurationLoader fonts;
+    std::future<std::unique_ptr<vixo::EditorSession>> session =
+        std::async(std::launch::async, &TForm1::NewSession);
+    QApplication app(argc, argv);
+    const vixo::FontConfigurationLoader::Listing fontList = fonts.ToolkitStarted();
     // The window belongs to its menu entry, on X11 (its class) and on Wayland (its id).
     QGuiApplication::setDesktopFileName(QStringLiteral("vixo-nq"));
     QApplication::setWindowIcon(vixo::ProgramIcon(QStringLiteral("vixo-nq")));
     vixo::InstallProgramStyle();
     try {
-        TForm1 form(QApplication::arguments().mid(1));
+        TForm1 form(session.get(), QApplication::arguments().mid(1));
         form.show();
         return QApplication::exec();
     } catch (const std::exception& error) {
