@@ -17,6 +17,33 @@
 
 using namespace vixo;
 
+// A picture label drawn when it is next painted or read: changes in a row draw it once, and it
+// is not drawn before its window first appears.
+class SelectionPicture : public QLabel {
+public:
+    SelectionPicture(QWidget* parent, std::function<QPixmap()> draw)
+        : QLabel(parent), draw_(std::move(draw)) {}
+    void Invalidate() {
+        due_ = true;
+        update();
+    }
+    void Flush() {
+        if (!due_) return;
+        due_ = false;
+        setPixmap(draw_());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        Flush();
+        QLabel::paintEvent(event);
+    }
+
+private:
+    std::function<QPixmap()> draw_;
+    bool due_ = false;
+};
+
 namespace {
 
 constexpr int kIconSize = 20;
@@ -457,7 +484,7 @@ ToolPanel::ToolPanel(EditorToolHost& host, QWidget* parent) : QWidget(parent), h
 
     auto* right = new QVBoxLayout;
     right->setSpacing(2);
-    image5_ = new QLabel(this);
+    image5_ = new SelectionPicture(this, [this] { return SelectionPicturePixmap(); });
     image5_->setObjectName(QStringLiteral("Image5"));
     image5_->setToolTip(QStringLiteral("選択されている点サイズ、点間隔、線種"));
     image5_->setFixedSize(22, 121);
@@ -603,7 +630,7 @@ void ToolPanel::SenshuSBClick() {
     host_.FocusMemo();
 }
 
-void ToolPanel::ShowSelection() {
+QPixmap ToolPanel::SelectionPicturePixmap() const {
     const DrawingParameters& drawing = host_.Drawing();
     const ViewColours& colours = host_.View().colours;
     QPixmap pixmap(22, 121);
@@ -624,5 +651,12 @@ void ToolPanel::ShowSelection() {
         if (LineKindDraws(n, drawing.lineKind)) KindSymbol(p, drawing.dotKind, 11, y);
     }
     p.end();
-    image5_->setPixmap(pixmap);
+    return pixmap;
+}
+
+void ToolPanel::ShowSelection() { image5_->Invalidate(); }
+
+QLabel* ToolPanel::SelectionImage() const {
+    image5_->Flush();
+    return image5_;
 }

@@ -16,6 +16,7 @@ class QButtonGroup;
 class QGridLayout;
 class QLabel;
 class QToolButton;
+class SelectionPicture;
 namespace vixo {
 class EditorToolHost;
 }
@@ -50,7 +51,8 @@ public:
     QToolButton* DotKindButton(int kind) const { return tenSizeSB_[kind - 1]; }
     QToolButton* IntervalButton(int interval) const { return dotIntervalSB_[interval - 1]; }
     QToolButton* LineKindButton() const { return senshuSB_; }
-    QLabel* SelectionImage() const { return image5_; }
+    // Image5, its picture up to date.
+    QLabel* SelectionImage() const;
     QToolButton* PointOfDotButton() const { return migisitaSB_; }
 
     // Presses the button of the kind or interval and takes it over (start-up, tests).
@@ -62,10 +64,13 @@ public:
     void TenSizeSB2Click();
     void DotIntervalSBClick();
     void SenshuSBClick();
-    // Redraws Image5: line kind name and the dots of the current kind, interval and line kind.
+    // Image5 is drawn again when it is next painted or read: the line kind's name and the dots
+    // of the current kind, interval and line kind.
     void ShowSelection();
 
 private:
+    QPixmap SelectionPicturePixmap() const;
+
     vixo::EditorToolHost& host_;
     QGridLayout* modeGrid_ = nullptr;
     QGridLayout* secondGrid_ = nullptr;
@@ -77,7 +82,7 @@ private:
     std::array<QToolButton*, 5> tenSizeSB_{};
     std::array<QToolButton*, 19> dotIntervalSB_{};
     QToolButton* senshuSB_ = nullptr;
-    QLabel* image5_ = nullptr;
+    SelectionPicture* image5_ = nullptr;
     QToolButton* migisitaSB_ = nullptr;
 };
 

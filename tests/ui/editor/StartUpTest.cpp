@@ -2,12 +2,14 @@
 // image plug-ins, and the pictures it draws itself instead are there; the buttons' drawn
 // pictures are drawn when first shown.
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QToolButton>
 
 #include "DrawnIcon.h"
 #include "EditorTestSupport.h"
+#include "ToolPanel.h"
 #include "ProgramIcon.h"
 #include "ProgramStyle.h"
 
@@ -102,6 +104,22 @@ private slots:
         QIcon copy = icon;
         QCOMPARE(copy.pixmap(20).toImage(), plain.pixmap(20).toImage());
         QCOMPARE(drawings, 1);
+    }
+
+    // The tool panel's picture of the selected kind, interval and line kind is drawn when the
+    // window shows it, once however many changes came before.
+    void TheSelectionPictureIsDrawnWhenShown() {
+        TForm1 form;
+        auto* picture = Find<QLabel>(form, "Image5");
+        QVERIFY(picture->pixmap().isNull());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(!picture->pixmap().isNull());
+        const QImage shown = picture->pixmap().toImage();
+        QCOMPARE(form.Tools()->SelectionImage()->pixmap().toImage(), shown);
+        form.Tools()->SelectDotKind(kDotLL);
+        QTRY_VERIFY(picture->pixmap().toImage() != shown);
+        QCOMPARE(picture->pixmap().toImage(), form.Tools()->SelectionImage()->pixmap().toImage());
     }
 
     void TheToolButtonsShowTheirDrawnPictures() {
