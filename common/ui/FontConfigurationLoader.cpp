@@ -11,12 +11,13 @@
 
 namespace vixo {
 
-FontConfigurationLoader::FontConfigurationLoader() {
-    thread_ = std::thread([this] {
+FontConfigurationLoader::FontConfigurationLoader(std::function<void()> alsoMeanwhile) {
+    thread_ = std::thread([this, alsoMeanwhile = std::move(alsoMeanwhile)] {
 #ifdef VIXO_HAVE_FONTCONFIG
         // The library keeps one configuration for the process: the toolkit's own call finds it.
         FcInit();
 #endif
+        if (alsoMeanwhile) alsoMeanwhile();
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return decided_; });
         if (!listFonts_) return;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -25,8 +26,9 @@ public:
         FontConfigurationLoader& loader_;
     };
 
-    // Starts reading the configuration.
-    FontConfigurationLoader();
+    // Starts reading the configuration; alsoMeanwhile (work that needs no application object)
+    // is done next in the same thread, so that the start keeps one thread beside its own.
+    explicit FontConfigurationLoader(std::function<void()> alsoMeanwhile = {});
     // Waits for the reading to end (the list is not made if the toolkit never started).
     ~FontConfigurationLoader() { Wait(); }
     FontConfigurationLoader(const FontConfigurationLoader&) = delete;
