@@ -155,11 +155,17 @@ void PageView::RecreateImages() {
     const int down = int(float(page_.Height() + 30) * scale_);
     const QSize size = landscape_ ? QSize(down, across) : QSize(across, down);
     // Pictures of the size wanted are kept: a fresh one costs the system a page of memory
-    // for every 4 kB it first touches.
-    if (pageImage_.size() != size) pageImage_ = QImage(size, QImage::Format_RGB32);
-    pageImage_.fill(colours.background);
+    // for every 4 kB it first touches. A page picture with no pixels of its own shows the
+    // back buffer's (it shares them until something is drawn over the background).
+    const bool ownPage = pageImage_.size() == size && !PageSharesBackBuffer();
+    if (!ownPage) pageImage_ = QImage();
     if (backBuffer_.size() != size) backBuffer_ = QImage(size, QImage::Format_RGB32);
     backBuffer_.fill(colours.background);
+    if (ownPage) {
+        pageImage_.fill(colours.background);
+    } else {
+        pageImage_ = backBuffer_;
+    }
     if (listener) listener->PageImageRecreated();
 }
 
@@ -195,7 +201,20 @@ void PageView::CellAt(int px, int py, int& x, int& y) const {
     }
 }
 
+bool PageView::PageSharesBackBuffer() const {
+    return !pageImage_.isNull() && pageImage_.constBits() == backBuffer_.constBits();
+}
+
 void PageView::RedrawBackground() {
+    // The back buffer is drawn in place: a page picture sharing it lets go meanwhile (instead
+    // of the buffer being copied away from it) and shows the new background.
+    const bool shared = PageSharesBackBuffer();
+    if (shared) pageImage_ = QImage();
+    DrawBackground();
+    if (shared) pageImage_ = backBuffer_;
+}
+
+void PageView::DrawBackground() {
     QImage& buffer = backBuffer_;
     buffer.fill(colours.background);
     const int w = page_.Width();
@@ -303,7 +322,14 @@ void PageView::DrawBrailleGuide(QPainter& painter) {
 
 void PageView::ComposePage() {
     ++compositions_;
-    if (pageImage_.size() != backBuffer_.size()) {
+    const std::vector<std::uint32_t>& dots = ShownDotsByRow();
+    const bool sized = pageImage_.size() == backBuffer_.size();
+    if (dots.empty() && !differenceReference && !flags.decodeBraille &&
+        (!sized || PageSharesBackBuffer())) {
+        // Nothing goes over the background, and the page picture has no pixels of its own to
+        // reuse: it shares the back buffer's (a page of memory less for every 4 kB).
+        pageImage_ = backBuffer_;
+    } else if (!sized || PageSharesBackBuffer()) {
         pageImage_ = backBuffer_.copy();
     } else {
         // Same size and format: one block copy.
@@ -311,15 +337,17 @@ void PageView::ComposePage() {
     }
     if (wholePage_) ClearWholePagePicture();
     if (differenceReference) DrawDifferenceMarks(pageImage_.rect());
-    const PixelTarget target(pageImage_);
-    const std::uint8_t* cells = page_.Cells();
-    for (const std::uint32_t at : ShownDotsByRow()) {
-        const int x = int(at & 0xFFFF);
-        const int y = int(at >> 16);
-        const int kind = cells[std::size_t(x) * kPageRows + y];
-        const QRgb colour = colours.OfCode(kind);
-        stamps_[kind].Draw(target, ScreenX(x, y), ScreenY(x, y), colour);
-        if (wholePage_) DrawWholePageShape(x, y, kind, colour);
+    if (!dots.empty()) {
+        const PixelTarget target(pageImage_);
+        const std::uint8_t* cells = page_.Cells();
+        for (const std::uint32_t at : dots) {
+            const int x = int(at & 0xFFFF);
+            const int y = int(at >> 16);
+            const int kind = cells[std::size_t(x) * kPageRows + y];
+            const QRgb colour = colours.OfCode(kind);
+            stamps_[kind].Draw(target, ScreenX(x, y), ScreenY(x, y), colour);
+            if (wholePage_) DrawWholePageShape(x, y, kind, colour);
+        }
     }
     DrawDecodedOver(QRect());
     Changed(pageImage_.rect());

@@ -159,6 +159,9 @@ public:
 
 private:
     void BuildStamps();
+    // The page picture shows the back buffer's own pixels (nothing drawn over them yet).
+    bool PageSharesBackBuffer() const;
+    void DrawBackground();
     void DrawBrailleGuide(QPainter& painter);
     void DrawWholePageShape(int x, int y, int code, QRgb colour);
     // The difference circles whose pixels fall inside clip.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QGuiApplication>
 
 #include "view/PageView.h"
@@ -221,6 +223,41 @@ TEST_F(PageViewDrawing, PutAndRemoveDotPaintThroughTheObserver) {
     // The layer under the dot comes back: here the centre line of the A4 page.
     EXPECT_EQ(At(300, 400), view.colours.centreLine | 0xFF000000u);
     EXPECT_EQ(At(302, 400), Background());
+}
+
+// A page with nothing over its background keeps one picture's memory: the page picture is
+// the back buffer's until a dot is drawn, and stays right through background changes.
+TEST_F(PageViewDrawing, AnEmptyPageSharesTheBackgroundUntilADotIsDrawn) {
+    const auto shared = [this] {
+        return view.PageImage().constBits() == view.BackBuffer().constBits();
+    };
+    view.RedrawBackground();
+    view.ComposePage();
+    EXPECT_TRUE(shared());
+    // A new background (the grid) shows at once and is still shared.
+    view.flags.gridFunction = kGridOn;
+    view.RedrawBackground();
+    EXPECT_TRUE(shared());
+    EXPECT_EQ(std::as_const(view).PageImage(), view.BackBuffer());
+    view.ComposePage();
+    EXPECT_TRUE(shared());
+    // A dot gives the page its own pixels; the back buffer keeps the background.
+    const QImage background = view.BackBuffer().copy();
+    page.PutDot(300, 400, kPutPlain, kDotL);
+    EXPECT_FALSE(shared());
+    EXPECT_EQ(At(300, 400), view.colours.dotL | 0xFF000000u);
+    EXPECT_EQ(view.BackBuffer(), background);
+    // Once its own, the page's pixels are kept and reused, also when it is empty again.
+    page.RemoveDot(300, 400, kDotL);
+    const uchar* own = view.PageImage().constBits();
+    view.ComposePage();
+    EXPECT_EQ(view.PageImage().constBits(), own);
+    EXPECT_EQ(std::as_const(view).PageImage(), view.BackBuffer());
+    // A new size starts shared again.
+    view.SetZoomIndex(20);
+    view.RedrawBackground();
+    view.ComposePage();
+    EXPECT_TRUE(shared());
 }
 
 TEST_F(PageViewDrawing, PreviewCodesUsePreviewAndBackgroundColours) {
