@@ -50,6 +50,9 @@ export VIXO_NQ_HOME=$scratch/home
 measure() {
     rm -rf "$VIXO_NQ_HOME"
     mkdir -p "$VIXO_NQ_HOME"
+    # The X server and the window manager let go of the last program's windows first: that
+    # work would otherwise fall on the start of the next program.
+    sleep 0.2
     "$bin/FirstWindow" "$bin/$1"
 }
 

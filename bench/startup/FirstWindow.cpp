@@ -1,7 +1,9 @@
 // Starts a program and prints the milliseconds until a window of its process is viewable on
 // the X display (the window and every window holding it mapped): when the user first sees it.
-// It watches from outside the program, asking the X server every half millisecond, so that
-// the watching takes next to nothing from the program it measures.
+// It watches from outside the program and without asking the X server over and over: it
+// listens for windows made and mapped on the screen (and in the window manager's frames) and
+// looks for the program's window only when one is, so that the watching takes nothing from
+// the program, the X server or the window manager while they work.
 //
 //   FirstWindow PROGRAM [ARGUMENT...]
 //
@@ -10,12 +12,15 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -78,6 +83,9 @@ int main(int argc, char** argv) {
     XSetErrorHandler(IgnoreErrors);
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
     const Window root = DefaultRootWindow(display);
+    // New top-level windows (a window manager's frames among them) and their mapping.
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
 
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
@@ -93,8 +101,48 @@ int main(int argc, char** argv) {
         _exit(127);
     }
     int status = 0;
-    for (;;) {
-        if (ViewableWindowOf(display, root, pidAtom, pid, 0)) break;
+    // What the events tell of the windows on the screen: each one's parent (a top-level window
+    // or a window manager's frame) and which are mapped. The program's window is viewable when
+    // it and every window holding it are mapped: known the moment the last one is, without
+    // asking the X server while it, the program and the window manager are busiest.
+    std::unordered_map<Window, Window> parentOf;
+    std::unordered_set<Window> mapped;
+    Window program = 0;
+    const auto viewable = [&] {
+        for (Window w = program; w && w != root;) {
+            if (!mapped.count(w)) return false;
+            const auto up = parentOf.find(w);
+            w = up == parentOf.end() ? 0 : up->second;
+            if (!w) return false;
+        }
+        return program != 0;
+    };
+    for (bool seen = false; !seen;) {
+        while (XPending(display) && !seen) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+                // A top-level window, or a frame the program's window goes into.
+                parentOf[event.xcreatewindow.window] = root;
+                XSelectInput(display, event.xcreatewindow.window, SubstructureNotifyMask);
+            } else if (event.type == ReparentNotify) {
+                const Window window = event.xreparent.window;
+                parentOf[window] = event.xreparent.parent;
+                // A window manager takes in the programs' windows: asked once, before it maps.
+                if (!program && WindowPid(display, window, pidAtom) == pid) program = window;
+            } else if (event.type == MapNotify) {
+                const Window window = event.xmap.window;
+                mapped.insert(window);
+                if (!program && event.xmap.event == root &&
+                    WindowPid(display, window, pidAtom) == pid) {
+                    program = window;  // no window manager
+                }
+                seen = viewable();
+            } else if (event.type == UnmapNotify) {
+                mapped.erase(event.xunmap.window);
+            }
+        }
+        if (seen) break;
         const double waited =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
@@ -108,7 +156,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "FirstWindow: %s showed no window\n", argv[1]);
             return 1;
         }
-        usleep(500);
+        // Events read while the tree was walked wait in the queue, not on the connection.
+        if (XPending(display)) continue;
+        // Wakes for the next event; now and then also without one, asking the X server, in case
+        // a window manager holds the window in a window this did not listen to.
+        pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+        if (poll(&connection, 1, 20) == 0) seen = ViewableWindowOf(display, root, pidAtom, pid, 0);
     }
     const double elapsed =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
