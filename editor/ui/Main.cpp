@@ -106,7 +106,6 @@ TForm1::TForm1(std::unique_ptr<EditorSession> session, const QStringList& argume
     ApplySettingsToView();
     preview_ = std::make_unique<ToolPreview>(*view_);
     RegisterToolModes(*this, toolModes_);
-    FitStatusPanels();
     BuildToolPanel();
     view_->listener = this;
     page_->SetObserver(view_.get());
@@ -121,20 +120,14 @@ TForm1::TForm1(std::unique_ptr<EditorSession> session, const QStringList& argume
         preferences.brailleReadsJapanese ? BrailleReading::Japanese : BrailleReading::Alphabet;
     UpdateHistoryMenu();
 
-    pageControl_->setCurrentIndex(view_->Landscape() ? 1 : 0);
     page_->SetPaperSize(settings.drawing.paper);
-    connect(pageControl_, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
 
     // The session starts on a new document with its first snapshot written.
     DocumentRefresh();
     UpdateTitle();
-    // The first snapshot was written before this window listened.
-    if (session_->UndoIsOff()) UndoTurnedOff();
 
     toolPanel_->ShowSelection();
     toolPanel_->PressModeButton(session_->toolMode);
-    ShowToolModeName();
-    ShowPrompt();
 
     setAcceptDrops(true);
     if (!arguments.isEmpty()) {
@@ -150,6 +143,19 @@ TForm1::TForm1(std::unique_ptr<EditorSession> session, const QStringList& argume
     CreateFigureTools();
     CreateUnderlayTools();
     CreateReferenceWindow();
+    // Texts are measured last, once every mode is registered: the first measurement waits
+    // for the list of fonts, made meanwhile beside the start (FontConfigurationLoader). So
+    // the status bar and the page tabs are made here: both measure their texts as they come.
+    BuildStatusBar();
+    pageControl_->addTab(scrollBox2_->parentWidget(), QStringLiteral(" Portrait  "));
+    pageControl_->addTab(scrollBox3_->parentWidget(), QStringLiteral(" Landscape   "));
+    pageControl_->setCurrentIndex(view_->Landscape() ? 1 : 0);
+    connect(pageControl_, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
+    FitStatusPanels();
+    ShowToolModeName();
+    ShowPrompt();
+    // The first snapshot was written before this window listened.
+    if (session_->UndoIsOff()) UndoTurnedOff();
 
     // The desktop's usual keys, once every menu item exists.
     AssignStandardShortcuts(*this);
@@ -277,7 +283,6 @@ void TForm1::BuildLayout() {
     henkouP_->setFrameShape(QFrame::Panel);
     henkouP_->setFrameShadow(QFrame::Sunken);
     henkouP_->setAlignment(Qt::AlignCenter);
-    henkouP_->setMinimumWidth(henkouP_->sizeHint().width() + 16);
     // Showing and hiding the panel must not move the other controls.
     QSizePolicy keep = henkouP_->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
@@ -292,9 +297,9 @@ void TForm1::BuildLayout() {
 
     pageControl_ = new QTabWidget(central);
     pageControl_->setObjectName(QStringLiteral("PageControl"));
-    auto makeSheet = [this](const QString& name, const QString& caption, QScrollArea*& box,
-                            PageImageWidget*& image) {
-        auto* sheet = new QWidget;
+    // The sheets of the two page tabs (put into their tabs at the end of the constructor).
+    auto makeSheet = [this](const QString& name, QScrollArea*& box, PageImageWidget*& image) {
+        auto* sheet = new QWidget(pageControl_);
         sheet->setObjectName(name);
         auto* layout = new QVBoxLayout(sheet);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -308,19 +313,24 @@ void TForm1::BuildLayout() {
         image->onLeave = [this] { Image1MouseLeave(); };
         box->setWidget(image);
         layout->addWidget(box);
-        pageControl_->addTab(sheet, caption);
     };
-    makeSheet(QStringLiteral("TabSheet1"), QStringLiteral(" Portrait  "), scrollBox2_,
-              portraitImage_);
-    makeSheet(QStringLiteral("TabSheet2"), QStringLiteral(" Landscape   "), scrollBox3_,
-              landscapeImage_);
+    makeSheet(QStringLiteral("TabSheet1"), scrollBox2_, portraitImage_);
+    makeSheet(QStringLiteral("TabSheet2"), scrollBox3_, landscapeImage_);
     scrollBox2_->setObjectName(QStringLiteral("ScrollBox2"));
     scrollBox3_->setObjectName(QStringLiteral("ScrollBox3"));
     right->addWidget(pageControl_, 1);
 
     setCentralWidget(central);
 
-    // Status bar: tool mode, pointer, prompt (sized for their texts once the modes exist).
+    connect(bgBairituCB_, &QComboBox::currentIndexChanged, this, [this] { BGBairituCBChange(); });
+    connect(gridFunctionCB_, &QComboBox::currentIndexChanged, this,
+            [this] { GridFunctionCBChange(); });
+    connect(gridKankakuCB_, &QComboBox::currentIndexChanged, this,
+            [this] { GridKankakuCBChange(); });
+}
+
+void TForm1::BuildStatusBar() {
+    // Tool mode, pointer, prompt (sized for their texts once the modes exist).
     statusPanelRow_ = new StatusPanels(3, statusBar());
     statusPanelRow_->setObjectName(QStringLiteral("StatusPanels"));
     for (int i = 0; i < 3; ++i) statusPanels_[i] = statusPanelRow_->Panel(i);
@@ -330,12 +340,6 @@ void TForm1::BuildLayout() {
     connect(statusBar(), &QStatusBar::messageChanged, this,
             [this](const QString& message) { statusPanelRow_->setVisible(message.isEmpty()); });
     statusBar()->setSizeGripEnabled(true);
-
-    connect(bgBairituCB_, &QComboBox::currentIndexChanged, this, [this] { BGBairituCBChange(); });
-    connect(gridFunctionCB_, &QComboBox::currentIndexChanged, this,
-            [this] { GridFunctionCBChange(); });
-    connect(gridKankakuCB_, &QComboBox::currentIndexChanged, this,
-            [this] { GridKankakuCBChange(); });
 }
 
 void TForm1::BuildMenus() {
@@ -448,8 +452,9 @@ void TForm1::FormActivate() {
     if (commandLineFlag_) {
         commandLineFlag_ = false;
         // A mark set given to the editor (its menu entry opens them) goes to the mark editor.
-        if (QFileInfo(commandLinePath_).suffix().compare(QStringLiteral("stzk"),
-                                                         Qt::CaseInsensitive) == 0) {
+        if (QFileInfo(commandLinePath_)
+                .suffix()
+                .compare(QStringLiteral("stzk"), Qt::CaseInsensitive) == 0) {
             TenzuKigouSakuseiForm()->AskWithSet(commandLinePath_);
         } else {
             OpenByPath(commandLinePath_);

@@ -327,6 +327,7 @@ private:
     // The Help menu and its windows (MainHelp.cpp).
     void BuildHelpMenu(QMenu& help);
     void BuildLayout();
+    void BuildStatusBar();
     // MainLayout.cpp
     // last: the geometry kept at the last close (empty on the first start).
     void RestoreWindowGeometry(const QByteArray& last);

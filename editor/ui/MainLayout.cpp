@@ -1,6 +1,7 @@
 // TForm1: the window's size and place (restored from the preferences, the whole page on
 // the first start), the widths of the status panels, and the places of the tool windows.
 #include <QCoreApplication>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -92,6 +93,7 @@ void TForm1::StoreWindowGeometry() {
 }
 
 void TForm1::FitStatusPanels() {
+    henkouP_->setMinimumWidth(henkouP_->sizeHint().width() + 16);
     // The mode panel follows the mode (ShowToolModeName). The form's widths are the least:
     // they were made for a narrower font.
     QStringList prompts;
