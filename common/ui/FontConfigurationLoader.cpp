@@ -15,11 +15,8 @@ FontConfigurationLoader::FontConfigurationLoader(std::function<void()> alsoMeanw
     thread_ = std::thread([this, alsoMeanwhile = std::move(alsoMeanwhile)] {
         if (alsoMeanwhile) alsoMeanwhile();
 #ifdef VIXO_HAVE_FONTCONFIG
-        // The library keeps one configuration for the process: the toolkit's own call finds
-        // it. Read at once where a core is free for it; on two cores the display server needs
-        // the second one while the toolkit connects to it (measured: the toolkit's start took
-        // as much longer as reading beside it saved), and the list of fonts reads it below.
-        if (std::thread::hardware_concurrency() > 2) FcInit();
+        // The library keeps one configuration for the process: the toolkit's own call finds it.
+        FcInit();
 #endif
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return decided_; });

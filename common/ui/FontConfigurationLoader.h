@@ -27,7 +27,7 @@ public:
     };
 
     // Starts reading the configuration; alsoMeanwhile (work that needs no application object)
-    // is done next in the same thread, so that the start keeps one thread beside its own.
+    // is done first in the same thread, so that the start keeps one thread beside its own.
     explicit FontConfigurationLoader(std::function<void()> alsoMeanwhile = {});
     // Waits for the reading to end (the list is not made if the toolkit never started).
     ~FontConfigurationLoader() { Wait(); }

@@ -26,9 +26,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Vixo_NQ"));
     QApplication::setApplicationVersion(QStringLiteral("1.02"));
     // The system's font configuration and the list of fonts are read while the program starts,
-    // in a thread of its own; the session is made there next (the stored settings are read and
-    // the undo folder is claimed, which waits for the disk). One thread beside the start: two
-    // made the toolkit's own start a third slower on two cores.
+    // in a thread of its own; the session is made there first (the stored settings are read
+    // and the undo folder is claimed, which waits for the disk). One thread beside the start:
+    // two made the toolkit's own start a third slower on two cores.
     std::packaged_task<std::unique_ptr<vixo::EditorSession>()> newSession(&TForm1::NewSession);
     std::future<std::unique_ptr<vixo::EditorSession>> session = newSession.get_future();
     vixo::FontConfigurationLoader fonts([&newSession] { newSession(); });
