@@ -9,21 +9,21 @@ namespace vixo {
 
 namespace {
 
-class DrawnIconEngine final : public QIconEngine {
+class LazyIconEngine final : public QIconEngine {
 public:
-    DrawnIconEngine(QSize size, std::function<void(QPainter&)> draw)
-        : size_(size), draw_(std::move(draw)) {}
+    LazyIconEngine(QSize size, std::function<QIcon()> make)
+        : size_(size), make_(std::move(make)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
-        Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+        Made().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return Drawn().pixmap(size, mode, state);
+        return Made().pixmap(size, mode, state);
     }
 
-    // As an icon of one picture answers: the picture's size, scaled down to fit.
+    // As an icon of one picture of that size answers: its size, scaled down to fit.
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
         QSize actual = size_;
         if (actual.width() > size.width() || actual.height() > size.height()) {
@@ -34,31 +34,35 @@ public:
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {size_}; }
     bool isNull() override { return size_.isEmpty(); }
-    QString key() const override { return QStringLiteral("DrawnIcon"); }
-    QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+    QString key() const override { return QStringLiteral("LazyIcon"); }
+    QIconEngine* clone() const override { return new LazyIconEngine(*this); }
 
 private:
-    const QIcon& Drawn() {
-        if (drawn_.isNull()) {
-            QPixmap picture(size_);
-            picture.fill(Qt::transparent);
-            QPainter painter(&picture);
-            draw_(painter);
-            painter.end();
-            drawn_ = QIcon(picture);
-        }
-        return drawn_;
+    const QIcon& Made() {
+        if (made_.isNull()) made_ = make_();
+        return made_;
     }
 
     QSize size_;
-    std::function<void(QPainter&)> draw_;
-    QIcon drawn_;
+    std::function<QIcon()> make_;
+    QIcon made_;
 };
 
 }  // namespace
 
+QIcon LazyIcon(QSize size, std::function<QIcon()> make) {
+    return QIcon(new LazyIconEngine(size, std::move(make)));
+}
+
 QIcon DrawnIcon(QSize size, std::function<void(QPainter&)> draw) {
-    return QIcon(new DrawnIconEngine(size, std::move(draw)));
+    return LazyIcon(size, [size, draw = std::move(draw)] {
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        draw(painter);
+        painter.end();
+        return QIcon(picture);
+    });
 }
 
 }  // namespace vixo

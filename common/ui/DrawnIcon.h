@@ -1,7 +1,6 @@
-// Icons the programs draw themselves (tool button pictograms): the picture is painted the
-// first time the icon is shown, not when it is made, so a window's buttons do not delay the
-// window's first appearance. Disabled and active looks come from the style, as for any icon
-// made from a picture.
+// Icons made the first time they are shown, not when they are set: a window's buttons do not
+// delay the window's first appearance with their pictures (drawn by the program, or read
+// from the style's built-in pictures). Disabled and active looks are the made icon's own.
 #pragma once
 
 #include <QIcon>
@@ -11,6 +10,9 @@
 class QPainter;
 
 namespace vixo {
+
+// An icon of size pixels that make makes when it is first shown (or asked for a picture).
+QIcon LazyIcon(QSize size, std::function<QIcon()> make);
 
 // An icon of size pixels whose picture draw paints on a transparent ground; the painter is
 // the picture's own and starts with the toolkit's defaults.

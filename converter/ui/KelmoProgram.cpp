@@ -1,6 +1,6 @@
 // Kelmo_NQ: the image-to-dots converter.
 #include <QApplication>
-#include <QFontDatabase>
+#include <QFont>
 
 #include "FontConfigurationLoader.h"
 #include "Kelmomain.h"
@@ -25,15 +25,13 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Kelmo_NQ"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kelmo-nq"));
     QApplication::setWindowIcon(vixo::ProgramIcon(QStringLiteral("kelmo-nq")));
-    // A Japanese-capable interface font where one is installed.
-    for (const char* family : {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP"}) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
-            QFont font(QString::fromLatin1(family));
-            font.setPointSize(QApplication::font().pointSize());
-            QApplication::setFont(font);
-            break;
-        }
-    }
+    // A Japanese-capable interface font where one is installed, else the desktop's: the first
+    // of the families that exists is taken when a text is first measured, so that the window
+    // is made meanwhile instead of waiting here for the list of fonts.
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                      QStringLiteral("Noto Sans CJK JP"), font.family()});
+    QApplication::setFont(font);
     TKelmoForm form;
     form.show();
     // A picture named on the command line opens as from the open command.

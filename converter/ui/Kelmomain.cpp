@@ -1,5 +1,6 @@
 #include "Kelmomain.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 
 #include "Byougaunit.h"
 #include "Dialogs.h"
+#include "DrawnIcon.h"
 #include "Framed.h"
 #include "KelmoOutput.h"
 #include "KelmoPicture.h"
@@ -186,7 +188,11 @@ QWidget* TKelmoForm::BuildToolPanel() {
     auto button = [panel, row](QStyle::StandardPixmap icon, const QString& hint, const char* name) {
         auto* b = Named(new QToolButton(panel), name);
         b->setIconSize(QSize(24, 24));
-        b->setIcon(WithFaintDisabled(panel->style()->standardIcon(icon), b->iconSize()));
+        // Read from the style's pictures when first shown (reading them takes a sixth of the
+        // start-up otherwise).
+        b->setIcon(LazyIcon(b->iconSize(), [icon, size = b->iconSize()] {
+            return WithFaintDisabled(QApplication::style()->standardIcon(icon), size);
+        }));
         b->setAutoRaise(true);
         b->setToolTip(hint);
         row->addWidget(b);
