@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Start-up time of the editor and the converter against a bare main window of the same toolkit:
 # under Xvfb with openbox, each program is started RUNS times and the time from its start to
-# its first viewable top-level window is taken from outside by polling the X server
-# (bin/FirstWindow, which asks every half millisecond and takes next to no time from the
-# program). The programs take turns (bare window, editor, converter, again) so that whatever
-# else the machine does falls on all three alike. Prints the median of each and the ratio to
-# the bare window.
+# its first viewable top-level window is taken from outside (bin/FirstWindow, which follows
+# the X server's window events and asks it nothing while the program starts). The programs
+# take turns (bare window, editor, converter, again) so that whatever else the machine does
+# falls on all three alike. Prints the median of each and the ratio to the bare window. Single
+# runs scatter widely on a shared machine (a third either way): take 30 runs or more.
 #
-#   bench/startup.sh [BUILD_DIR] [RUNS]        (defaults: build, 20)
+#   bench/startup.sh [BUILD_DIR] [RUNS]        (defaults: build, 30)
 #
 # Needs xvfb and openbox (apt-get install xvfb openbox). A desktop session has a message bus;
 # without one the toolkit starts a helper program to look for it in the middle of the start
@@ -18,7 +18,7 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/n
 fi
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build}
-runs=${2:-20}
+runs=${2:-30}
 bin="$build/bin"
 for tool in Xvfb openbox; do
     command -v "$tool" >/dev/null || { echo "startup.sh: $tool is missing" >&2; exit 1; }
