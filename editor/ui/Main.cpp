@@ -452,9 +452,8 @@ void TForm1::FormActivate() {
     if (commandLineFlag_) {
         commandLineFlag_ = false;
         // A mark set given to the editor (its menu entry opens them) goes to the mark editor.
-        if (QFileInfo(commandLinePath_)
-                .suffix()
-                .compare(QStringLiteral("stzk"), Qt::CaseInsensitive) == 0) {
+        if (QFileInfo(commandLinePath_).suffix().compare(QStringLiteral("stzk"),
+                                                         Qt::CaseInsensitive) == 0) {
             TenzuKigouSakuseiForm()->AskWithSet(commandLinePath_);
         } else {
             OpenByPath(commandLinePath_);
