@@ -362,8 +362,7 @@ const std::vector<std::uint32_t>& PageView::ShownDotsByRow() {
     const int w = page_.Width();
     const int h = page_.Height();
     const auto shown = [&](int x, int y) {
-        const int kind = cells[std::size_t(x) * kPageRows + y];
-        return x < w && y < h && (kind != kDotHidden || flags.showHidden);
+        return x < w && y < h && Shows(cells[std::size_t(x) * kPageRows + y]);
     };
     rowStarts_.assign(std::size_t(h) + 1, 0);
     ForEachDotCell(cells, [&](int x, int y) {
@@ -563,7 +562,7 @@ void PageView::RepaintArea(const QRect& area) {
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const int kind = page_.Cell(x, y);
-            if (kind == kNoDot || (kind == kDotHidden && !flags.showHidden)) continue;
+            if (!Shows(kind)) continue;
             stamps_[kind].Draw(target, ScreenX(x, y), ScreenY(x, y), colours.OfCode(kind), inside);
         }
     }
@@ -598,7 +597,7 @@ void PageView::RepaintWholePageArea(const QRect& area) {
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const int kind = page_.Cell(x, y);
-            if (kind == kNoDot || (kind == kDotHidden && !flags.showHidden)) continue;
+            if (!Shows(kind)) continue;
             const QPoint at = WholePagePosition(x, y);
             DrawScaledShape(*wholePage_, kind, at.x(), at.y(), f, colours.OfCode(kind), inside);
         }

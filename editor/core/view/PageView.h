@@ -159,6 +159,10 @@ public:
 
 private:
     void BuildStamps();
+    // Whether a cell of that kind is drawn: every dot, hidden ones while they are shown.
+    bool Shows(int kind) const {
+        return kind != kNoDot && (kind != kDotHidden || flags.showHidden);
+    }
     // The page picture shows the back buffer's own pixels (nothing drawn over them yet).
     bool PageSharesBackBuffer() const;
     void DrawBackground();

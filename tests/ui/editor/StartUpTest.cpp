@@ -9,9 +9,9 @@
 
 #include "DrawnIcon.h"
 #include "EditorTestSupport.h"
-#include "ToolPanel.h"
 #include "ProgramIcon.h"
 #include "ProgramStyle.h"
+#include "ToolPanel.h"
 
 using namespace vixo;
 using namespace vixo::test;
