@@ -6,6 +6,7 @@
 #include "Kelmomain.h"
 #include "ProgramIcon.h"
 #include "ProgramInformation.h"
+#include "ProgramStyle.h"
 
 int main(int argc, char** argv) {
     const int answered = vixo::AnswerInformationOptions(
@@ -19,19 +20,21 @@ int main(int argc, char** argv) {
     // The system's font configuration and the list of fonts are read while the program starts.
     vixo::FontConfigurationLoader fonts;
     QApplication app(argc, argv);
+    // A Japanese-capable interface font where one is installed, else the desktop's: the first
+    // of the families that exists is taken when a text is first measured, so that the window
+    // is made meanwhile instead of waiting here for the list of fonts. It is named before the
+    // font thread goes on: the faces looked up ahead are this font's.
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                      QStringLiteral("Noto Sans CJK JP"), font.family()});
+    QApplication::setFont(font);
     const vixo::FontConfigurationLoader::Listing fontList = fonts.ToolkitStarted();
     // The class of the windows, the name the menu entry knows, is plain ASCII (the
     // full-width product name is the windows' own caption business).
     QApplication::setApplicationName(QStringLiteral("Kelmo_NQ"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kelmo-nq"));
     QApplication::setWindowIcon(vixo::ProgramIcon(QStringLiteral("kelmo-nq")));
-    // A Japanese-capable interface font where one is installed, else the desktop's: the first
-    // of the families that exists is taken when a text is first measured, so that the window
-    // is made meanwhile instead of waiting here for the list of fonts.
-    QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                      QStringLiteral("Noto Sans CJK JP"), font.family()});
-    QApplication::setFont(font);
+    vixo::InstallProgramStyle();
     TKelmoForm form;
     form.show();
     // A picture named on the command line opens as from the open command.
