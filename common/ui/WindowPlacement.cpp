@@ -54,6 +54,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
+        if (type == QEvent::Expose) {
+            if (auto* handle = qobject_cast<QWindow*>(watched)) CheckFramed(WidgetOf(handle));
+            return false;
+        }
         if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize &&
             type != QEvent::WindowActivate && type != QEvent::Hide) {
             return false;
@@ -68,11 +72,32 @@ protected:
             window->setProperty(kFramePending, !FrameKnown(window));
         } else if (type == QEvent::Hide) {
             window->setProperty(kFramePending, false);
-        } else if (window->property(kFramePending).toBool() && FrameKnown(window)) {
-            window->setProperty(kFramePending, false);
-            KeepOnScreen(window);
+        } else {
+            CheckFramed(window);
         }
         return false;
+    }
+
+private:
+    static QWidget* WidgetOf(const QWindow* handle) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->windowHandle() == handle) return window;
+        }
+        return nullptr;
+    }
+
+    // The check after framing. While a window manager takes a window in, it reparents it into
+    // its frame and places the frame, and the window passes through places it never shows at
+    // (under openbox its corner at the screen's, the title bar above the screen): the frame
+    // counts once the window is on the screen.
+    static void CheckFramed(QWidget* window) {
+        if (!window || !IsPlacedWindow(window) || !window->property(kFramePending).toBool()) {
+            return;
+        }
+        const QWindow* handle = window->windowHandle();
+        if (!handle || !handle->isExposed() || !FrameKnown(window)) return;
+        window->setProperty(kFramePending, false);
+        KeepOnScreen(window);
     }
 };
 
