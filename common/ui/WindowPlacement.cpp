@@ -55,7 +55,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         if (type == QEvent::Expose) {
-            if (auto* handle = qobject_cast<QWindow*>(watched)) CheckFramed(WidgetOf(handle));
+            if (auto* handle = qobject_cast<QWindow*>(watched)) {
+                CheckFramed(QWidget::find(handle->winId()));
+            }
             return false;
         }
         if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize &&
@@ -79,13 +81,6 @@ protected:
     }
 
 private:
-    static QWidget* WidgetOf(const QWindow* handle) {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->windowHandle() == handle) return window;
-        }
-        return nullptr;
-    }
-
     // The check after framing. While a window manager takes a window in, it reparents it into
     // its frame and places the frame, and the window passes through places it never shows at
     // (under openbox its corner at the screen's, the title bar above the screen): the frame

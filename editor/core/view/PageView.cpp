@@ -323,13 +323,12 @@ void PageView::DrawBrailleGuide(QPainter& painter) {
 void PageView::ComposePage() {
     ++compositions_;
     const std::vector<std::uint32_t>& dots = ShownDotsByRow();
-    const bool sized = pageImage_.size() == backBuffer_.size();
-    if (dots.empty() && !differenceReference && !flags.decodeBraille &&
-        (!sized || PageSharesBackBuffer())) {
+    const bool ownPixels = pageImage_.size() == backBuffer_.size() && !PageSharesBackBuffer();
+    if (!ownPixels && dots.empty() && !differenceReference && !flags.decodeBraille) {
         // Nothing goes over the background, and the page picture has no pixels of its own to
         // reuse: it shares the back buffer's (a page of memory less for every 4 kB).
         pageImage_ = backBuffer_;
-    } else if (!sized || PageSharesBackBuffer()) {
+    } else if (!ownPixels) {
         pageImage_ = backBuffer_.copy();
     } else {
         // Same size and format: one block copy.
