@@ -1,5 +1,7 @@
 #include "KelmoAnalysis.h"
 
+#include <new>
+
 #include <QPainter>
 #include <algorithm>
 
@@ -52,8 +54,9 @@ QImage MakeSprite(int kindItem) {
 
 }  // namespace
 
-KelmoAnalysis::KelmoAnalysis() : grid_(std::make_unique<ConverterGrid>()) {
-    for (auto& column : *grid_) column.fill(0);
+KelmoAnalysis::KelmoAnalysis()
+    : grid_(static_cast<ConverterGrid*>(std::calloc(1, sizeof(ConverterGrid)))) {
+    if (!grid_) throw std::bad_alloc();
     for (int item = 0; item < 5; ++item)
         sprites_[static_cast<std::size_t>(item)] = MakeSprite(item);
     stack_.reserve(1024);

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -124,7 +125,12 @@ private:
     bool hasSensitivity_ = false;
     BinaryImage treat_;
     BinaryImage character_;
-    std::unique_ptr<ConverterGrid> grid_;
+    // The grid comes from calloc: the system hands out its pages zeroed the first time they
+    // are touched, so a converter that converts nothing never writes its 2 MB.
+    struct FreeGrid {
+        void operator()(ConverterGrid* grid) const { std::free(grid); }
+    };
+    std::unique_ptr<ConverterGrid, FreeGrid> grid_;
     QImage result_;
     bool hasResult_ = false;
     int areaWidth_ = 0;

@@ -63,6 +63,8 @@ TEST(KelmoPictureConversion, HigherSensitivityMakesMoreBlackAndTreatImageFollows
 
 TEST(KelmoPictureConversion, RefusesAnEmptyPictureAndKeepsTheLastResult) {
     KelmoAnalysis analysis;
+    // Before its first conversion the grid holds no dots, every cell of it.
+    EXPECT_EQ(GridCount(analysis.Grid()), 0);
     BinaryImage image = Blank(20, 20);
     FillRect(image, 5, 5, 6, 6);
     analysis.ConvertBinary(image, KelmoSettings{});
