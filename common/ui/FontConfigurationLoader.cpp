@@ -11,24 +11,31 @@
 
 namespace vixo {
 
-FontConfigurationLoader::FontConfigurationLoader(std::function<void()> alsoMeanwhile) {
-    thread_ = std::thread([this, alsoMeanwhile = std::move(alsoMeanwhile)] {
+FontConfigurationLoader::FontConfigurationLoader(std::function<void()> alsoMeanwhile,
+                                                 std::function<void()> afterwards) {
+    thread_ = std::thread([this, alsoMeanwhile = std::move(alsoMeanwhile),
+                           afterwards = std::move(afterwards)] {
         if (alsoMeanwhile) alsoMeanwhile();
-#ifdef VIXO_HAVE_FONTCONFIG
-        // The library keeps one configuration for the process: the toolkit's own call finds it.
-        FcInit();
-#endif
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return decided_; });
-        if (!listFonts_) return;
-        lock.unlock();
-        // Made once for the process; later calls find it.
-        QFontDatabase::families();
-        // So are the fallback faces of the program's font, looked for when a text first holds
-        // a character the font lacks (the windows' full-width digits do): the system is asked
-        // for the whole list of faces then, sorted by fitness.
-        QFontMetrics(QGuiApplication::font()).horizontalAdvance(QChar(0xFF11));
+        if (Load() && afterwards) afterwards();
     });
+}
+
+bool FontConfigurationLoader::Load() {
+#ifdef VIXO_HAVE_FONTCONFIG
+    // The library keeps one configuration for the process: the toolkit's own call finds it.
+    FcInit();
+#endif
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return decided_; });
+    if (!listFonts_) return false;
+    lock.unlock();
+    // Made once for the process; later calls find it.
+    QFontDatabase::families();
+    // So are the fallback faces of the program's font, looked for when a text first holds a
+    // character the font lacks (the windows' full-width digits do): the system is asked for the
+    // whole list of faces then, sorted by fitness.
+    QFontMetrics(QGuiApplication::font()).horizontalAdvance(QChar(0xFF11));
+    return true;
 }
 
 FontConfigurationLoader::Listing FontConfigurationLoader::ToolkitStarted() {

@@ -26,9 +26,12 @@ public:
         FontConfigurationLoader& loader_;
     };
 
-    // Starts reading the configuration; alsoMeanwhile (work that needs no application object)
-    // is done first in the same thread, so that the start keeps one thread beside its own.
-    explicit FontConfigurationLoader(std::function<void()> alsoMeanwhile = {});
+    // Starts reading the configuration. Other work of the start is done in the same thread, so
+    // that the start keeps one thread beside its own: alsoMeanwhile (work that needs no
+    // application object) first, afterwards (work that needs one, or that the window needs
+    // only when it is shown) once the fonts are done; not at all if the toolkit never started.
+    explicit FontConfigurationLoader(std::function<void()> alsoMeanwhile = {},
+                                     std::function<void()> afterwards = {});
     // Waits for the reading to end (the list is not made if the toolkit never started).
     ~FontConfigurationLoader() { Wait(); }
     FontConfigurationLoader(const FontConfigurationLoader&) = delete;
@@ -42,6 +45,9 @@ public:
     void Wait();
 
 private:
+    // The configuration, and the list once the toolkit has started (false: it never did).
+    bool Load();
+
     std::mutex mutex_;
     std::condition_variable changed_;
     bool decided_ = false;

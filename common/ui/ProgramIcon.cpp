@@ -5,21 +5,29 @@
 
 namespace vixo {
 
-QIcon ProgramIcon(const QString& name) {
+std::vector<QImage> ProgramIconPictures(const QString& name) {
     // The pictures built into the program, the ones installed for the menu entries. The icon
     // theme is not asked: looking a name up reads every theme's index (a fifth of the editor's
     // start-up), to find these same pictures. A window's icon is shown at most 64 pixels
     // large; the larger pictures are the menu entries' (the theme's) alone. They are read as
     // the PNG pictures they are: a picture of no named format is offered to every image
     // plug-in first, which loads them all.
-    QIcon icon;
+    std::vector<QImage> pictures;
     for (int size : {16, 22, 24, 32, 48, 64}) {
         QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/%2.png").arg(size).arg(name), "png");
         reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+        QImage image = reader.read();
+        if (!image.isNull()) pictures.push_back(std::move(image));
     }
+    return pictures;
+}
+
+QIcon ProgramIcon(const std::vector<QImage>& pictures) {
+    QIcon icon;
+    for (const QImage& picture : pictures) icon.addPixmap(QPixmap::fromImage(picture));
     return icon;
 }
+
+QIcon ProgramIcon(const QString& name) { return ProgramIcon(ProgramIconPictures(name)); }
 
 }  // namespace vixo

@@ -1,6 +1,7 @@
 // Kelmo_NQ: the image-to-dots converter.
 #include <QApplication>
 #include <QFont>
+#include <future>
 
 #include "FontConfigurationLoader.h"
 #include "Kelmomain.h"
@@ -17,8 +18,12 @@ int main(int argc, char** argv) {
          "a dot file, hands it to the editor Vixo_NQ through its clipboard file, or prints\n"
          "it. PICTURE is opened at start."});
     if (answered >= 0) return answered;
-    // The system's font configuration and the list of fonts are read while the program starts.
-    vixo::FontConfigurationLoader fonts;
+    // The system's font configuration and the list of fonts are read while the program starts,
+    // in a thread of its own; then the icon's pictures, which the window needs when it is shown.
+    std::packaged_task<std::vector<QImage>()> readIcon(
+        [] { return vixo::ProgramIconPictures(QStringLiteral("kelmo-nq")); });
+    std::future<std::vector<QImage>> iconPictures = readIcon.get_future();
+    vixo::FontConfigurationLoader fonts({}, [&readIcon] { readIcon(); });
     QApplication app(argc, argv);
     // A Japanese-capable interface font where one is installed, else the desktop's: the first
     // of the families that exists is taken when a text is first measured, so that the window
@@ -33,9 +38,9 @@ int main(int argc, char** argv) {
     // full-width product name is the windows' own caption business).
     QApplication::setApplicationName(QStringLiteral("Kelmo_NQ"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kelmo-nq"));
-    QApplication::setWindowIcon(vixo::ProgramIcon(QStringLiteral("kelmo-nq")));
     vixo::InstallProgramStyle();
     TKelmoForm form;
+    QApplication::setWindowIcon(vixo::ProgramIcon(iconPictures.get()));
     form.show();
     // A picture named on the command line opens as from the open command.
     const QStringList pictures = QApplication::arguments().mid(1);

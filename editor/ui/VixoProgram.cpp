@@ -29,17 +29,23 @@ int main(int argc, char** argv) {
     // in a thread of its own; the session is made there first (the stored settings are read
     // and the undo folder is claimed, which waits for the disk). One thread beside the start:
     // two made the toolkit's own start a third slower on two cores.
+    // The icon's pictures are read there too, once the fonts are done: the window needs them
+    // only when it is shown.
     std::packaged_task<std::unique_ptr<vixo::EditorSession>()> newSession(&TForm1::NewSession);
     std::future<std::unique_ptr<vixo::EditorSession>> session = newSession.get_future();
-    vixo::FontConfigurationLoader fonts([&newSession] { newSession(); });
+    std::packaged_task<std::vector<QImage>()> readIcon(
+        [] { return vixo::ProgramIconPictures(QStringLiteral("vixo-nq")); });
+    std::future<std::vector<QImage>> iconPictures = readIcon.get_future();
+    vixo::FontConfigurationLoader fonts([&newSession] { newSession(); },
+                                        [&readIcon] { readIcon(); });
     QApplication app(argc, argv);
     const vixo::FontConfigurationLoader::Listing fontList = fonts.ToolkitStarted();
     // The window belongs to its menu entry, on X11 (its class) and on Wayland (its id).
     QGuiApplication::setDesktopFileName(QStringLiteral("vixo-nq"));
-    QApplication::setWindowIcon(vixo::ProgramIcon(QStringLiteral("vixo-nq")));
     vixo::InstallProgramStyle();
     try {
         TForm1 form(session.get(), QApplication::arguments().mid(1));
+        QApplication::setWindowIcon(vixo::ProgramIcon(iconPictures.get()));
         form.show();
         return QApplication::exec();
     } catch (const std::exception& error) {

@@ -2,12 +2,15 @@
 // image plug-ins, and the pictures it draws itself instead are there; the buttons' drawn
 // pictures are drawn when first shown.
 #include <QFile>
+#include <QThread>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QToolButton>
+#include <mutex>
 
 #include "DrawnIcon.h"
+#include "FontConfigurationLoader.h"
 #include "EditorTestSupport.h"
 #include "ProgramIcon.h"
 #include "ProgramStyle.h"
@@ -42,7 +45,15 @@ private slots:
             QSKIP("the loaded libraries cannot be listed here");
         }
         QVERIFY(LoadedImagePlugIns().isEmpty());
-        const QIcon icon = ProgramIcon(QStringLiteral("vixo-nq"));
+        // The icon's pictures are read beside the start, as the program reads them.
+        std::vector<QImage> pictures;
+        {
+            FontConfigurationLoader loader({}, [&pictures] {
+                pictures = ProgramIconPictures(QStringLiteral("vixo-nq"));
+            });
+            const FontConfigurationLoader::Listing listing = loader.ToolkitStarted();
+        }
+        const QIcon icon = ProgramIcon(pictures);
         InstallProgramStyle();
         TForm1 form;
         form.setWindowIcon(icon);
@@ -52,6 +63,37 @@ private slots:
         // The pictures were read all the same.
         QCOMPARE(icon.availableSizes().size(), 6);
         QCOMPARE(icon.availableSizes().last(), QSize(64, 64));
+    }
+
+    // The start's other work is done in the loader's thread, never the windows': first what
+    // needs no application object, then, once the fonts are done, the rest; the rest not at
+    // all when the toolkit never started.
+    void TheLoaderDoesTheStartsWorkBesideItInOrder() {
+        std::mutex mutex;
+        QStringList steps;
+        bool inWindowsThread = false;
+        auto step = [&](const QString& name) {
+            return [&, name] {
+                std::lock_guard lock(mutex);
+                steps << name;
+                inWindowsThread = inWindowsThread || QThread::currentThread() == thread();
+            };
+        };
+        {
+            FontConfigurationLoader loader(step(QStringLiteral("first")),
+                                           step(QStringLiteral("afterwards")));
+            const FontConfigurationLoader::Listing listing = loader.ToolkitStarted();
+        }
+        QCOMPARE(steps, QStringList({QStringLiteral("first"), QStringLiteral("afterwards")}));
+        QVERIFY(!inWindowsThread);
+
+        steps.clear();
+        {
+            FontConfigurationLoader loader(step(QStringLiteral("first")),
+                                           step(QStringLiteral("afterwards")));
+            loader.Wait();
+        }
+        QCOMPARE(steps, QStringList({QStringLiteral("first")}));
     }
 
     void TheMenuBarsOverflowButtonShowsChevrons() {
