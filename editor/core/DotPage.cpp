@@ -134,6 +134,11 @@ bool DotPage::IsEmpty() const {
 
 const std::uint8_t* FirstDotCell(const std::uint8_t* begin, const std::uint8_t* end) {
     const std::uint8_t* p = begin;
+    // Mostly empty pages: four words at a time, then one, then the cells of the word found.
+    for (std::uint64_t words[4]; end - p >= 32; p += 32) {
+        std::memcpy(words, p, 32);
+        if ((words[0] | words[1] | words[2] | words[3]) != 0) break;
+    }
     for (std::uint64_t word = 0; end - p >= 8; p += 8) {
         std::memcpy(&word, p, 8);
         if (word != 0) break;
@@ -144,6 +149,10 @@ const std::uint8_t* FirstDotCell(const std::uint8_t* begin, const std::uint8_t* 
 
 const std::uint8_t* LastDotCell(const std::uint8_t* begin, const std::uint8_t* end) {
     const std::uint8_t* p = end;
+    for (std::uint64_t words[4]; p - begin >= 32; p -= 32) {
+        std::memcpy(words, p - 32, 32);
+        if ((words[0] | words[1] | words[2] | words[3]) != 0) break;
+    }
     for (std::uint64_t word = 0; p - begin >= 8; p -= 8) {
         std::memcpy(&word, p - 8, 8);
         if (word != 0) break;

@@ -125,7 +125,7 @@ private:
 };
 
 // The first and the last cell of [begin, end) holding a dot; end when none does. A page is
-// mostly empty: the cells are read eight at a time.
+// mostly empty: the cells are read 32 at a time.
 const std::uint8_t* FirstDotCell(const std::uint8_t* begin, const std::uint8_t* end);
 const std::uint8_t* LastDotCell(const std::uint8_t* begin, const std::uint8_t* end);
 

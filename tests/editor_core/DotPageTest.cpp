@@ -103,6 +103,35 @@ TEST_F(DotPageTest, RecordModeListsEveryDotOfAFullPage) {
               DrawnDotList::Code(kDotM, page.Width() - 1, page.Height() - 1));
 }
 
+// The page scans skip empty cells many at a time: every run length around those steps, with
+// no dot, one dot anywhere or two, from any alignment, finds what a cell-by-cell scan finds.
+TEST(DotCellScan, FindsWhatACellByCellScanFinds) {
+    std::vector<std::uint8_t> cells(160, 0);
+    for (std::size_t offset = 0; offset < 8; ++offset) {
+        for (std::size_t length = 0; length + offset <= 150; ++length) {
+            const std::uint8_t* begin = cells.data() + offset;
+            const std::uint8_t* end = begin + length;
+            std::vector<std::vector<std::size_t>> layouts = {{}};
+            for (std::size_t i = 0; i < length; ++i) layouts.push_back({i});
+            if (length > 40) layouts.push_back({3, length - 5});
+            for (const auto& dots : layouts) {
+                std::fill(cells.begin(), cells.end(), std::uint8_t{0});
+                // Dots just outside the run must not be found.
+                if (offset > 0) cells[offset - 1] = 1;
+                cells[offset + length] = 1;
+                for (std::size_t at : dots) cells[offset + at] = 2;
+                const std::uint8_t* first = std::find_if(begin, end, [](auto c) { return c; });
+                const std::uint8_t* last = end;
+                for (const std::uint8_t* p = begin; p != end; ++p) {
+                    if (*p) last = p;
+                }
+                ASSERT_EQ(FirstDotCell(begin, end), first) << offset << " " << length;
+                ASSERT_EQ(LastDotCell(begin, end), last) << offset << " " << length;
+            }
+        }
+    }
+}
+
 TEST(DrawnDotList, CodesDecode) {
     int code = DrawnDotList::Code(kDotLL, 599, 909);
     EXPECT_EQ(code, 5599909);
