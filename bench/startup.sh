@@ -3,9 +3,12 @@
 # under Xvfb with openbox, each program is started RUNS times and the time from its start to
 # its first viewable top-level window is taken from outside (bin/FirstWindow, which follows
 # the X server's window events and asks it nothing while the program starts). The programs
-# take turns (bare window, editor, converter, again) so that whatever else the machine does
-# falls on all three alike. Prints the median of each and the ratio to the bare window. Single
-# runs scatter widely on a shared machine (a third either way): take 30 runs or more.
+# take turns (bare window, text window, editor, converter, again) so that whatever else the
+# machine does falls on all alike. Prints the median of each and the ratio to the bare window;
+# beside it the ratio to a bare window that shows one line of text of the programs' kind
+# (bin/TextWindow: full-width digits, a status message), which pays the toolkit's cost of a
+# first text as the programs do. Single runs scatter widely on a shared machine (a third either
+# way): take 30 runs or more.
 #
 #   bench/startup.sh [BUILD_DIR] [RUNS]        (defaults: build, 30)
 #
@@ -23,7 +26,7 @@ bin="$build/bin"
 for tool in Xvfb openbox; do
     command -v "$tool" >/dev/null || { echo "startup.sh: $tool is missing" >&2; exit 1; }
 done
-for program in Vixo_NQ Kelmo_NQ BareWindow FirstWindow; do
+for program in Vixo_NQ Kelmo_NQ BareWindow TextWindow FirstWindow; do
     [ -x "$bin/$program" ] || { echo "startup.sh: $bin/$program is missing (build first)" >&2; exit 1; }
 done
 
@@ -58,7 +61,7 @@ measure() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-programs=(BareWindow Vixo_NQ Kelmo_NQ)
+programs=(BareWindow TextWindow Vixo_NQ Kelmo_NQ)
 # One turn to warm the file cache.
 for program in "${programs[@]}"; do measure "$program" >/dev/null; done
 declare -A times
@@ -72,5 +75,6 @@ for program in "${programs[@]}"; do
 done
 for program in Vixo_NQ Kelmo_NQ; do
     awk -v p="$program" -v a="${result[$program]}" -v b="${result[BareWindow]}" \
-        'BEGIN { printf "%s: %.2f times the bare window\n", p, a / b }'
+        -v t="${result[TextWindow]}" \
+        'BEGIN { printf "%s: %.2f times the bare window (%.2f times the window with text)\n", p, a / b, a / t }'
 done
