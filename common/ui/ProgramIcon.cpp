@@ -5,7 +5,9 @@
 
 namespace vixo {
 
-std::vector<QImage> ProgramIconPictures(const QString& name) {
+namespace {
+
+std::vector<QImage> Pictures(const QString& name) {
     // The pictures built into the program, the ones installed for the menu entries. The icon
     // theme is not asked: looking a name up reads every theme's index (a fifth of the editor's
     // start-up), to find these same pictures. A window's icon is shown at most 64 pixels
@@ -22,12 +24,15 @@ std::vector<QImage> ProgramIconPictures(const QString& name) {
     return pictures;
 }
 
-QIcon ProgramIcon(const std::vector<QImage>& pictures) {
+}  // namespace
+
+ProgramIcon::ProgramIcon(const QString& name)
+    : read_([name] { return Pictures(name); }), pictures_(read_.get_future()) {}
+
+QIcon ProgramIcon::Icon() {
     QIcon icon;
-    for (const QImage& picture : pictures) icon.addPixmap(QPixmap::fromImage(picture));
+    for (const QImage& picture : pictures_.get()) icon.addPixmap(QPixmap::fromImage(picture));
     return icon;
 }
-
-QIcon ProgramIcon(const QString& name) { return ProgramIcon(ProgramIconPictures(name)); }
 
 }  // namespace vixo

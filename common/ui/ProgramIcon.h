@@ -1,18 +1,27 @@
 // The icon of each program's windows: the pictures of its menu entry, built into the program.
+// They are read beside the start: Read() in the start's other thread once the application
+// object exists (reading works in any thread), Icon() in the windows' thread (pixmaps belong
+// to it), which waits for the reading if it is not done yet.
 #pragma once
 
 #include <QIcon>
 #include <QImage>
+#include <future>
 #include <vector>
 
 namespace vixo {
 
-// name: "vixo-nq" or "kelmo-nq", the icon names of the menu entries.
-QIcon ProgramIcon(const QString& name);
+class ProgramIcon {
+public:
+    // name: "vixo-nq" or "kelmo-nq", the icon names of the menu entries.
+    explicit ProgramIcon(const QString& name);
 
-// The same in two steps, so that the pictures are read beside the start: reading them works in
-// any thread once the application object exists; the icon is made in the windows' thread.
-std::vector<QImage> ProgramIconPictures(const QString& name);
-QIcon ProgramIcon(const std::vector<QImage>& pictures);
+    void Read() { read_(); }
+    QIcon Icon();
+
+private:
+    std::packaged_task<std::vector<QImage>()> read_;
+    std::future<std::vector<QImage>> pictures_;
+};
 
 }  // namespace vixo

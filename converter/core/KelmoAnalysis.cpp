@@ -1,9 +1,8 @@
 #include "KelmoAnalysis.h"
 
-#include <new>
-
 #include <QPainter>
 #include <algorithm>
+#include <new>
 
 namespace vixo {
 

@@ -1,7 +1,6 @@
 // Kelmo_NQ: the image-to-dots converter.
 #include <QApplication>
 #include <QFont>
-#include <future>
 
 #include "FontConfigurationLoader.h"
 #include "Kelmomain.h"
@@ -20,10 +19,8 @@ int main(int argc, char** argv) {
     if (answered >= 0) return answered;
     // The system's font configuration and the list of fonts are read while the program starts,
     // in a thread of its own; then the icon's pictures, which the window needs when it is shown.
-    std::packaged_task<std::vector<QImage>()> readIcon(
-        [] { return vixo::ProgramIconPictures(QStringLiteral("kelmo-nq")); });
-    std::future<std::vector<QImage>> iconPictures = readIcon.get_future();
-    vixo::FontConfigurationLoader fonts({}, [&readIcon] { readIcon(); });
+    vixo::ProgramIcon icon(QStringLiteral("kelmo-nq"));
+    vixo::FontConfigurationLoader fonts({}, [&icon] { icon.Read(); });
     QApplication app(argc, argv);
     // A Japanese-capable interface font where one is installed, else the desktop's: the first
     // of the families that exists is taken when a text is first measured, so that the window
@@ -40,7 +37,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("kelmo-nq"));
     vixo::InstallProgramStyle();
     TKelmoForm form;
-    QApplication::setWindowIcon(vixo::ProgramIcon(iconPictures.get()));
+    QApplication::setWindowIcon(icon.Icon());
     form.show();
     // A picture named on the command line opens as from the open command.
     const QStringList pictures = QApplication::arguments().mid(1);

@@ -33,11 +33,8 @@ int main(int argc, char** argv) {
     // only when it is shown.
     std::packaged_task<std::unique_ptr<vixo::EditorSession>()> newSession(&TForm1::NewSession);
     std::future<std::unique_ptr<vixo::EditorSession>> session = newSession.get_future();
-    std::packaged_task<std::vector<QImage>()> readIcon(
-        [] { return vixo::ProgramIconPictures(QStringLiteral("vixo-nq")); });
-    std::future<std::vector<QImage>> iconPictures = readIcon.get_future();
-    vixo::FontConfigurationLoader fonts([&newSession] { newSession(); },
-                                        [&readIcon] { readIcon(); });
+    vixo::ProgramIcon icon(QStringLiteral("vixo-nq"));
+    vixo::FontConfigurationLoader fonts([&newSession] { newSession(); }, [&icon] { icon.Read(); });
     QApplication app(argc, argv);
     const vixo::FontConfigurationLoader::Listing fontList = fonts.ToolkitStarted();
     // The window belongs to its menu entry, on X11 (its class) and on Wayland (its id).
@@ -45,7 +42,7 @@ int main(int argc, char** argv) {
     vixo::InstallProgramStyle();
     try {
         TForm1 form(session.get(), QApplication::arguments().mid(1));
-        QApplication::setWindowIcon(vixo::ProgramIcon(iconPictures.get()));
+        QApplication::setWindowIcon(icon.Icon());
         form.show();
         return QApplication::exec();
     } catch (const std::exception& error) {

@@ -2,16 +2,16 @@
 // image plug-ins, and the pictures it draws itself instead are there; the buttons' drawn
 // pictures are drawn when first shown.
 #include <QFile>
-#include <QThread>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QThread>
 #include <QToolButton>
 #include <mutex>
 
 #include "DrawnIcon.h"
-#include "FontConfigurationLoader.h"
 #include "EditorTestSupport.h"
+#include "FontConfigurationLoader.h"
 #include "ProgramIcon.h"
 #include "ProgramStyle.h"
 #include "ToolPanel.h"
@@ -46,14 +46,12 @@ private slots:
         }
         QVERIFY(LoadedImagePlugIns().isEmpty());
         // The icon's pictures are read beside the start, as the program reads them.
-        std::vector<QImage> pictures;
+        ProgramIcon programIcon(QStringLiteral("vixo-nq"));
         {
-            FontConfigurationLoader loader({}, [&pictures] {
-                pictures = ProgramIconPictures(QStringLiteral("vixo-nq"));
-            });
+            FontConfigurationLoader loader({}, [&programIcon] { programIcon.Read(); });
             const FontConfigurationLoader::Listing listing = loader.ToolkitStarted();
         }
-        const QIcon icon = ProgramIcon(pictures);
+        const QIcon icon = programIcon.Icon();
         InstallProgramStyle();
         TForm1 form;
         form.setWindowIcon(icon);
